@@ -1,0 +1,8 @@
+# Warnings and definitions that every target of the project takes.
+add_library(tamvero_options INTERFACE)
+target_compile_options(tamvero_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TAMVERO_SANITIZE)
+    target_compile_options(tamvero_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(tamvero_options INTERFACE -fsanitize=address,undefined)
+endif()

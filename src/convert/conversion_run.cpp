@@ -1,0 +1,96 @@
+#include "conversion_run.h"
+
+#include <limits>
+#include <optional>
+
+#include "line_writer.h"
+#include "playlist_names.h"
+#include "text_encoding.h"
+#include "text_transforms.h"
+
+namespace tamvero {
+
+namespace {
+
+constexpr std::string_view kHeader = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>";
+constexpr std::string_view kTitleStart = "<smil><head><title>";
+constexpr std::string_view kTitleEnd = "</title></head><body><seq>";
+constexpr std::string_view kEntryStart = "<media src=\"";
+constexpr std::string_view kEntryEnd = "\"/>";
+constexpr std::string_view kFooter = "</seq></body></smil>";
+
+// Text for the document, which declares UTF-8: bytes that are not UTF-8 are taken as the
+// Windows code page that such playlists were saved in.
+void MakeDocumentText(std::string& text) {
+    if (!IsValidUtf8(text)) text = Windows1252ToUtf8(text);
+    EscapeAmpersands(text);
+    EscapeMarkup(text);
+}
+
+std::string_view WithoutPrefix(std::string_view line, std::string_view prefix) {
+    if (!prefix.empty() && line.substr(0, prefix.size()) == prefix) line.remove_prefix(prefix.size());
+    return line;
+}
+
+void Report(const std::optional<FileFailure>& failure, RunObserver& observer) {
+    if (failure) observer.FileFailed(*failure);
+}
+
+}  // namespace
+
+std::string MediaEntry(std::string_view entry) {
+    std::string line;
+    line.reserve(kEntryStart.size() + entry.size() + kEntryEnd.size());
+    line.append(kEntryStart).append(entry).append(kEntryEnd);
+    return line;
+}
+
+void ConversionRun(const RunParameters& parameters, RunObserver& observer,
+                   const FileAccess& access) {
+    LineReader input(*access.calls, access.blockSize);
+    input.OpenForReading(parameters.InputPath);
+    input.DropByteOrderMark();
+
+    LineWriter document(*access.calls, access.blockSize);
+    document.OpenForWriting(parameters.OutputPath);
+
+    std::string title(DocumentTitle(parameters.OutputPath));
+    MakeDocumentText(title);
+    document.WriteLine(kHeader);
+    document.WriteLine(std::string(kTitleStart).append(title).append(kTitleEnd));
+
+    LineWriter sideCopy(*access.calls, access.blockSize);
+    if (parameters.WantSideCopy) {
+        std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
+        observer.SideCopyNamed(sideCopyPath);
+        sideCopy.OpenForWriting(sideCopyPath);
+    }
+
+    std::int32_t count = 0;
+    std::string line;
+    std::string entry;
+    while (!input.AtEnd()) {
+        input.ReadFullLineInto(line);
+        std::string_view text = WithoutPrefix(line, parameters.Prefix);
+        if (parameters.WantSideCopy) sideCopy.WriteLine(Utf8ToLatin1(text));
+        // An empty line names no file: it is passed over like a comment.
+        if (text.empty() || text.front() == '#') continue;
+        entry.assign(text);
+        MakeDocumentText(entry);
+        document.WriteLine(MediaEntry(entry));
+        // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
+        if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+        observer.TrackConverted(count);
+    }
+    document.WriteLine(kFooter);
+
+    if (parameters.WantSideCopy) sideCopy.CloseFile();
+    document.CloseFile();
+    input.CloseFile();
+
+    Report(input.Failure(), observer);
+    Report(document.Failure(), observer);
+    Report(sideCopy.Failure(), observer);
+}
+
+}  // namespace tamvero

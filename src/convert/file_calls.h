@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace tamvero {
+
+// The file-system calls that line files make: one narrow seam, so tests can fail any one of them.
+// Each returns what its POSIX namesake returns and leaves the reason in errno.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+
+    // open(2) with O_CLOEXEC; never blocks, even on a FIFO.
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual int Stat(int fd, struct stat* info);
+    // flock(2) with the given operation.
+    virtual int Lock(int fd, int operation);
+    // ftruncate(2) to length 0.
+    virtual int Truncate(int fd);
+    virtual ssize_t Read(int fd, void* buffer, std::size_t count);
+    virtual ssize_t Write(int fd, const void* buffer, std::size_t count);
+    virtual int Close(int fd);
+};
+
+// The real POSIX calls.
+FileCalls& SystemFileCalls();
+
+}  // namespace tamvero

@@ -1,0 +1,184 @@
+#include "line_reader.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace tamvero {
+
+namespace {
+
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
+constexpr char kEndOfText = '\x1a';
+
+const char* Find(const char* from, const char* to, char byte) {
+    return static_cast<const char*>(std::memchr(from, byte, static_cast<std::size_t>(to - from)));
+}
+
+// The first LF or end-of-text mark in [from, to), or `to`.
+const char* FindStop(const char* from, const char* to) {
+    const char* lineFeed = Find(from, to, kLineFeed);
+    const char* limit = lineFeed ? lineFeed : to;
+    const char* endOfText = Find(from, limit, kEndOfText);
+    return endOfText ? endOfText : limit;
+}
+
+}  // namespace
+
+LineReader::LineReader(FileCalls& calls, std::size_t blockSize)
+    : calls_(calls), block_(std::max<std::size_t>(blockSize, 1)) {}
+
+LineReader::~LineReader() { CloseFile(); }
+
+void LineReader::Fail(FileOperation operation, std::string reason) {
+    if (!failure_) failure_ = FileFailure{path_, operation, std::move(reason)};
+}
+
+void LineReader::OpenForReading(const std::string& path) {
+    if (fd_ >= 0) return;
+    path_ = path;
+    int fd = calls_.Open(path.c_str(), O_RDONLY, 0);
+    if (fd < 0) {
+        Fail(FileOperation::Open, SystemReason(errno));
+        return;
+    }
+    struct stat info {};
+    if (calls_.Stat(fd, &info) != 0) {
+        Fail(FileOperation::Open, SystemReason(errno));
+        calls_.Close(fd);
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Fail(FileOperation::Open,
+             S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : "Not a regular file");
+        calls_.Close(fd);
+        return;
+    }
+    if (calls_.Lock(fd, LOCK_SH | LOCK_NB) != 0) {
+        int error = errno;
+        Fail(FileOperation::Open, error == EWOULDBLOCK
+                                      ? "The file is being written by another program"
+                                      : SystemReason(error));
+        calls_.Close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+void LineReader::DropByteOrderMark() { dropByteOrderMark_ = true; }
+
+bool LineReader::NextBlock() {
+    valid_ = 0;
+    position_ = 0;
+    if (fd_ < 0 || exhausted_) return false;
+    ssize_t count = calls_.Read(fd_, block_.data(), block_.size());
+    if (count < 0) {
+        // A failed read ends the data for now, but the next byte asks the file again.
+        Fail(FileOperation::Read, SystemReason(errno));
+        return false;
+    }
+    if (count == 0) {
+        exhausted_ = true;
+        return false;
+    }
+    valid_ = static_cast<std::size_t>(count);
+    for (std::size_t i = 0; headLength_ < sizeof head_ && i < valid_; ++i)
+        head_[headLength_++] = block_[i];
+    return true;
+}
+
+bool LineReader::AtEnd() {
+    if (fd_ < 0) return true;
+    if (position_ < valid_) return block_[position_] == kEndOfText;
+    if (!NextBlock()) return true;
+    return block_[0] == kEndOfText;
+}
+
+// Appends the line's text up to its end; returns true when it stopped because `limit` bytes
+// were appended, without looking at the byte after them.
+bool LineReader::Collect(std::string& text, std::size_t limit) {
+    std::size_t appended = 0;
+    for (;;) {
+        if (position_ == valid_ && !NextBlock()) return false;
+        const char* start = block_.data() + position_;
+        const char* end = block_.data() + valid_;
+        const char* stop = FindStop(start, end);
+        const char* carriageReturn = Find(start, stop, kCarriageReturn);
+        const char* runEnd = carriageReturn ? carriageReturn : stop;
+        std::size_t take = std::min(static_cast<std::size_t>(runEnd - start), limit - appended);
+        text.append(start, take);
+        appended += take;
+        position_ += take;
+        if (appended == limit) return true;
+        if (carriageReturn) {
+            if (position_ + 1 < valid_) {
+                if (block_[position_ + 1] == kLineFeed) return false;
+                ++position_;  // a CR that does not begin CR LF is dropped
+                continue;
+            }
+            // The CR is the last byte of the block: its partner, if any, is in the next one.
+            ++position_;
+            if (!NextBlock()) return false;
+            if (block_[0] == kLineFeed) return false;
+            continue;
+        }
+        if (stop != end) return false;
+    }
+}
+
+void LineReader::SkipLineEnd() {
+    for (;;) {
+        if (position_ == valid_ && !NextBlock()) return;
+        const char* start = block_.data() + position_;
+        const char* end = block_.data() + valid_;
+        const char* stop = FindStop(start, end);
+        position_ = static_cast<std::size_t>(stop - block_.data());
+        if (stop == end) continue;
+        if (*stop == kLineFeed) ++position_;
+        return;
+    }
+}
+
+void LineReader::ReadLine(std::string& text, std::size_t limit) {
+    text.clear();
+    if (fd_ < 0) return;
+    bool cut = Collect(text, limit);
+    if (dropByteOrderMark_) {
+        dropByteOrderMark_ = false;
+        static constexpr char kMark[] = {'\xEF', '\xBB', '\xBF'};
+        if (headLength_ == sizeof kMark && std::memcmp(head_, kMark, sizeof kMark) == 0 &&
+            text.compare(0, sizeof kMark, kMark, sizeof kMark) == 0) {
+            text.erase(0, sizeof kMark);
+            // The mark does not count toward the limit either.
+            if (cut) Collect(text, sizeof kMark);
+        }
+    }
+    SkipLineEnd();
+}
+
+std::string LineReader::ReadShortLine() {
+    std::string text;
+    ReadLine(text, kShortLineLimit);
+    return text;
+}
+
+std::string LineReader::ReadFullLine() {
+    std::string text;
+    ReadLine(text, std::string::npos);
+    return text;
+}
+
+void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, std::string::npos); }
+
+void LineReader::CloseFile() {
+    if (fd_ < 0) return;
+    if (calls_.Close(fd_) != 0) Fail(FileOperation::Close, SystemReason(errno));
+    fd_ = -1;
+    valid_ = position_ = 0;
+}
+
+}  // namespace tamvero

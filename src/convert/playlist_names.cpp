@@ -1,0 +1,48 @@
+#include "playlist_names.h"
+
+namespace tamvero {
+
+std::string_view FileNamePart(std::string_view path) {
+    std::size_t separator = path.rfind(kPathSeparator);
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+std::string_view FolderPart(std::string_view path) {
+    std::size_t separator = path.rfind(kPathSeparator);
+    return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator + 1);
+}
+
+bool NamesPlaylist(std::string_view inputPath) {
+    return inputPath.find(".m3u") != std::string_view::npos;
+}
+
+bool WantsSideCopy(std::string_view inputPath) {
+    return inputPath.find(".m3u8") != std::string_view::npos;
+}
+
+std::string ProposedDocumentName(std::string_view inputPath) {
+    std::string_view name = FileNamePart(inputPath);
+    std::size_t extension = name.find(".m3u");
+    std::string proposal(extension == std::string_view::npos ? std::string_view()
+                                                              : name.substr(0, extension + 1));
+    return proposal + "wpl";
+}
+
+bool EndsInFirstWpl(std::string_view outputPath) {
+    std::size_t extension = outputPath.find(".wpl");
+    return extension != std::string_view::npos && extension + 4 == outputPath.size();
+}
+
+std::string SideCopyPath(std::string_view outputPath) {
+    std::size_t extension = outputPath.find(".wpl");
+    // Runs are only started on paths that pass EndsInFirstWpl; stay beside the document anyway.
+    if (extension == std::string_view::npos) return std::string(outputPath) + ".m3u";
+    return std::string(outputPath.substr(0, extension + 1)) + "m3u";
+}
+
+std::string_view DocumentTitle(std::string_view outputPath) {
+    std::string_view name = FileNamePart(outputPath);
+    return name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
+}
+
+}  // namespace tamvero

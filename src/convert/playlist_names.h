@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamvero {
+
+// The only folder separator of this platform's paths.
+inline constexpr char kPathSeparator = '/';
+
+// The bytes after the last separator, or the whole path when it has none.
+std::string_view FileNamePart(std::string_view path);
+
+// The path up to and including its last separator; empty when it has none.
+std::string_view FolderPart(std::string_view path);
+
+// True when ".m3u" occurs anywhere in the path: it may be converted.
+bool NamesPlaylist(std::string_view inputPath);
+
+// True when ".m3u8" occurs anywhere in the path: the side copy is wanted.
+bool WantsSideCopy(std::string_view inputPath);
+
+// The file name proposed for the document: the input's file-name part up to and including the
+// "." of its first ".m3u", then "wpl" (just "wpl" when the file-name part has no ".m3u").
+std::string ProposedDocumentName(std::string_view inputPath);
+
+// True when the path's first ".wpl" is its last four bytes.
+bool EndsInFirstWpl(std::string_view outputPath);
+
+// The document path up to and including the "." of its first ".wpl", then "m3u".
+std::string SideCopyPath(std::string_view outputPath);
+
+// The file-name part of the document path without its last four bytes (its ".wpl").
+std::string_view DocumentTitle(std::string_view outputPath);
+
+}  // namespace tamvero

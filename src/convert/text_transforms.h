@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tamvero {
+
+// Replaces every "&" by "&amp;", an "&" that begins an entity included.
+void EscapeAmpersands(std::string& text);
+
+// Replaces "<", ">" and '"' by their entities. Run after EscapeAmpersands: it leaves "&" alone.
+void EscapeMarkup(std::string& text);
+
+// UTF-8 text as ISO-8859-1; a character that ISO-8859-1 lacks becomes "?".
+std::string Utf8ToLatin1(std::string_view text);
+
+// The count in decimal, at most its first 9 characters.
+std::string CountText(std::int32_t count);
+
+}  // namespace tamvero

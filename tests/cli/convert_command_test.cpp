@@ -1,0 +1,143 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "temp_folder.h"
+
+namespace tamvero {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFile;
+using testing::RunProgram;
+using testing::TempFolder;
+using testing::WriteFile;
+
+const std::string kProgram = TAMVERO_CONVERT_PATH;
+
+std::string Document(const std::string& title, const std::vector<std::string>& entries) {
+    std::string text = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil><head><title>" + title +
+                       "</title></head><body><seq>\r\n";
+    for (const auto& entry : entries) text += "<media src=\"" + entry + "\"/>\r\n";
+    return text + "</seq></body></smil>\r\n";
+}
+
+TEST(ConvertCommandTest, ConvertsBesideTheInputAndPrintsWhatItDoes) {
+    TempFolder folder;
+    WriteFile(folder / "Mix.m3u8", "#EXTM3U\r\n/m/a.mp3\r\n/m/b.mp3\r\n");
+    auto result = RunProgram(kProgram, {"-p", "/m/", folder / "Mix.m3u8"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadFile(folder / "Mix.wpl"), Document("Mix", {"a.mp3", "b.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "Mix.m3u"), "#EXTM3U\r\na.mp3\r\nb.mp3\r\n");
+    EXPECT_EQ(result.out, "Reading: " + (folder / "Mix.m3u8") + "\nWriting: " +
+                              (folder / "Mix.wpl") + "\nWriting: " + (folder / "Mix.m3u") +
+                              "\nTracks converted: 2\n");
+    EXPECT_EQ(result.err, "");
+}
+
+struct NamingCase {
+    const char* name;
+    std::string input;                // inside the folder
+    std::vector<std::string> options; // "@" stands for the folder
+    std::string output;               // expected, inside the folder; empty: a name error
+};
+
+struct ConvertCommandNamingTest : ::testing::TestWithParam<NamingCase> {};
+
+TEST_P(ConvertCommandNamingTest, NamesTheOutputAsTheWindowWould) {
+    TempFolder folder;
+    ::mkdir((folder / "out").c_str(), 0755);
+    ::mkdir((folder / "list.m3u8").c_str(), 0755);
+    WriteFile(folder / GetParam().input, "a\n");
+    std::vector<std::string> arguments;
+    for (const auto& option : GetParam().options)
+        arguments.push_back(option[0] == '@' ? folder.Path() + option.substr(1) : option);
+    arguments.push_back("--");
+    arguments.push_back(folder / GetParam().input);
+    auto result = RunProgram(kProgram, arguments);
+    if (GetParam().output.empty()) {
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err, "");
+        EXPECT_EQ(result.out, "");
+    } else {
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(FileExists(folder / GetParam().output)) << result.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ConvertCommandNamingTest,
+    ::testing::Values(NamingCase{"M3u", "a.m3u", {}, "a.wpl"},
+                      NamingCase{"M3uTwice", "a.m3u.m3u", {}, "a.wpl"},
+                      NamingCase{"M3u8ToFolder", "b.m3u8", {"-d", "@/out"}, "out/b.wpl"},
+                      NamingCase{"FolderWithSlash", "b.m3u", {"-d", "@/out/"}, "out/b.wpl"},
+                      NamingCase{"ExplicitOutput", "c.m3u", {"-o", "@/out/x.wpl"}, "out/x.wpl"},
+                      NamingCase{"LeadingDash", "-x.m3u", {}, "-x.wpl"},
+                      NamingCase{"CapitalExtension", "a.M3U", {}, ""},
+                      NamingCase{"OutputWithoutExtension", "a.m3u", {"-o", "@/out/x"}, ""},
+                      NamingCase{"OutputWithTwoWpl", "a.m3u", {"-o", "@/out/x.wpl.wpl"}, ""},
+                      NamingCase{"ExtensionOnlyInFolder", "list.m3u8/plain", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertCommandTest, RefusesAMissingInputBeforeWritingAnything) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u", "a\n");
+    auto result = RunProgram(kProgram, {folder / "a.m3u", folder / "missing.m3u"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_FALSE(FileExists(folder / "a.wpl"));
+}
+
+TEST(ConvertCommandTest, OutputOptionTakesOneInput) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u", "a\n");
+    WriteFile(folder / "b.m3u", "b\n");
+    auto result = RunProgram(kProgram, {"-o", folder / "x.wpl", folder / "a.m3u", folder / "b.m3u"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_FALSE(FileExists(folder / "x.wpl"));
+}
+
+TEST(ConvertCommandTest, FailedFileGivesExitOneAndTheReason) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u", "a\n");
+    auto result = RunProgram(kProgram, {"-o", folder / "none/x.wpl", folder / "a.m3u"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(folder / "none/x.wpl"), std::string::npos);
+    EXPECT_NE(result.err.find("No such file or directory"), std::string::npos);
+}
+
+TEST(ConvertCommandTest, OutputThatIsTheInputIsRefusedByTheLock) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u.wpl", "keep\n");
+    ASSERT_EQ(::symlink((folder / "a.m3u.wpl").c_str(), (folder / "link.m3u").c_str()), 0);
+    auto result = RunProgram(kProgram, {"-o", folder / "a.m3u.wpl", folder / "link.m3u"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(ReadFile(folder / "a.m3u.wpl"), "keep\n");
+}
+
+TEST(ConvertCommandTest, ConvertsSeveralInputs) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u", "a\n");
+    WriteFile(folder / "b.m3u", "b\nc\n");
+    auto result = RunProgram(kProgram, {"-d", folder / "", folder / "a.m3u", folder / "b.m3u"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadFile(folder / "b.wpl"), Document("b", {"b", "c"}));
+    EXPECT_NE(result.out.find("Tracks converted: 1\n"), std::string::npos);
+}
+
+TEST(ConvertCommandTest, HelpAndVersion) {
+    auto version = RunProgram(kProgram, {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "1.7.0.1\n");
+    auto help = RunProgram(kProgram, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--prefix"), std::string::npos);
+    EXPECT_EQ(RunProgram(kProgram, {}).exitCode, 2);
+    EXPECT_EQ(RunProgram(kProgram, {"--bogus", "a.m3u"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace tamvero

@@ -1,0 +1,263 @@
+#include "conversion_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "faulty_file_calls.h"
+#include "line_reader.h"
+#include "recording_observer.h"
+#include "temp_folder.h"
+
+namespace tamvero {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFile;
+using testing::RecordingObserver;
+using testing::TempFolder;
+using testing::WriteFile;
+
+const std::string kHeader = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+const std::string kFooter = "</seq></body></smil>\r\n";
+
+std::string Document(const std::string& title, const std::vector<std::string>& entries) {
+    std::string text = kHeader + "<smil><head><title>" + title + "</title></head><body><seq>\r\n";
+    for (const auto& entry : entries) text += "<media src=\"" + entry + "\"/>\r\n";
+    return text + kFooter;
+}
+
+struct RunCase {
+    const char* name;
+    std::string input;
+    std::string prefix;
+    std::vector<std::string> entries;
+    std::string sideCopy;  // of an .m3u8 input
+};
+
+const RunCase kRunCases[] = {
+    {"Empty", "", "", {}, ""},
+    {"CommentsOnly", "#EXTM3U\r\n#EXTINF:1,x\r\n", "", {}, "#EXTM3U\r\n#EXTINF:1,x\r\n"},
+    {"PrefixRemovedOnceAtStart", "/music/a.mp3\n/music//music/b.mp3\nx/music/c.mp3\n", "/music/",
+     {"a.mp3", "/music/b.mp3", "x/music/c.mp3"}, "a.mp3\r\n/music/b.mp3\r\nx/music/c.mp3\r\n"},
+    {"PrefixIsCaseSensitive", "/Music/a.mp3\n", "/music/", {"/Music/a.mp3"}, "/Music/a.mp3\r\n"},
+    {"EmptyPrefixChangesNothing", "/m/a.mp3\n", "", {"/m/a.mp3"}, "/m/a.mp3\r\n"},
+    {"LineThatIsThePrefixIsPassedOver", "/m/\n/m/a\n", "/m/", {"a"}, "\r\na\r\n"},
+    {"EmptyLinesArePassedOver", "\n\na\n", "", {"a"}, "\r\n\r\na\r\n"},
+    {"HashPrefixUncomments", "#a\n##b\n", "#", {"a"}, "a\r\n#b\r\n"},
+    {"HashAfterBlankIsAnEntry", " #a\n", "", {" #a"}, " #a\r\n"},
+    {"AmpersandsEscapedInDocumentOnly", "R&B/a&amp;b.mp3\n", "", {"R&amp;B/a&amp;amp;b.mp3"},
+     "R&B/a&amp;b.mp3\r\n"},
+    {"MarkupEscaped", "a\"<b>.mp3\n", "", {"a&quot;&lt;b&gt;.mp3"}, "a\"<b>.mp3\r\n"},
+    {"Utf8PassesUnchanged", "Bl\xC3\xA5/\xE2\x82\xAC.mp3\n", "", {"Bl\xC3\xA5/\xE2\x82\xAC.mp3"},
+     "Bl\xE5/?.mp3\r\n"},
+    {"Windows1252EntryBecomesUtf8", "Bj\xF8rn & \x80.mp3\n", "", {"Bj\xC3\xB8rn &amp; \xE2\x82\xAC.mp3"},
+     "Bj?rn & ?.mp3\r\n"},
+    {"ByteOrderMarkIsDropped", "\xEF\xBB\xBF#EXTM3U\r\na.mp3\r\n", "", {"a.mp3"},
+     "#EXTM3U\r\na.mp3\r\n"},
+    {"ByteOrderMarkBeforePrefix", "\xEF\xBB\xBF/m/a.mp3\r\n", "/m/", {"a.mp3"}, "a.mp3\r\n"},
+    {"MarkLaterIsKept", "a\n\xEF\xBB\xBF" "b\n", "", {"a", "\xEF\xBB\xBF" "b"}, "a\r\n?b\r\n"},
+    {"EndOfTextEndsTheInput", "a\n\x1a" "b\n", "", {"a"}, "a\r\n"},
+    {"ControlsPassThrough", "a\tb\x01.mp3\n", "", {"a\tb\x01.mp3"}, "a\tb\x01.mp3\r\n"},
+};
+
+struct ConversionRunTest : ::testing::TestWithParam<RunCase> {
+    TempFolder folder;
+};
+
+TEST_P(ConversionRunTest, WritesDocumentAndSideCopy) {
+    const RunCase& run = GetParam();
+    WriteFile(folder / "in.m3u8", run.input);
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix, true}, observer);
+    EXPECT_EQ(ReadFile(folder / "List.wpl"), Document("List", run.entries));
+    EXPECT_EQ(ReadFile(folder / "List.m3u"), run.sideCopy);
+    std::vector<std::int32_t> counts;
+    for (std::size_t i = 1; i <= run.entries.size(); ++i) counts.push_back(std::int32_t(i));
+    EXPECT_EQ(observer.counts, counts);
+    EXPECT_EQ(observer.sideCopyPaths, std::vector<std::string>{folder / "List.m3u"});
+    EXPECT_TRUE(observer.failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversion, ConversionRunTest, ::testing::ValuesIn(kRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TitleCase {
+    const char* name;
+    std::string fileName;
+    std::string title;
+};
+
+struct DocumentTitleTest : ::testing::TestWithParam<TitleCase> {
+    TempFolder folder;
+};
+
+TEST_P(DocumentTitleTest, IsTheEscapedFileNameWithoutItsExtension) {
+    WriteFile(folder / "in.m3u", "a\n");
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u", folder / GetParam().fileName, "", false}, observer);
+    EXPECT_EQ(ReadFile(folder / GetParam().fileName), Document(GetParam().title, {"a"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversion, DocumentTitleTest,
+    ::testing::Values(TitleCase{"Plain", "Mix.wpl", "Mix"},
+                      TitleCase{"Ampersand", "Rock & Roll.wpl", "Rock &amp; Roll"},
+                      TitleCase{"OnlyExtension", ".wpl", ""},
+                      TitleCase{"BackslashAndColonAreName", "a\\b:c.wpl", "a\\b:c"},
+                      TitleCase{"Markup", "<\"x\">.wpl", "&lt;&quot;x&quot;&gt;"},
+                      TitleCase{"Windows1252", "Bj\xF8rn.wpl", "Bj\xC3\xB8rn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConversionRunOrderTest, SideCopyIsNamedAfterTheHeaderAndBeforeItIsCreated) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8", "a\n");
+    struct Observer : testing::RecordingObserver {
+        std::string path;
+        void SideCopyNamed(const std::string& name) override {
+            document = ReadFile(path);  // still buffered: nothing on disk yet
+            sideCopyExisted = FileExists(name);
+            RecordingObserver::SideCopyNamed(name);
+        }
+        std::string document;
+        bool sideCopyExisted = true;
+    } observer;
+    observer.path = folder / "x.wpl";
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer);
+    EXPECT_FALSE(observer.sideCopyExisted);
+    EXPECT_EQ(observer.document, "");
+}
+
+TEST(ConversionRunFailureTest, MissingInputStillGivesTheThreeLineDocument) {
+    TempFolder folder;
+    RecordingObserver observer;
+    ConversionRun({folder / "none.m3u8", folder / "x.wpl", "", true}, observer);
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), Document("x", {}));
+    EXPECT_TRUE(FileExists(folder / "x.m3u"));
+    EXPECT_EQ(ReadFile(folder / "x.m3u"), "");
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].path, folder / "none.m3u8");
+    EXPECT_EQ(observer.failures[0].operation, FileOperation::Open);
+}
+
+TEST(ConversionRunFailureTest, OutputThatIsTheInputLeavesItUntouched) {
+    TempFolder folder;
+    const std::string input = "a.mp3\nb.mp3\n";
+    WriteFile(folder / "x.wpl", input);
+    RecordingObserver observer;
+    ConversionRun({folder / "x.wpl", folder / "x.wpl", "", false}, observer);
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), input);
+    EXPECT_EQ(observer.counts, (std::vector<std::int32_t>{1, 2}));  // the input is still read
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].path, folder / "x.wpl");
+}
+
+TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
+    TempFolder folder;
+    ASSERT_EQ(::mkdir((folder / "x.m3u8").c_str(), 0755), 0);
+    const std::string input = "#EXTM3U\na.mp3\n";
+    WriteFile(folder / "x.m3u8/a.m3u", input);
+    RecordingObserver observer;
+    ConversionRun({folder / "x.m3u8/a.m3u", folder / "x.m3u8/a.wpl", "", true}, observer);
+    EXPECT_EQ(ReadFile(folder / "x.m3u8/a.m3u"), input);
+    EXPECT_EQ(ReadFile(folder / "x.m3u8/a.wpl"), Document("a", {"a.mp3"}));
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].path, folder / "x.m3u8/a.m3u");
+}
+
+TEST(ConversionRunFailureTest, FailuresAreReportedInputDocumentSideCopy) {
+    TempFolder folder;
+    RecordingObserver observer;
+    ConversionRun({folder / "none.m3u8", folder / "no/x.wpl", "", true}, observer);
+    ASSERT_EQ(observer.failures.size(), 3u);
+    EXPECT_EQ(observer.failures[0].path, folder / "none.m3u8");
+    EXPECT_EQ(observer.failures[1].path, folder / "no/x.wpl");
+    EXPECT_EQ(observer.failures[2].path, folder / "no/x.m3u");
+}
+
+TEST(ConversionRunFailureTest, UnwritableDocumentStillCountsEveryEntry) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8", "a\nb\n#c\n");
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u8", folder / "no/x.wpl", "", true}, observer);
+    EXPECT_EQ(observer.counts, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(FileExists(folder / "no"));
+}
+
+TEST(ConversionRunFailureTest, ReadOnlyFolderIsReported) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    TempFolder folder;
+    WriteFile(folder / "in.m3u", "a\n");
+    ASSERT_EQ(::mkdir((folder / "ro").c_str(), 0555), 0);
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u", folder / "ro/x.wpl", "", false}, observer);
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].reason, SystemReason(EACCES));
+}
+
+TEST(ConversionRunFailureTest, ReadFailingMidFileEndsTheInputThere) {
+    TempFolder folder;
+    std::string input;
+    for (int i = 0; i < 20; ++i) input += "track" + std::to_string(i) + ".mp3\r\n";
+    WriteFile(folder / "in.m3u", input);
+    testing::FaultyFileCalls calls;
+    calls.FailFrom(testing::Call::Read, 2, EIO);
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, {&calls, 128});
+    std::string document = ReadFile(folder / "x.wpl");
+    EXPECT_EQ(document.substr(document.size() - kFooter.size()), kFooter);
+    EXPECT_LT(observer.counts.size(), 20u);
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].operation, FileOperation::Read);
+}
+
+TEST(ConversionRunFailureTest, DiskFullLeavesACleanPrefixOfTheDocument) {
+    TempFolder folder;
+    std::string input;
+    for (int i = 0; i < 50; ++i) input += "track" + std::to_string(i) + ".mp3\n";
+    WriteFile(folder / "in.m3u", input);
+    testing::FaultyFileCalls calls;
+    calls.FailFrom(testing::Call::Write, 4, ENOSPC);
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, {&calls, 128});
+    std::vector<std::string> entries;
+    for (int i = 0; i < 50; ++i) entries.push_back("track" + std::to_string(i) + ".mp3");
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), Document("x", entries).substr(0, 3 * 128));
+    EXPECT_EQ(ReadFile(folder / "in.m3u"), input);
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].reason, SystemReason(ENOSPC));
+}
+
+TEST(ConversionRunTest, LongLinesComeOutWhole) {
+    TempFolder folder;
+    std::string longLine = std::string(100000, 'x') + "&" + std::string(3000, 'y');
+    WriteFile(folder / "in.m3u", longLine + "\r\n");
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer);
+    std::string entry = std::string(100000, 'x') + "&amp;" + std::string(3000, 'y');
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), Document("x", {entry}));
+}
+
+TEST(ConversionRunTest, BlockSizeDoesNotChangeTheResult) {
+    TempFolder folder;
+    std::string input;
+    for (int i = 0; i < 300; ++i)
+        input += (i % 5 ? "/m/" : "#") + std::string(i % 37, 'a' + i % 26) + (i % 2 ? "\r\n" : "\n");
+    WriteFile(folder / "in.m3u8", input);
+    RecordingObserver small, large;
+    ConversionRun({folder / "in.m3u8", folder / "a.wpl", "/m/", true}, small, {&SystemFileCalls(), 128});
+    ConversionRun({folder / "in.m3u8", folder / "b.wpl", "/m/", true}, large,
+                  {&SystemFileCalls(), 64 * 1024});
+    EXPECT_EQ(Document("b", {}).size(), Document("a", {}).size());
+    std::string a = ReadFile(folder / "a.wpl"), b = ReadFile(folder / "b.wpl");
+    a.replace(a.find("<title>a<"), 9, "<title>b<");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(ReadFile(folder / "a.m3u"), ReadFile(folder / "b.m3u"));
+    EXPECT_EQ(small.counts, large.counts);
+}
+
+}  // namespace
+}  // namespace tamvero

@@ -1,0 +1,235 @@
+#include "line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "faulty_file_calls.h"
+#include "line_writer.h"
+#include "temp_folder.h"
+
+namespace tamvero {
+namespace {
+
+using testing::FaultyFileCalls;
+using testing::TempFolder;
+using testing::WriteFile;
+
+std::vector<std::string> FullLines(const std::string& path, std::size_t blockSize) {
+    LineReader reader(SystemFileCalls(), blockSize);
+    reader.OpenForReading(path);
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) lines.push_back(reader.ReadFullLine());
+    reader.CloseFile();
+    return lines;
+}
+
+std::vector<std::string> ShortLines(const std::string& path, std::size_t blockSize) {
+    LineReader reader(SystemFileCalls(), blockSize);
+    reader.OpenForReading(path);
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) lines.push_back(reader.ReadShortLine());
+    return lines;
+}
+
+struct LineCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> full;   // lines read with ReadFullLine
+    std::vector<std::string> brief = {};  // lines read with ReadShortLine, when they differ
+};
+
+std::string Bytes(std::size_t count, char byte = 'a') { return std::string(count, byte); }
+
+const LineCase kLineCases[] = {
+    {"EmptyFile", "", {}},
+    {"NoLineEnd", "a", {"a"}},
+    {"CrLf", "a\r\n", {"a"}},
+    {"CrLfAlone", "\r\n", {""}},
+    {"LfAlone", "a\nb\n", {"a", "b"}},
+    {"CrLfAcrossBlocks", Bytes(127) + "\r\nb", {Bytes(127), "b"}},
+    {"CrAtBlockEndThenByte", Bytes(127) + "\rx\r\n", {Bytes(127) + "x"}},
+    {"CrInsideLine", "a\rb\r\n", {"ab"}},
+    {"CrOnlyLineEnds", "a\rb\rc\r", {"abc"}},
+    {"CrLastByte", "a\r\nb\r", {"a", "b"}},
+    {"CrCrLf", "\r\r\n", {""}},
+    {"EndOfTextFirst", "\x1a" "abc\r\n", {}},
+    {"EndOfTextMidLine", "ab\x1a" "cd\r\nef", {"ab"}},
+    {"EndOfTextAtBlockEnd", Bytes(127) + "\x1a" "cd\r\n", {Bytes(127)}},
+    {"EndOfTextAfterBlockEnd", Bytes(128) + "\x1a" "cd\r\n", {Bytes(128)}},
+    {"EndOfTextAfterLastLine", "a\r\nb\r\n\x1a", {"a", "b"}},
+    {"EndOfTextAfterCr", "a\r\x1a" "b", {"a"}},
+    {"NulAndHighBytes", std::string("a\0b\xff\x80\r\n", 7), {std::string("a\0b\xff\x80", 5)}},
+    {"Line300", Bytes(300) + "\r\nnext\r\n", {Bytes(300), "next"}, {Bytes(255), "next"}},
+    {"Line255", Bytes(255) + "\r\nsecond\r\n", {Bytes(255), "second"}},
+    {"Line510And511", Bytes(510) + "\n" + Bytes(511, 'b') + "\n", {Bytes(510), Bytes(511, 'b')},
+     {Bytes(255), Bytes(255, 'b')}},
+    {"CrNotCountedTowardLimit", Bytes(254) + "\rxy\r\nnext", {Bytes(254) + "xy", "next"},
+     {Bytes(254) + "x", "next"}},
+    {"CutLineEndsWithEndOfText", Bytes(300) + "\x1a" "zz\n", {Bytes(300)}, {Bytes(255)}},
+    {"EmptyLines", "\n\n\r\n", {"", "", ""}},
+    {"ByteOrderMarkIsKept", "\xEF\xBB\xBF#x\n", {"\xEF\xBB\xBF#x"}},
+};
+
+struct LineRuleTest : ::testing::TestWithParam<std::tuple<LineCase, std::size_t>> {
+    TempFolder folder;
+};
+
+TEST_P(LineRuleTest, ReadsTheLinesOfTheFile) {
+    const auto& [lineCase, blockSize] = GetParam();
+    std::string path = folder / "lines";
+    WriteFile(path, lineCase.file);
+    EXPECT_EQ(FullLines(path, blockSize), lineCase.full);
+    const auto& brief = lineCase.brief.empty() ? lineCase.full : lineCase.brief;
+    EXPECT_EQ(ShortLines(path, blockSize), brief);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineFiles, LineRuleTest,
+    ::testing::Combine(::testing::ValuesIn(kLineCases),
+                       ::testing::Values(kDefaultBlockSize, std::size_t{64 * 1024})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_Block" +
+               std::to_string(std::get<1>(info.param));
+    });
+
+// Block boundaries everywhere: every CR LF, CR and end-of-text mark falls on every offset.
+TEST(LineReaderTest, SameLinesForEveryBlockSize) {
+    TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += Bytes(i % 7, 'x') + (i % 3 ? "\r\n" : "\r") + "y\n";
+    text += "tail\r\x1a" "hidden\n";
+    std::string path = folder / "mixed";
+    WriteFile(path, text);
+    auto expected = FullLines(path, 4096);
+    for (std::size_t blockSize = 1; blockSize <= 130; ++blockSize)
+        ASSERT_EQ(FullLines(path, blockSize), expected) << "block size " << blockSize;
+}
+
+TEST(LineReaderTest, ReadsPastTheEndAsEmptyText) {
+    TempFolder folder;
+    WriteFile(folder / "one", "a\n");
+    LineReader reader;
+    reader.OpenForReading(folder / "one");
+    EXPECT_EQ(reader.ReadShortLine(), "a");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadShortLine(), "");
+    EXPECT_EQ(reader.ReadFullLine(), "");
+    EXPECT_FALSE(reader.Failure());
+}
+
+TEST(LineReaderTest, OneReadPerBlockAndNoneAfterTheEnd) {
+    TempFolder folder;
+    WriteFile(folder / "f", Bytes(1000) + "\r\n" + Bytes(279) + "\n");  // 1283 bytes
+    FaultyFileCalls calls;
+    LineReader reader(calls);
+    reader.OpenForReading(folder / "f");
+    while (!reader.AtEnd()) reader.ReadFullLine();
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(calls.Count(testing::Call::Read), 12u);  // 10 full blocks, 1 short, 1 empty
+}
+
+struct UnopenableCase {
+    const char* name;
+    std::string (*make)(const TempFolder&);
+};
+
+const UnopenableCase kUnopenable[] = {
+    {"Missing", [](const TempFolder& f) { return f / "missing.m3u"; }},
+    {"Folder", [](const TempFolder& f) { return f.Path(); }},
+    {"Fifo",
+     [](const TempFolder& f) {
+         std::string path = f / "fifo.m3u";
+         ::mkfifo(path.c_str(), 0600);
+         return path;
+     }},
+    {"Device", [](const TempFolder&) { return std::string("/dev/zero"); }},
+};
+
+struct UnopenableTest : ::testing::TestWithParam<UnopenableCase> {};
+
+TEST_P(UnopenableTest, ReadsAsEmptyAndRemembersWhy) {
+    TempFolder folder;
+    std::string path = GetParam().make(folder);
+    LineReader reader;
+    reader.OpenForReading(path);  // must not block, even on a FIFO without a writer
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadFullLine(), "");
+    reader.CloseFile();
+    ASSERT_TRUE(reader.Failure());
+    EXPECT_EQ(reader.Failure()->operation, FileOperation::Open);
+    EXPECT_EQ(reader.Failure()->path, path);
+    EXPECT_FALSE(reader.Failure()->reason.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LineFiles, UnopenableTest, ::testing::ValuesIn(kUnopenable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineReaderTest, FailedReadEndsTheLineThenAsksAgain) {
+    TempFolder folder;
+    WriteFile(folder / "f", Bytes(200) + "\nnext\n");
+    FaultyFileCalls calls;
+    calls.FailNth(testing::Call::Read, 2);
+    LineReader reader(calls);
+    reader.OpenForReading(folder / "f");
+    // The second block fails: the first line ends after the first block, and the skip that
+    // follows reads on to its LF.
+    EXPECT_EQ(reader.ReadFullLine(), Bytes(128));
+    EXPECT_EQ(reader.ReadFullLine(), "next");
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_TRUE(reader.Failure());
+    EXPECT_EQ(reader.Failure()->operation, FileOperation::Read);
+}
+
+TEST(LineReaderTest, DroppedByteOrderMarkDoesNotCountTowardTheLimit) {
+    TempFolder folder;
+    WriteFile(folder / "f", "\xEF\xBB\xBF" + Bytes(300) + "\nb\n");
+    LineReader reader;
+    reader.OpenForReading(folder / "f");
+    reader.DropByteOrderMark();
+    EXPECT_EQ(reader.ReadShortLine(), Bytes(255));
+    EXPECT_EQ(reader.ReadShortLine(), "b");
+}
+
+TEST(LineReaderTest, ByteOrderMarkAcrossShortReadsIsStillDropped) {
+    TempFolder folder;
+    WriteFile(folder / "f", "\xEF\xBB\xBF#EXTM3U\n");
+    for (std::size_t blockSize : {1, 2, 128}) {
+        LineReader reader(SystemFileCalls(), blockSize);
+        reader.OpenForReading(folder / "f");
+        reader.DropByteOrderMark();
+        EXPECT_EQ(reader.ReadFullLine(), "#EXTM3U") << blockSize;
+    }
+}
+
+TEST(LineReaderTest, MarkBytesAfterARemovedCrAreNotAByteOrderMark) {
+    TempFolder folder;
+    WriteFile(folder / "f", "\xEF\r\xBB\xBFx\n");
+    LineReader reader;
+    reader.OpenForReading(folder / "f");
+    reader.DropByteOrderMark();
+    EXPECT_EQ(reader.ReadFullLine(), "\xEF\xBB\xBFx");
+}
+
+TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u", "kept\n");
+    ASSERT_EQ(::symlink((folder / "in.m3u").c_str(), (folder / "alias.m3u").c_str()), 0);
+    ASSERT_EQ(::link((folder / "in.m3u").c_str(), (folder / "hard.m3u").c_str()), 0);
+    LineReader reader;
+    reader.OpenForReading(folder / "in.m3u");
+    for (const char* name : {"in.m3u", "alias.m3u", "hard.m3u"}) {
+        LineWriter writer;
+        writer.OpenForWriting(folder / name);
+        writer.WriteLine("overwritten");
+        writer.CloseFile();
+        ASSERT_TRUE(writer.Failure()) << name;
+        EXPECT_EQ(writer.Failure()->operation, FileOperation::Open);
+    }
+    EXPECT_EQ(reader.ReadFullLine(), "kept");
+    EXPECT_EQ(testing::ReadFile(folder / "in.m3u"), "kept\n");
+}
+
+}  // namespace
+}  // namespace tamvero

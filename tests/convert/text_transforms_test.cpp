@@ -1,0 +1,135 @@
+#include "text_transforms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text_encoding.h"
+
+namespace tamvero {
+namespace {
+
+struct TextCase {
+    const char* name;
+    std::string in;
+    std::string out;
+};
+
+std::string Named(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+
+struct EscapeAmpersandsTest : ::testing::TestWithParam<TextCase> {};
+
+TEST_P(EscapeAmpersandsTest, EscapesEveryAmpersandAndNothingElse) {
+    std::string text = GetParam().in;
+    EscapeAmpersands(text);
+    EXPECT_EQ(text, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, EscapeAmpersandsTest,
+    ::testing::Values(TextCase{"Empty", "", ""}, TextCase{"NoAmpersand", "abc", "abc"},
+                      TextCase{"Single", "&", "&amp;"}, TextCase{"TwoInARow", "&&", "&amp;&amp;"},
+                      TextCase{"EntityEscapedAgain", "a&amp;b", "a&amp;amp;b"},
+                      TextCase{"MarkupUntouched", "<\"'>", "<\"'>"},
+                      TextCase{"Utf8", "R\xC3\xB8" "d & Bl\xC3\xA5", "R\xC3\xB8" "d &amp; Bl\xC3\xA5"}),
+    Named);
+
+struct EscapeMarkupTest : ::testing::TestWithParam<TextCase> {};
+
+TEST_P(EscapeMarkupTest, EscapesAngleBracketsAndQuotes) {
+    std::string text = GetParam().in;
+    EscapeMarkup(text);
+    EXPECT_EQ(text, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, EscapeMarkupTest,
+    ::testing::Values(TextCase{"Plain", "a/b c", "a/b c"},
+                      TextCase{"All", "<a \"b\">", "&lt;a &quot;b&quot;&gt;"},
+                      TextCase{"AmpersandAndApostropheKept", "&amp;'", "&amp;'"}),
+    Named);
+
+struct Utf8ToLatin1Test : ::testing::TestWithParam<TextCase> {};
+
+TEST_P(Utf8ToLatin1Test, GivesOneByteForEachCharacter) {
+    EXPECT_EQ(Utf8ToLatin1(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, Utf8ToLatin1Test,
+    ::testing::Values(
+        TextCase{"Empty", "", ""}, TextCase{"Ascii", "C:\\x/#&y\t", "C:\\x/#&y\t"},
+        TextCase{"EAcute", "\xC3\xA9", "\xE9"},
+        TextCase{"LatinRange", "\xC2\x80\xC2\xA0\xC3\xBF", "\x80\xA0\xFF"},
+        TextCase{"BeyondLatin1", "a\xE2\x82\xAC" "b", "a?b"},
+        TextCase{"FourByteIsOneSubstitute", "a\xF0\x9F\x8E\xB5" "b", "a?b"},
+        TextCase{"ByteOrderMark", "\xEF\xBB\xBFx", "?x"},
+        TextCase{"LoneContinuation", "a\x80" "b", "a?b"},
+        TextCase{"TruncatedThreeByte", "a\xE2\x82" "b", "a?b"},
+        TextCase{"TruncatedAtEnd", "a\xE2\x82", "a?"},
+        TextCase{"Overlong", "\xC0\xAF", "??"},
+        TextCase{"OverlongThreeByte", "\xE0\x80\xAF", "???"},
+        TextCase{"Surrogate", "\xED\xA0\x80", "???"},
+        TextCase{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
+        TextCase{"InvalidLeads", "\xF5\xFF\xFE", "???"},
+        TextCase{"Windows1252IsNotUtf8", "Bj\xF8rn", "Bj?rn"},
+        TextCase{"Nul", std::string("a\0b", 3), std::string("a\0b", 3)}),
+    Named);
+
+TEST(TextEncodingTest, DecodesFourByteSequenceAsSurrogatePair) {
+    std::string text = "\xF0\x9F\x8E\xB5";
+    ASSERT_EQ(DecodeUtf8(text, nullptr), 2u);
+    char16_t units[2];
+    DecodeUtf8(text, units);
+    EXPECT_EQ(units[0], 0xD83C);
+    EXPECT_EQ(units[1], 0xDFB5);
+}
+
+struct DocumentTextCase {
+    const char* name;
+    std::string in;
+    bool valid;
+    std::string asUtf8;  // what Windows1252ToUtf8 gives
+};
+
+struct Windows1252Test : ::testing::TestWithParam<DocumentTextCase> {};
+
+TEST_P(Windows1252Test, ValidatesAndConverts) {
+    EXPECT_EQ(IsValidUtf8(GetParam().in), GetParam().valid);
+    EXPECT_EQ(Windows1252ToUtf8(GetParam().in), GetParam().asUtf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, Windows1252Test,
+    ::testing::Values(
+        DocumentTextCase{"Ascii", "abc", true, "abc"},
+        DocumentTextCase{"OSlash", "Bj\xF8rn", false, "Bj\xC3\xB8rn"},
+        DocumentTextCase{"EuroAndQuotes", "\x80\x93\x94", false, "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
+        DocumentTextCase{"UndefinedBytesAreControls", "\x81\x8D\x8F\x90\x9D", false,
+                         "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+        DocumentTextCase{"ValidUtf8", "\xC3\xB8\xF0\x9F\x8E\xB5", true,
+                         "\xC3\x83\xC2\xB8\xC3\xB0\xC5\xB8\xC5\xBD\xC2\xB5"},
+        DocumentTextCase{"Overlong", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
+        DocumentTextCase{"Surrogate", "\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CountCase {
+    std::int32_t count;
+    std::string text;
+};
+
+struct CountTextTest : ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountTextTest, ShowsAtMostNineCharacters) {
+    EXPECT_EQ(CountText(GetParam().count), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transforms, CountTextTest,
+                         ::testing::Values(CountCase{1, "1"}, CountCase{0, "0"},
+                                           CountCase{123456789, "123456789"},
+                                           CountCase{1234567890, "123456789"},
+                                           CountCase{-12345678, "-12345678"},
+                                           CountCase{-123456789, "-12345678"}));
+
+}  // namespace
+}  // namespace tamvero

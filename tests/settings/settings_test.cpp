@@ -1,0 +1,97 @@
+#include "settings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace tamvero {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteFile;
+
+// Runs the test in a fresh current folder, as the window would start there.
+struct SettingsFolder : ::testing::Test {
+    void SetUp() override {
+        char buffer[PATH_MAX];
+        ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
+        previous = buffer;
+        ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(::chdir(previous.c_str()), 0); }
+
+    TempFolder folder;
+    std::string previous;
+};
+
+struct SettingsCase {
+    const char* name;
+    std::string file;
+    Settings expected;
+};
+
+std::string Bytes(std::size_t count, char byte) { return std::string(count, byte); }
+
+const SettingsCase kSettingsCases[] = {
+    {"ThreeValues", "/in/\r\n/out/\r\n/music/\r\n", {"/in/", "/out/", "/music/"}},
+    {"LfLineEnds", "/in/\n/out/\n/music/\n", {"/in/", "/out/", "/music/"}},
+    {"CommentsOnly", ";a\n;b\n", {"", "", ""}},
+    {"TwoValues", "/in/\n/out/\n", {"/in/", "/out/", ""}},
+    {"CommentsBetween", ";c\n/in/\n;c\n;c\n/out/\n;c\n/m/\n", {"/in/", "/out/", "/m/"}},
+    {"BlankBeforeSemicolonIsAValue", " ;x\n#y\n[z]\n", {" ;x", "#y", "[z]"}},
+    {"KeyValueIsTakenWhole", "Input=/in\n", {"Input=/in", "", ""}},
+    {"LongValueIsCut", Bytes(300, 'v') + "\nb\nc\n", {Bytes(255, 'v'), "b", "c"}},
+    {"LongCommentIsSkippedWhole", ";" + Bytes(300, 'c') + "\na\nb\nc\n", {"a", "b", "c"}},
+    {"TrailingBlanksStay", "a \nb\t\nc  \n", {"a ", "b\t", "c  "}},
+    {"LaterLinesIgnored", "a\nb\nc\nd\n;e\n", {"a", "b", "c"}},
+    {"EmptyLineIsAnEmptyValue", "\n/out/\n/m/\n", {"", "/out/", "/m/"}},
+    {"ByteOrderMarkBeforeComment", "\xEF\xBB\xBF;comment\na\nb\nc\n", {"a", "b", "c"}},
+    {"FolderWithoutSeparatorKept", "/in\n/out\n\n", {"/in", "/out", ""}},
+    {"EndOfTextMark", "a\n\x1a" "b\nc\n", {"a", "", ""}},
+    {"Binary", std::string("\0\xff\r\x1a", 4), {std::string("\0\xff", 2), "", ""}},
+};
+
+struct SettingsFileTest : SettingsFolder, ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsFileTest, ReadsThePositionalValues) {
+    WriteFile("Tamvero.ini", GetParam().file);
+    Settings settings = LoadSettings();
+    EXPECT_EQ(settings.InputFolder, GetParam().expected.InputFolder);
+    EXPECT_EQ(settings.OutputFolder, GetParam().expected.OutputFolder);
+    EXPECT_EQ(settings.Prefix, GetParam().expected.Prefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsFileTest, ::testing::ValuesIn(kSettingsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadableSettingsTest : SettingsFolder {};
+
+TEST_F(UnreadableSettingsTest, MissingFileGivesEmptyValues) {
+    Settings settings = LoadSettings();
+    EXPECT_EQ(settings.InputFolder, "");
+    EXPECT_EQ(settings.OutputFolder, "");
+    EXPECT_EQ(settings.Prefix, "");
+}
+
+TEST_F(UnreadableSettingsTest, FolderOrFifoGivesEmptyValuesAtOnce) {
+    ASSERT_EQ(::mkdir("Tamvero.ini", 0755), 0);
+    EXPECT_EQ(LoadSettings().InputFolder, "");
+    ASSERT_EQ(::rmdir("Tamvero.ini"), 0);
+    ASSERT_EQ(::mkfifo("Tamvero.ini", 0600), 0);
+    EXPECT_EQ(LoadSettings().InputFolder, "");  // must not wait for a writer
+}
+
+TEST_F(UnreadableSettingsTest, FileBesideAnotherFolderIsNotRead) {
+    ASSERT_EQ(::mkdir("other", 0755), 0);
+    WriteFile("other/Tamvero.ini", "a\nb\nc\n");
+    EXPECT_EQ(LoadSettings().Prefix, "");
+}
+
+}  // namespace
+}  // namespace tamvero
