@@ -1,0 +1,163 @@
+#include "tform1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QUrl>
+
+#include "open_with_shell.h"
+#include "settings.h"
+
+namespace tamvero {
+
+namespace {
+
+const QString kTitle = QStringLiteral(" Tamvero");
+const QString kHomePage = QStringLiteral(TAMVERO_HOME_PAGE);
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+}  // namespace
+
+TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kTitle);
+    // Minimise and close, no maximise; a fixed size, so no resizing either.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(649, 246);
+    setFont(WindowFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    Label6 = Named(new TLabel(this, {18, 92, 615, 16},
+                              QStringLiteral("If input is a .m3u8 file (utf-8 encoded) a .m3u "
+                                             "file (ansi encoded) will also be created ")),
+                   "Label6");
+    Label7 = Named(new TLabel(this, {18, 165, 295, 16},
+                              QStringLiteral("Remove absolute path from start if found:")),
+                   "Label7");
+    WebLink = Named(new TLabel(this, {238, 212, 142, 16}, QUrl(kHomePage).host()), "WebLink");
+    QPalette link = WebLink->palette();
+    link.setColor(QPalette::WindowText, QColor(32, 32, 255));
+    WebLink->setPalette(link);
+
+    Panel1 = Named(new TPanel(this, {14, 13, 619, 25}), "Panel1");
+    Label1 = Named(new TLabel(Panel1, {6, 4, 75, 16}, QStringLiteral("Reading:")), "Label1");
+    InnFilNavn = Named(new TLabel(Panel1, {80, 4, 532, 16}, QString()), "InnFilNavn");
+
+    Start = Named(new TButton(this, {416, 207, 129, 26}, QStringLiteral("Convert file...")),
+                  "Start");
+    Avslutt = Named(new TButton(this, {560, 207, 73, 26}, QStringLiteral("Exit")), "Avslutt");
+
+    Panel2 = Named(new TPanel(this, {14, 46, 619, 25}), "Panel2");
+    Label2 = Named(new TLabel(Panel2, {6, 4, 75, 16}, QStringLiteral("Writing:")), "Label2");
+    UtFilNavn = Named(new TLabel(Panel2, {80, 4, 532, 16}, QString()), "UtFilNavn");
+
+    Panel5 = Named(new TPanel(this, {14, 208, 190, 25}), "Panel5");
+    Label4 = Named(new TLabel(Panel5, {6, 4, 131, 16}, QStringLiteral("Tracks converted:")),
+                   "Label4");
+    AntUt = Named(new TLabel(Panel5, {140, 4, 44, 16}, QString(), Qt::AlignRight), "AntUt");
+
+    AbsPath = Named(new QLineEdit(QStringLiteral("D:\\Musikk\\"), this), "AbsPath");
+    AbsPath->setGeometry(320, 162, 313, 24);
+    AbsPath->setFixedSize(313, 24);
+    AbsPath->setFont(ControlFont());
+
+    UtFil2Panel = Named(new TPanel(this, {14, 118, 619, 25}), "UtFil2Panel");
+    UtFil2Title = Named(new TLabel(UtFil2Panel, {6, 4, 75, 16}, QStringLiteral("Writing:")),
+                        "UtFil2Title");
+    UtFil2Navn = Named(new TLabel(UtFil2Panel, {80, 4, 532, 16}, QString()), "UtFil2Navn");
+    UtFil2Panel->hide();
+
+    setTabOrder(Start, Avslutt);
+    setTabOrder(Avslutt, AbsPath);
+    setTabOrder(AbsPath, Start);
+
+    VelgeFiler = Named(new QFileDialog(this, QStringLiteral("Choose playlist to convert")),
+                       "VelgeFiler");
+    VelgeFiler->setOption(QFileDialog::DontUseNativeDialog);
+    VelgeFiler->setAcceptMode(QFileDialog::AcceptOpen);
+    VelgeFiler->setFileMode(QFileDialog::ExistingFile);
+    VelgeFiler->setNameFilters(
+        {QStringLiteral("M3U Playlist (*.m3u*)"), QStringLiteral("All files (*)")});
+    VelgeFiler->setSizeGripEnabled(true);
+
+    Lagrefil = Named(new QFileDialog(this, QStringLiteral("Choose playlist to create")),
+                     "Lagrefil");
+    Lagrefil->setOption(QFileDialog::DontUseNativeDialog);
+    Lagrefil->setAcceptMode(QFileDialog::AcceptSave);
+    Lagrefil->setFileMode(QFileDialog::AnyFile);
+    Lagrefil->setNameFilters(
+        {QStringLiteral("WPL Playlist (*.wpl)"), QStringLiteral("All files (*)")});
+    Lagrefil->setSizeGripEnabled(true);
+    for (QFileDialog* dialog : {VelgeFiler, Lagrefil}) {
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setDefaultSuffix(QString());
+    }
+
+    connect(Start, &QPushButton::clicked, this, &TForm1::KonverterFil);
+    connect(Avslutt, &QPushButton::clicked, this, &TForm1::AvsluttProg);
+    connect(WebLink, &TLabel::clicked, this, &TForm1::OnWebLinkClick);
+
+    // Esc clicks "Exit" wherever the focus is in the window, while the button can be clicked.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (Avslutt->isVisible() && Avslutt->isEnabled()) Avslutt->click();
+    });
+
+    OnCreate();
+}
+
+void TForm1::OnCreate() {
+    Settings settings = LoadSettings();
+    inputFolder_ = std::move(settings.InputFolder);
+    outputFolder_ = std::move(settings.OutputFolder);
+    AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(settings.Prefix)));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        Start->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    AvsluttProg();
+}
+
+void TForm1::AvsluttProg() {
+    // Posted, so the loop ends after the messages queued ahead of it.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
+void TForm1::OnWebLinkClick() { OpenWithShell(kHomePage, QString(), QString(), 1); }
+
+void TForm1::ShowStatus(QLabel* label, const QString& text) {
+    label->setText(text);
+    // The convert command holds the event loop: draw the row now, not when the loop gets to it.
+    label->parentWidget()->repaint();
+}
+
+}  // namespace tamvero

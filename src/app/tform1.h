@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "conversion_run.h"
+
+namespace tamvero {
+
+// The main window: status rows for the files read and written, the prefix box, the track
+// count, the maker's link and the two buttons. It drives a conversion as the run's observer.
+class TForm1 : public QWidget, public RunObserver {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Sets the label's text and has its row drawn before returning.
+    void ShowStatus(QLabel* label, const QString& text);
+
+    // The settings kept for the convert command.
+    const std::string& InputFolder() const { return inputFolder_; }
+    const std::string& OutputFolder() const { return outputFolder_; }
+
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* WebLink;
+    TPanel* Panel1;
+    TLabel* Label1;
+    TLabel* InnFilNavn;
+    TButton* Start;
+    TButton* Avslutt;
+    TPanel* Panel2;
+    TLabel* Label2;
+    TLabel* UtFilNavn;
+    TPanel* Panel5;
+    TLabel* Label4;
+    TLabel* AntUt;
+    QLineEdit* AbsPath;
+    TPanel* UtFil2Panel;
+    TLabel* UtFil2Title;
+    TLabel* UtFil2Navn;
+    QFileDialog* VelgeFiler;
+    QFileDialog* Lagrefil;
+
+public slots:
+    // The convert command of "Convert file...".
+    void KonverterFil();
+    // "Exit": asks the application to end.
+    void AvsluttProg();
+    void OnWebLinkClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnCreate();
+    void SideCopyNamed(const std::string& path) override;
+    void TrackConverted(std::int32_t count) override;
+    void FileFailed(const FileFailure& failure) override;
+
+    std::string inputFolder_;
+    std::string outputFolder_;
+    std::vector<FileFailure> failures_;
+    bool centred_ = false;
+};
+
+}  // namespace tamvero

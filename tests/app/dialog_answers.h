@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace tamvero::testing {
+
+// Answers modal windows the way a user would, from the event loop that shows them: `answer`
+// runs once `waitFor` (or, when null, any modal window) is the active modal window.
+void AnswerWhenModal(QWidget* waitFor, std::function<void(QWidget*)> answer);
+
+// Types the path into a file dialog's name field and presses Enter.
+void TypeAndAccept(QWidget* dialog, const QString& path);
+
+// Presses Esc in the modal window.
+void Cancel(QWidget* dialog);
+
+// The text of a file dialog's name field.
+QString NameField(QWidget* dialog);
+
+}  // namespace tamvero::testing

@@ -1,0 +1,362 @@
+#include <unistd.h>
+
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <climits>
+#include <memory>
+#include <stdexcept>
+
+#include "dialog_answers.h"
+#include "tamvero_application.h"
+#include "temp_folder.h"
+#include "tform1.h"
+
+using tamvero::TForm1;
+using tamvero::testing::TempFolder;
+using tamvero::testing::WriteFile;
+
+namespace {
+
+// Runs the event loop until it is asked to end; false when it was not within 5 s.
+bool LoopEnds() {
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    failsafe.start(5000);
+    return QCoreApplication::exec() == 0;
+}
+
+// Records the label's text at each paint.
+struct PaintRecorder : QObject {
+    QStringList painted;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted << static_cast<QLabel*>(object)->text();
+        return false;
+    }
+};
+
+// An object whose event handler fails the way an unexpected failure would.
+struct FailingObject : QObject {
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw std::runtime_error("out of luck");
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    TempFolder folder_;
+    std::string previous_;
+    std::unique_ptr<TForm1> form_;
+
+    // A window started in the temporary folder, as from a desktop launcher there.
+    TForm1* StartWindow() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        form_->activateWindow();
+        if (!QTest::qWaitForWindowExposed(form_.get())) return nullptr;
+        return form_.get();
+    }
+
+private slots:
+    void initTestCase() {
+        char buffer[PATH_MAX];
+        QVERIFY(::getcwd(buffer, sizeof buffer));
+        previous_ = buffer;
+        QCOMPARE(::chdir(folder_.Path().c_str()), 0);
+    }
+    void cleanupTestCase() { QCOMPARE(::chdir(previous_.c_str()), 0); }
+    void cleanup() {
+        form_.reset();
+        ::unlink("Tamvero.ini");
+    }
+
+    void window() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form->windowTitle(), QStringLiteral(" Tamvero"));
+        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral(" Tamvero"));
+        QCOMPARE(form->size(), QSize(649, 246));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->font().pixelSize(), 11);
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(16, 16)));
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(16, 16)));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.7.0.1"));
+        QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(form->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightAligned");
+        auto row = [](const char* name, const char* parent, QRect geometry, const char* text,
+                      bool right = false) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent)
+                                << geometry << QString::fromLatin1(text) << right;
+        };
+        row("Label6", "Form1", {18, 92, 615, 16},
+            "If input is a .m3u8 file (utf-8 encoded) a .m3u file (ansi encoded) will also be "
+            "created ");
+        row("Label7", "Form1", {18, 165, 295, 16}, "Remove absolute path from start if found:");
+        row("WebLink", "Form1", {238, 212, 142, 16}, "www.example.org");
+        row("Panel1", "Form1", {14, 13, 619, 25}, "");
+        row("Label1", "Panel1", {6, 4, 75, 16}, "Reading:");
+        row("InnFilNavn", "Panel1", {80, 4, 532, 16}, "");
+        row("Start", "Form1", {416, 207, 129, 26}, "Convert file...");
+        row("Avslutt", "Form1", {560, 207, 73, 26}, "Exit");
+        row("Panel2", "Form1", {14, 46, 619, 25}, "");
+        row("Label2", "Panel2", {6, 4, 75, 16}, "Writing:");
+        row("UtFilNavn", "Panel2", {80, 4, 532, 16}, "");
+        row("Panel5", "Form1", {14, 208, 190, 25}, "");
+        row("Label4", "Panel5", {6, 4, 131, 16}, "Tracks converted:");
+        row("AntUt", "Panel5", {140, 4, 44, 16}, "", true);
+        row("AbsPath", "Form1", {320, 162, 313, 24}, "");
+        row("UtFil2Panel", "Form1", {14, 118, 619, 25}, "");
+        row("UtFil2Title", "UtFil2Panel", {6, 4, 75, 16}, "Writing:");
+        row("UtFil2Navn", "UtFil2Panel", {80, 4, 532, 16}, "");
+    }
+
+    void layout() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, rightAligned);
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->minimumSize(), control->maximumSize());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->text(), text);
+            QVERIFY(!label->wordWrap());
+            QCOMPARE(label->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+                     rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QCOMPARE(button->text(), text);
+        } else if (auto* frame = qobject_cast<QFrame*>(control)) {
+            QCOMPARE(frame->frameShape(), QFrame::Panel);
+            QCOMPARE(frame->frameShadow(), QFrame::Raised);
+            QCOMPARE(frame->lineWidth(), 1);
+            QCOMPARE(frame->palette().color(QPalette::Window),
+                     form->palette().color(QPalette::Base));
+            QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
+        }
+        if (!qobject_cast<QFrame*>(control) || qobject_cast<QLabel*>(control)) {
+            QCOMPARE(control->font().pixelSize(), 13);
+            QVERIFY(control->font().bold());
+            QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+        }
+        QCOMPARE(control->isVisible(), name != QStringLiteral("UtFil2Panel") &&
+                                           parent != QStringLiteral("UtFil2Panel"));
+    }
+
+    void textsFitTheirBoxes() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            QVERIFY2(width <= label->width(), qPrintable(label->objectName()));
+        }
+        for (QPushButton* button : {static_cast<QPushButton*>(form->Start),
+                                    static_cast<QPushButton*>(form->Avslutt)}) {
+            int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            QVERIFY2(width + 12 <= button->width(), qPrintable(button->objectName()));
+        }
+    }
+
+    void colours() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QCOMPARE(form->WebLink->palette().color(QPalette::WindowText), QColor(32, 32, 255));
+        QCOMPARE(form->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
+        QCOMPARE(form->Label1->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::Text));
+        QVERIFY(!form->WebLink->font().underline());
+        QCOMPARE(form->WebLink->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void focusAndTabOrder() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QTRY_COMPARE(QApplication::focusWidget(), form->Start);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Avslutt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->AbsPath);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Start);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->AbsPath);
+    }
+
+    void enterAndSpaceClickTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterAndSpaceClickTheFocusedButton() {
+        QFETCH(int, key);
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QTRY_COMPARE(QApplication::focusWidget(), form->Start);
+        QSignalSpy started(form->Start, &QPushButton::clicked);
+        // The click opens the open dialog; the user cancels it.
+        bool dialogShown = false;
+        tamvero::testing::AnswerWhenModal(form->VelgeFiler, [&](QWidget* dialog) {
+            dialogShown = true;
+            tamvero::testing::Cancel(dialog);
+        });
+        QTest::keyClick(form->Start, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(started.count(), 1);
+        QVERIFY(dialogShown);
+    }
+
+    void enterInTheEditBoxClicksNothing() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QSignalSpy started(form->Start, &QPushButton::clicked);
+        QSignalSpy ended(form->Avslutt, &QPushButton::clicked);
+        form->AbsPath->setFocus();
+        QTest::keyClick(form->AbsPath, Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(ended.count(), 0);
+    }
+
+    void escapeFromTheEditBoxEndsTheProgram() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        form->AbsPath->setFocus();
+        QTimer::singleShot(0, [form] { QTest::keyClick(form->AbsPath, Qt::Key_Escape); });
+        QVERIFY(LoopEnds());
+    }
+
+    void escapeWithAModifierDoesNothing() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QSignalSpy ended(form->Avslutt, &QPushButton::clicked);
+        QTest::keyClick(form->AbsPath, Qt::Key_Escape, Qt::ShiftModifier);
+        QTest::keyClick(form->Start, Qt::Key_Escape, Qt::ControlModifier);
+        QCOMPARE(ended.count(), 0);
+    }
+
+    void exitButtonAndCloseBoxEndTheProgram_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void exitButtonAndCloseBoxEndTheProgram() {
+        QFETCH(bool, closeBox);
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QTimer::singleShot(0, [form, closeBox] {
+            if (closeBox)
+                form->close();
+            else
+                QTest::mouseClick(form->Avslutt, Qt::LeftButton);
+        });
+        QVERIFY(LoopEnds());
+        QVERIFY(!QFile::exists(QStringLiteral("Tamvero.ini")));
+    }
+
+    void showStatusPaintsBeforeItReturns() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QCoreApplication::processEvents();
+        PaintRecorder recorder;
+        form->AntUt->installEventFilter(&recorder);
+        form->ShowStatus(form->AntUt, QStringLiteral("42"));
+        QCOMPARE(recorder.painted, QStringList{QStringLiteral("42")});
+        form->ShowStatus(form->InnFilNavn, QStringLiteral("/x.m3u"));
+        QCOMPARE(form->InnFilNavn->text(), QStringLiteral("/x.m3u"));
+        QCOMPARE(recorder.painted.size(), 1);  // another row: the count is not drawn again
+    }
+
+    void settingsFillThePrefixBox_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("inputFolder");
+        QTest::addColumn<QByteArray>("outputFolder");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("no settings file") << QByteArray() << QByteArray() << QByteArray() << QString();
+        QTest::newRow("three values")
+            << QByteArray("; defaults\r\n/in/\r\n/out/\r\n/home/me/Musikk/\r\n")
+            << QByteArray("/in/") << QByteArray("/out/") << QStringLiteral("/home/me/Musikk/");
+        QTest::newRow("non-ASCII prefix") << QByteArray("a\nb\n/m\xC3\xBCsic/\n") << QByteArray("a")
+                                          << QByteArray("b") << QStringLiteral("/m\u00fcsic/");
+    }
+
+    void settingsFillThePrefixBox() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, inputFolder);
+        QFETCH(QByteArray, outputFolder);
+        QFETCH(QString, prefix);
+        if (!file.isNull()) WriteFile("Tamvero.ini", file.toStdString());
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QCOMPARE(form->AbsPath->text(), prefix);
+        QCOMPARE(QByteArray::fromStdString(form->InputFolder()), inputFolder);
+        QCOMPARE(QByteArray::fromStdString(form->OutputFolder()), outputFolder);
+    }
+
+    void failureInAHandlerIsShownAndTheLoopGoesOn() {
+        FailingObject failing;
+        QString caption, text;
+        tamvero::testing::AnswerWhenModal(nullptr, [&](QWidget* box) {
+            caption = box->windowTitle();
+            text = static_cast<QMessageBox*>(box)->text();
+            QCOMPARE(static_cast<QMessageBox*>(box)->icon(), QMessageBox::Critical);
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+        QTRY_COMPARE(caption, QStringLiteral(" Tamvero"));
+        QCOMPARE(text, QStringLiteral("out of luck"));
+        // The loop still serves events.
+        bool served = false;
+        QTimer::singleShot(0, [&] { served = true; });
+        QTRY_VERIFY(served);
+    }
+
+    void webLinkWithoutAHandlerLeavesTheWindowAsItWas() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray(folder_.Path().c_str()));  // no xdg-open to be found
+        QTest::mouseClick(form->WebLink, Qt::LeftButton);
+        qputenv("PATH", path);
+        QVERIFY(form->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(form->WebLink->text(), QStringLiteral("www.example.org"));
+    }
+};
+
+int main(int argc, char** argv) {
+    tamvero::TamveroApplication application(argc, argv);
+    TestTForm1 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tform1.moc"
