@@ -13,36 +13,36 @@ QFont WindowFont();   // 11 px, for the window itself
 // A label of fixed size: one line, vertically centred, clipped at its edges.
 class TLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     TLabel(QWidget* parent, const QRect& geometry, const QString& text,
            Qt::Alignment horizontal = Qt::AlignLeft);
 
-signals:
+  signals:
     // A press and release of the left button inside the label.
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 
 // A status row: raised 1-pixel panel in the background colour of text fields.
 class TPanel : public QFrame {
     Q_OBJECT
-public:
+  public:
     TPanel(QWidget* parent, const QRect& geometry);
 };
 
 // A push button that Enter clicks as well as Space while it has the focus.
 class TButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     TButton(QWidget* parent, const QRect& geometry, const QString& text);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -28,11 +28,12 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
     return true;
 }
 
-QString Problem(const FileFailure& failure, bool isInput) {
+QString Problem(const FileFailure& failure) {
     QString what;
     switch (failure.operation) {
         case FileOperation::Open:
-            what = isInput ? QStringLiteral("could not be opened") : QStringLiteral("could not be created");
+            what = !failure.writing ? QStringLiteral("could not be opened")
+                                    : QStringLiteral("could not be created");
             break;
         case FileOperation::Read:
             what = QStringLiteral("could not be read to its end");
@@ -76,8 +77,7 @@ void TForm1::KonverterFil() {
     // A failed file must not look like a finished conversion.
     if (!failures_.empty()) {
         QStringList problems;
-        for (const FileFailure& failure : failures_)
-            problems << Problem(failure, failure.path == input);
+        for (const FileFailure& failure : failures_) problems << Problem(failure);
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The playlist was not converted completely.\n\n") +
                                  problems.join(QStringLiteral("\n\n")));

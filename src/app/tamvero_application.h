@@ -8,7 +8,7 @@ namespace tamvero {
 // in an error box and the event loop goes on.
 class TamveroApplication : public QApplication {
     Q_OBJECT
-public:
+  public:
     TamveroApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

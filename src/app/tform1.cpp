@@ -57,8 +57,8 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Label1 = Named(new TLabel(Panel1, {6, 4, 75, 16}, QStringLiteral("Reading:")), "Label1");
     InnFilNavn = Named(new TLabel(Panel1, {80, 4, 532, 16}, QString()), "InnFilNavn");
 
-    Start = Named(new TButton(this, {416, 207, 129, 26}, QStringLiteral("Convert file...")),
-                  "Start");
+    Start =
+        Named(new TButton(this, {416, 207, 129, 26}, QStringLiteral("Convert file...")), "Start");
     Avslutt = Named(new TButton(this, {560, 207, 73, 26}, QStringLiteral("Exit")), "Avslutt");
 
     Panel2 = Named(new TPanel(this, {14, 46, 619, 25}), "Panel2");
@@ -66,8 +66,8 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     UtFilNavn = Named(new TLabel(Panel2, {80, 4, 532, 16}, QString()), "UtFilNavn");
 
     Panel5 = Named(new TPanel(this, {14, 208, 190, 25}), "Panel5");
-    Label4 = Named(new TLabel(Panel5, {6, 4, 131, 16}, QStringLiteral("Tracks converted:")),
-                   "Label4");
+    Label4 =
+        Named(new TLabel(Panel5, {6, 4, 131, 16}, QStringLiteral("Tracks converted:")), "Label4");
     AntUt = Named(new TLabel(Panel5, {140, 4, 44, 16}, QString(), Qt::AlignRight), "AntUt");
 
     AbsPath = Named(new QLineEdit(QStringLiteral("D:\\Musikk\\"), this), "AbsPath");
@@ -76,8 +76,8 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     AbsPath->setFont(ControlFont());
 
     UtFil2Panel = Named(new TPanel(this, {14, 118, 619, 25}), "UtFil2Panel");
-    UtFil2Title = Named(new TLabel(UtFil2Panel, {6, 4, 75, 16}, QStringLiteral("Writing:")),
-                        "UtFil2Title");
+    UtFil2Title =
+        Named(new TLabel(UtFil2Panel, {6, 4, 75, 16}, QStringLiteral("Writing:")), "UtFil2Title");
     UtFil2Navn = Named(new TLabel(UtFil2Panel, {80, 4, 532, 16}, QString()), "UtFil2Navn");
     UtFil2Panel->hide();
 
@@ -85,8 +85,8 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     setTabOrder(Avslutt, AbsPath);
     setTabOrder(AbsPath, Start);
 
-    VelgeFiler = Named(new QFileDialog(this, QStringLiteral("Choose playlist to convert")),
-                       "VelgeFiler");
+    VelgeFiler =
+        Named(new QFileDialog(this, QStringLiteral("Choose playlist to convert")), "VelgeFiler");
     VelgeFiler->setOption(QFileDialog::DontUseNativeDialog);
     VelgeFiler->setAcceptMode(QFileDialog::AcceptOpen);
     VelgeFiler->setFileMode(QFileDialog::ExistingFile);
@@ -94,8 +94,8 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
         {QStringLiteral("M3U Playlist (*.m3u*)"), QStringLiteral("All files (*)")});
     VelgeFiler->setSizeGripEnabled(true);
 
-    Lagrefil = Named(new QFileDialog(this, QStringLiteral("Choose playlist to create")),
-                     "Lagrefil");
+    Lagrefil =
+        Named(new QFileDialog(this, QStringLiteral("Choose playlist to create")), "Lagrefil");
     Lagrefil->setOption(QFileDialog::DontUseNativeDialog);
     Lagrefil->setAcceptMode(QFileDialog::AcceptSave);
     Lagrefil->setFileMode(QFileDialog::AnyFile);

@@ -15,7 +15,7 @@ namespace tamvero {
 // count, the maker's link and the two buttons. It drives a conversion as the run's observer.
 class TForm1 : public QWidget, public RunObserver {
     Q_OBJECT
-public:
+  public:
     TForm1();
 
     // Sets the label's text and has its row drawn before returning.
@@ -46,18 +46,18 @@ public:
     QFileDialog* VelgeFiler;
     QFileDialog* Lagrefil;
 
-public slots:
+  public slots:
     // The convert command of "Convert file...".
     void KonverterFil();
     // "Exit": asks the application to end.
     void AvsluttProg();
     void OnWebLinkClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void OnCreate();
     void SideCopyNamed(const std::string& path) override;
     void TrackConverted(std::int32_t count) override;

@@ -22,20 +22,23 @@ constexpr int kUsageError = 2;
 constexpr std::size_t kBlockSize = 64 * 1024;
 
 class PrintingObserver : public RunObserver {
-public:
+  public:
     void SideCopyNamed(const std::string& path) override {
         std::cout << "Writing: " << path << '\n';
     }
     void TrackConverted(std::int32_t count) override { count_ = count; }
     void FileFailed(const FileFailure& failure) override {
         failed_ = true;
-        std::cerr << "tamvero-convert: " << failure.path << ": cannot "
-                  << OperationName(failure.operation) << ": " << failure.reason << '\n';
+        const char* what = failure.operation == FileOperation::Open && failure.writing
+                               ? "create"
+                               : OperationName(failure.operation);
+        std::cerr << "tamvero-convert: " << failure.path << ": cannot " << what << ": "
+                  << failure.reason << '\n';
     }
     std::int32_t Count() const { return count_; }
     bool Failed() const { return failed_; }
 
-private:
+  private:
     std::int32_t count_ = 0;
     bool failed_ = false;
 };
@@ -52,7 +55,8 @@ std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 int main(int argc, char** argv) {
     CLI::App app{"Converts M3U and M3U8 playlists into WPL playlists.", "tamvero-convert"};
     app.footer(
-        "Each INPUT must hold \".m3u\". The output is named after it, with \"wpl\" after the \".\"\n"
+        "Each INPUT must hold \".m3u\". The output is named after it, with \"wpl\" after the "
+        "\".\"\n"
         "of its first \".m3u\"; it must end in its first \".wpl\". An input whose path holds\n"
         "\".m3u8\" also gets an ISO-8859-1 copy beside the output, with the extension \".m3u\".\n"
         "Exit status: 0 converted, 1 a file failed, 2 usage or name error (nothing written).");
@@ -113,8 +117,7 @@ int main(int argc, char** argv) {
 
     int status = kConverted;
     for (const RunParameters& run : runs) {
-        std::cout << "Reading: " << run.InputPath << '\n'
-                  << "Writing: " << run.OutputPath << '\n';
+        std::cout << "Reading: " << run.InputPath << '\n' << "Writing: " << run.OutputPath << '\n';
         PrintingObserver observer;
         ConversionRun(run, observer, FileAccess{&SystemFileCalls(), kBlockSize});
         std::cout << "Tracks converted: " << CountText(observer.Count()) << '\n';

@@ -28,7 +28,8 @@ void MakeDocumentText(std::string& text) {
 }
 
 std::string_view WithoutPrefix(std::string_view line, std::string_view prefix) {
-    if (!prefix.empty() && line.substr(0, prefix.size()) == prefix) line.remove_prefix(prefix.size());
+    if (!prefix.empty() && line.substr(0, prefix.size()) == prefix)
+        line.remove_prefix(prefix.size());
     return line;
 }
 

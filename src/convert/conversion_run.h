@@ -21,7 +21,7 @@ struct RunParameters {
 
 // Receives a run's reports, synchronously, on the run's thread.
 class RunObserver {
-public:
+  public:
     virtual ~RunObserver() = default;
     // Once, before the side copy is created.
     virtual void SideCopyNamed(const std::string& path) = 0;

@@ -10,7 +10,7 @@ namespace tamvero {
 // The file-system calls that line files make: one narrow seam, so tests can fail any one of them.
 // Each returns what its POSIX namesake returns and leaves the reason in errno.
 class FileCalls {
-public:
+  public:
     virtual ~FileCalls() = default;
 
     // open(2) with O_CLOEXEC; never blocks, even on a FIFO.

@@ -11,6 +11,7 @@ struct FileFailure {
     std::string path;
     FileOperation operation = FileOperation::Open;
     std::string reason;
+    bool writing = false;  // the file was being written, not read
 };
 
 // "open", "read", "write" or "close".

@@ -35,7 +35,7 @@ LineReader::LineReader(FileCalls& calls, std::size_t blockSize)
 LineReader::~LineReader() { CloseFile(); }
 
 void LineReader::Fail(FileOperation operation, std::string reason) {
-    if (!failure_) failure_ = FileFailure{path_, operation, std::move(reason)};
+    if (!failure_) failure_ = FileFailure{path_, operation, std::move(reason), false};
 }
 
 void LineReader::OpenForReading(const std::string& path) {

@@ -17,7 +17,7 @@ inline constexpr std::size_t kShortLineLimit = 255;
 // CR LF; any other CR is dropped; byte 26 ends the text. Quiet: failures read as the end of the
 // data and are only remembered.
 class LineReader {
-public:
+  public:
     explicit LineReader(FileCalls& calls = SystemFileCalls(),
                         std::size_t blockSize = kDefaultBlockSize);
     ~LineReader();
@@ -43,7 +43,7 @@ public:
     // The first failure on this file, if any.
     const std::optional<FileFailure>& Failure() const { return failure_; }
 
-private:
+  private:
     bool NextBlock();
     bool Collect(std::string& text, std::size_t limit);
     void SkipLineEnd();

@@ -15,7 +15,7 @@ LineWriter::LineWriter(FileCalls& calls, std::size_t blockSize)
 LineWriter::~LineWriter() { CloseFile(); }
 
 void LineWriter::Fail(FileOperation operation, std::string reason) {
-    if (!failure_) failure_ = FileFailure{path_, operation, std::move(reason)};
+    if (!failure_) failure_ = FileFailure{path_, operation, std::move(reason), true};
 }
 
 void LineWriter::OpenForWriting(const std::string& path) {

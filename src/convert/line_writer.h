@@ -15,7 +15,7 @@ namespace tamvero {
 // Creates a file and writes lines to it, each ended by CR LF, in fixed-size blocks. Quiet: a
 // failure drops what follows and is only remembered, so the file holds a clean prefix.
 class LineWriter {
-public:
+  public:
     explicit LineWriter(FileCalls& calls = SystemFileCalls(),
                         std::size_t blockSize = kDefaultBlockSize);
     ~LineWriter();
@@ -32,7 +32,7 @@ public:
     // The first failure on this file, if any.
     const std::optional<FileFailure>& Failure() const { return failure_; }
 
-private:
+  private:
     void Add(std::string_view bytes);
     void WriteOut(std::size_t count);
     void Fail(FileOperation operation, std::string reason);

@@ -24,7 +24,7 @@ std::string ProposedDocumentName(std::string_view inputPath) {
     std::string_view name = FileNamePart(inputPath);
     std::size_t extension = name.find(".m3u");
     std::string proposal(extension == std::string_view::npos ? std::string_view()
-                                                              : name.substr(0, extension + 1));
+                                                             : name.substr(0, extension + 1));
     return proposal + "wpl";
 }
 

@@ -7,17 +7,35 @@
 
 namespace tamvero::testing {
 
-void AnswerWhenModal(QWidget* waitFor, std::function<void(QWidget*)> answer) {
-    QPointer<QWidget> target(waitFor);
-    QTimer::singleShot(20, [target, waitFor, answer] {
+namespace {
+
+int generation = 0;
+
+void Poll(int expected, std::function<bool(QWidget*)> isIt, std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(20, [expected, isIt, answer] {
+        if (expected != generation) return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || (waitFor && modal != target)) {
-            AnswerWhenModal(waitFor, answer);  // not shown yet: look again shortly
+        if (!modal || !isIt(modal)) {
+            Poll(expected, isIt, answer);  // not shown yet: look again shortly
             return;
         }
         answer(modal);
     });
 }
+
+}  // namespace
+
+void AnswerWhen(std::function<bool(QWidget*)> isIt, std::function<void(QWidget*)> answer) {
+    Poll(generation, std::move(isIt), std::move(answer));
+}
+
+void AnswerWhenModal(QWidget* waitFor, std::function<void(QWidget*)> answer) {
+    QPointer<QWidget> target(waitFor);
+    AnswerWhen([target, waitFor](QWidget* modal) { return !waitFor || modal == target; },
+               std::move(answer));
+}
+
+void ForgetAnswers() { ++generation; }
 
 void TypeAndAccept(QWidget* dialog, const QString& path) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -10,6 +10,12 @@ namespace tamvero::testing {
 // runs once `waitFor` (or, when null, any modal window) is the active modal window.
 void AnswerWhenModal(QWidget* waitFor, std::function<void(QWidget*)> answer);
 
+// The same, once a modal window for which `isIt` holds is active.
+void AnswerWhen(std::function<bool(QWidget*)> isIt, std::function<void(QWidget*)> answer);
+
+// Drops every answer still waiting for its window.
+void ForgetAnswers();
+
 // Types the path into a file dialog's name field and presses Enter.
 void TypeAndAccept(QWidget* dialog, const QString& path);
 

@@ -1,0 +1,322 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <climits>
+#include <filesystem>
+#include <memory>
+
+#include "dialog_answers.h"
+#include "tamvero_application.h"
+#include "temp_folder.h"
+#include "tform1.h"
+
+using tamvero::TForm1;
+using tamvero::testing::AnswerWhen;
+using tamvero::testing::AnswerWhenModal;
+using tamvero::testing::Cancel;
+using tamvero::testing::NameField;
+using tamvero::testing::ReadFile;
+using tamvero::testing::TempFolder;
+using tamvero::testing::TypeAndAccept;
+using tamvero::testing::WriteFile;
+
+namespace {
+
+QString Q(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+std::string Document(const std::string& title, const std::vector<std::string>& entries) {
+    std::string text = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil><head><title>" + title +
+                       "</title></head><body><seq>\r\n";
+    for (const auto& entry : entries) text += "<media src=\"" + entry + "\"/>\r\n";
+    return text + "</seq></body></smil>\r\n";
+}
+
+bool IsMessageBox(QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; }
+
+}  // namespace
+
+class TestConvertCommand : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TempFolder> folder_;
+    std::string previous_;
+    std::unique_ptr<TForm1> form_;
+    std::string in_, out_;
+
+    // A window in a fresh folder whose settings name its in/ and out/ folders.
+    TForm1* StartWindow(const std::string& inputFolder = {}) {
+        WriteFile("Tamvero.ini", "; test settings\n" +
+                                     (inputFolder.empty() ? in_ + "/" : inputFolder) + "\n" + out_ +
+                                     "/\n/m/\n");
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get())) return nullptr;
+        return form_.get();
+    }
+
+    // Clicks "Convert file..." and answers the open dialog with `input` (or cancels it when
+    // empty); `save` answers the save dialog.
+    void Convert(const std::string& input, std::function<void(QWidget*)> save = {}) {
+        AnswerWhenModal(form_->VelgeFiler, [input](QWidget* dialog) {
+            if (input.empty())
+                Cancel(dialog);
+            else
+                TypeAndAccept(dialog, Q(input));
+        });
+        if (save) AnswerWhenModal(form_->Lagrefil, save);
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+    }
+
+    std::vector<std::string> OutputFiles() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(out_))
+            if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    void ExpectClearedRows() {
+        QCOMPARE(form_->InnFilNavn->text(), QString());
+        QCOMPARE(form_->UtFilNavn->text(), QString());
+        QCOMPARE(form_->AntUt->text(), QString());
+        QCOMPARE(form_->UtFil2Title->text(), QString());
+        QCOMPARE(form_->UtFil2Navn->text(), QString());
+        QVERIFY(form_->UtFil2Panel->isHidden());
+    }
+
+  private slots:
+    void initTestCase() {
+        char buffer[PATH_MAX];
+        QVERIFY(::getcwd(buffer, sizeof buffer));
+        previous_ = buffer;
+    }
+    void init() {
+        folder_ = std::make_unique<TempFolder>();
+        QCOMPARE(::chdir(folder_->Path().c_str()), 0);
+        in_ = *folder_ / "in";
+        out_ = *folder_ / "out";
+        QCOMPARE(::mkdir(in_.c_str(), 0755), 0);
+        QCOMPARE(::mkdir(out_.c_str(), 0755), 0);
+    }
+    void cleanup() {
+        tamvero::testing::ForgetAnswers();
+        form_.reset();
+        QCOMPARE(::chdir(previous_.c_str()), 0);
+        folder_.reset();
+    }
+
+    void cancelInTheOpenDialogChangesNothing() {
+        QVERIFY(StartWindow());
+        form_->ShowStatus(form_->InnFilNavn, QStringLiteral("before"));
+        form_->UtFil2Panel->show();
+        Convert({});
+        QCOMPARE(form_->InnFilNavn->text(), QStringLiteral("before"));
+        QVERIFY(form_->UtFil2Panel->isVisible());
+        QVERIFY(OutputFiles().empty());
+    }
+
+    void cancelInTheSaveDialogLeavesTheRowsCleared() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u8", "/m/t.mp3\n");
+        form_->ShowStatus(form_->InnFilNavn, QStringLiteral("before"));
+        form_->UtFil2Panel->show();
+        Convert(in_ + "/a.m3u8", Cancel);
+        ExpectClearedRows();
+        QVERIFY(OutputFiles().empty());
+    }
+
+    void initialNames_data() {
+        QTest::addColumn<bool>("withSeparator");
+        QTest::newRow("folder with final /") << true;
+        QTest::newRow("folder without final / is joined directly") << false;
+    }
+
+    void initialNames() {
+        QFETCH(bool, withSeparator);
+        QVERIFY(StartWindow(withSeparator ? in_ + "/" : in_));
+        WriteFile(in_ + "/a.m3u", "x\n");
+        QString openFolder, openName, saveFolder, saveName;
+        Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
+            saveFolder = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
+            saveName = NameField(dialog);
+            Cancel(dialog);
+        });
+        // Seen again on the next opening: the open dialog as it was first set up.
+        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+            openFolder = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
+            openName = NameField(dialog);
+            Cancel(dialog);
+        });
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QCOMPARE(openFolder, Q(withSeparator ? in_ : folder_->Path()));
+        QCOMPARE(openName, withSeparator ? QStringLiteral("*.m3u*") : QStringLiteral("in*.m3u*"));
+        QCOMPARE(saveFolder, Q(out_));
+        QCOMPARE(saveName, QStringLiteral("a.wpl"));
+    }
+
+    void nameTests_data() {
+        QTest::addColumn<QString>("input");     // inside in/
+        QTest::addColumn<QString>("typed");     // into the save dialog; empty: the proposal
+        QTest::addColumn<QString>("proposal");  // empty: the save dialog does not open
+        QTest::addColumn<QString>("document");  // inside out/; empty: nothing converted
+        QTest::addColumn<bool>("sideCopy");
+        auto row = [](const char* name, const char* input, const char* typed, const char* proposal,
+                      const char* document, bool sideCopy) {
+            QTest::newRow(name) << QString::fromUtf8(input) << QString::fromUtf8(typed)
+                                << QString::fromUtf8(proposal) << QString::fromUtf8(document)
+                                << sideCopy;
+        };
+        row("m3u", "a.m3u", "", "a.wpl", "a.wpl", false);
+        row("m3u8", "b.m3u8", "", "b.wpl", "b.wpl", true);
+        row(".m3u twice is cut at the first", "c.m3u.m3u8", "", "c.wpl", "c.wpl", true);
+        row(".m3u8 folder wants a side copy", "x.m3u8/d.m3u", "", "d.wpl", "d.wpl", true);
+        row(".m3u only in a folder name", "list.m3u/plain", "", "wpl", "", false);
+        row("capital M3U fails", "e.M3U", "", "", "", false);
+        row("capital WPL fails", "f.m3u", "f.WPL", "f.wpl", "", false);
+        row("save name without extension fails", "g.m3u", "g", "g.wpl", "", false);
+        row(".wpl twice fails", "h.m3u", "h.wpl.wpl", "h.wpl", "", false);
+        row(".wpl in a folder name fails", "i.m3u", "dir.wpl/i.wpl", "i.wpl", "", false);
+        const std::string folder(200, 'd'), name(80, 'n');
+        QTest::newRow("path longer than 255 bytes is used whole")
+            << QString::fromStdString(folder + "/" + name + ".m3u8") << QString()
+            << QString::fromStdString(name + ".wpl") << QString::fromStdString(name + ".wpl")
+            << true;
+        row("non-ASCII names", "Bl\u00e5 \u00f8l.m3u8", "", "Bl\u00e5 \u00f8l.wpl",
+            "Bl\u00e5 \u00f8l.wpl", true);
+    }
+
+    void nameTests() {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, proposal);
+        QFETCH(QString, document);
+        QFETCH(bool, sideCopy);
+        QVERIFY(StartWindow());
+        std::string inputPath = in_ + "/" + QFile::encodeName(input).toStdString();
+        std::filesystem::create_directories(std::filesystem::path(inputPath).parent_path());
+        std::filesystem::create_directories(out_ + "/dir.wpl");
+        WriteFile(inputPath, "#EXTM3U\n/m/t.mp3\n");
+        QString proposed;
+        bool saveShown = false;
+        Convert(inputPath, [&](QWidget* dialog) {
+            saveShown = true;
+            proposed = NameField(dialog);
+            TypeAndAccept(dialog, typed.isEmpty() ? proposed : typed);
+        });
+        QCOMPARE(saveShown, !proposal.isEmpty());
+        QCOMPARE(proposed, proposal);
+        if (document.isEmpty()) {
+            ExpectClearedRows();
+            QVERIFY(OutputFiles().empty());
+            return;
+        }
+        std::string documentPath = out_ + "/" + QFile::encodeName(document).toStdString();
+        QCOMPARE(form_->InnFilNavn->text(), Q(inputPath));
+        QCOMPARE(form_->UtFilNavn->text(), Q(documentPath));
+        QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
+        QCOMPARE(form_->UtFil2Panel->isVisible(), sideCopy);
+        QVERIFY(QFile::exists(Q(documentPath)));
+        std::string sideCopyPath = documentPath.substr(0, documentPath.size() - 3) + "m3u";
+        QCOMPARE(QFile::exists(Q(sideCopyPath)), sideCopy);
+        if (sideCopy) {
+            QCOMPARE(form_->UtFil2Title->text(), QStringLiteral("Writing:"));
+            QCOMPARE(form_->UtFil2Navn->text(), Q(sideCopyPath));
+        }
+    }
+
+    void wholeConversionUsesTheEditedPrefix() {
+        QVERIFY(StartWindow());
+        QCOMPARE(form_->AbsPath->text(), QStringLiteral("/m/"));
+        WriteFile(in_ + "/Mix.m3u", "#EXTM3U\r\n/home/me/a & b.mp3\r\n/m/c.mp3\r\n");
+        form_->AbsPath->setFocus();
+        form_->AbsPath->selectAll();
+        QTest::keyClicks(form_->AbsPath, QStringLiteral("/home/me/"));
+        Convert(in_ + "/Mix.m3u",
+                [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QCOMPARE(ReadFile(out_ + "/Mix.wpl"), Document("Mix", {"a &amp; b.mp3", "/m/c.mp3"}));
+        QCOMPARE(form_->AntUt->text(), QStringLiteral("2"));
+        QVERIFY(form_->UtFil2Panel->isHidden());
+    }
+
+    void sideCopyRowStaysUntilANewInputIsChosen() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u8", "/m/t.mp3\n");
+        WriteFile(in_ + "/b.m3u", "/m/t.mp3\n");
+        auto accept = [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); };
+        Convert(in_ + "/a.m3u8", accept);
+        QVERIFY(form_->UtFil2Panel->isVisible());
+        Convert({});
+        QVERIFY(form_->UtFil2Panel->isVisible());
+        QCOMPARE(form_->UtFil2Navn->text(), Q(out_ + "/a.m3u"));
+        Convert(in_ + "/b.m3u", accept);
+        QVERIFY(form_->UtFil2Panel->isHidden());
+        QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
+    }
+
+    void inputWithoutEntriesLeavesTheCountEmpty() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/empty.m3u", "#EXTM3U\n");
+        Convert(in_ + "/empty.m3u",
+                [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QCOMPARE(form_->AntUt->text(), QString());
+        QCOMPARE(ReadFile(out_ + "/empty.wpl"), Document("empty", {}));
+    }
+
+    void chosenFilterIsPreselectedNextTime() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u", "x\n");
+        AnswerWhenModal(form_->VelgeFiler, [this](QWidget* dialog) {
+            form_->VelgeFiler->selectNameFilter(QStringLiteral("All files (*)"));
+            TypeAndAccept(dialog, Q(in_ + "/a.m3u"));
+        });
+        AnswerWhenModal(form_->Lagrefil, Cancel);
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QString filter;
+        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+            filter = form_->VelgeFiler->selectedNameFilter();
+            Cancel(dialog);
+        });
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QCOMPARE(filter, QStringLiteral("All files (*)"));
+    }
+
+    void failedOutputIsShownInAWarning() {
+        QVERIFY(StartWindow());
+        // The output chosen is the input itself: it must stay as it is, and the user be told.
+        const std::string input = "/m/t.mp3\n";
+        WriteFile(in_ + "/same.m3u.wpl", input);
+        QString caption, text;
+        bool replaceAsked = false;
+        Convert(in_ + "/same.m3u.wpl", [&](QWidget* dialog) {
+            AnswerWhen(IsMessageBox, [&](QWidget* box) {
+                replaceAsked = true;
+                QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+                static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+                AnswerWhen(IsMessageBox, [&](QWidget* warning) {
+                    caption = warning->windowTitle();
+                    text = static_cast<QMessageBox*>(warning)->text();
+                    static_cast<QMessageBox*>(warning)->accept();
+                });
+            });
+            TypeAndAccept(dialog, Q(in_ + "/same.m3u.wpl"));
+        });
+        QVERIFY(replaceAsked);
+        QCOMPARE(caption, QStringLiteral(" Tamvero"));
+        QVERIFY2(text.contains(Q(in_ + "/same.m3u.wpl")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("could not be created")), qPrintable(text));
+        QCOMPARE(ReadFile(in_ + "/same.m3u.wpl"), input);
+        QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
+    }
+};
+
+int main(int argc, char** argv) {
+    tamvero::TamveroApplication application(argc, argv);
+    TestConvertCommand test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_convert_command.moc"

@@ -51,7 +51,7 @@ struct FailingObject : QObject {
 class TestTForm1 : public QObject {
     Q_OBJECT
 
-private:
+  private:
     TempFolder folder_;
     std::string previous_;
     std::unique_ptr<TForm1> form_;
@@ -65,7 +65,7 @@ private:
         return form_.get();
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         char buffer[PATH_MAX];
         QVERIFY(::getcwd(buffer, sizeof buffer));
@@ -165,8 +165,8 @@ private slots:
             QVERIFY(control->font().bold());
             QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
         }
-        QCOMPARE(control->isVisible(), name != QStringLiteral("UtFil2Panel") &&
-                                           parent != QStringLiteral("UtFil2Panel"));
+        QCOMPARE(control->isVisible(),
+                 name != QStringLiteral("UtFil2Panel") && parent != QStringLiteral("UtFil2Panel"));
     }
 
     void textsFitTheirBoxes() {
@@ -176,8 +176,8 @@ private slots:
             int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
             QVERIFY2(width <= label->width(), qPrintable(label->objectName()));
         }
-        for (QPushButton* button : {static_cast<QPushButton*>(form->Start),
-                                    static_cast<QPushButton*>(form->Avslutt)}) {
+        for (QPushButton* button :
+             {static_cast<QPushButton*>(form->Start), static_cast<QPushButton*>(form->Avslutt)}) {
             int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
             QVERIFY2(width + 12 <= button->width(), qPrintable(button->objectName()));
         }
@@ -301,7 +301,8 @@ private slots:
         QTest::addColumn<QByteArray>("inputFolder");
         QTest::addColumn<QByteArray>("outputFolder");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("no settings file") << QByteArray() << QByteArray() << QByteArray() << QString();
+        QTest::newRow("no settings file")
+            << QByteArray() << QByteArray() << QByteArray() << QString();
         QTest::newRow("three values")
             << QByteArray("; defaults\r\n/in/\r\n/out/\r\n/home/me/Musikk/\r\n")
             << QByteArray("/in/") << QByteArray("/out/") << QStringLiteral("/home/me/Musikk/");

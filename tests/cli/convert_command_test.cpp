@@ -33,17 +33,17 @@ TEST(ConvertCommandTest, ConvertsBesideTheInputAndPrintsWhatItDoes) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(ReadFile(folder / "Mix.wpl"), Document("Mix", {"a.mp3", "b.mp3"}));
     EXPECT_EQ(ReadFile(folder / "Mix.m3u"), "#EXTM3U\r\na.mp3\r\nb.mp3\r\n");
-    EXPECT_EQ(result.out, "Reading: " + (folder / "Mix.m3u8") + "\nWriting: " +
-                              (folder / "Mix.wpl") + "\nWriting: " + (folder / "Mix.m3u") +
-                              "\nTracks converted: 2\n");
+    EXPECT_EQ(result.out, "Reading: " + (folder / "Mix.m3u8") +
+                              "\nWriting: " + (folder / "Mix.wpl") +
+                              "\nWriting: " + (folder / "Mix.m3u") + "\nTracks converted: 2\n");
     EXPECT_EQ(result.err, "");
 }
 
 struct NamingCase {
     const char* name;
-    std::string input;                // inside the folder
-    std::vector<std::string> options; // "@" stands for the folder
-    std::string output;               // expected, inside the folder; empty: a name error
+    std::string input;                 // inside the folder
+    std::vector<std::string> options;  // "@" stands for the folder
+    std::string output;                // expected, inside the folder; empty: a name error
 };
 
 struct ConvertCommandNamingTest : ::testing::TestWithParam<NamingCase> {};
@@ -95,7 +95,8 @@ TEST(ConvertCommandTest, OutputOptionTakesOneInput) {
     TempFolder folder;
     WriteFile(folder / "a.m3u", "a\n");
     WriteFile(folder / "b.m3u", "b\n");
-    auto result = RunProgram(kProgram, {"-o", folder / "x.wpl", folder / "a.m3u", folder / "b.m3u"});
+    auto result =
+        RunProgram(kProgram, {"-o", folder / "x.wpl", folder / "a.m3u", folder / "b.m3u"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_FALSE(FileExists(folder / "x.wpl"));
 }

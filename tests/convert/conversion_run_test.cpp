@@ -41,26 +41,53 @@ struct RunCase {
 const RunCase kRunCases[] = {
     {"Empty", "", "", {}, ""},
     {"CommentsOnly", "#EXTM3U\r\n#EXTINF:1,x\r\n", "", {}, "#EXTM3U\r\n#EXTINF:1,x\r\n"},
-    {"PrefixRemovedOnceAtStart", "/music/a.mp3\n/music//music/b.mp3\nx/music/c.mp3\n", "/music/",
-     {"a.mp3", "/music/b.mp3", "x/music/c.mp3"}, "a.mp3\r\n/music/b.mp3\r\nx/music/c.mp3\r\n"},
+    {"PrefixRemovedOnceAtStart",
+     "/music/a.mp3\n/music//music/b.mp3\nx/music/c.mp3\n",
+     "/music/",
+     {"a.mp3", "/music/b.mp3", "x/music/c.mp3"},
+     "a.mp3\r\n/music/b.mp3\r\nx/music/c.mp3\r\n"},
     {"PrefixIsCaseSensitive", "/Music/a.mp3\n", "/music/", {"/Music/a.mp3"}, "/Music/a.mp3\r\n"},
     {"EmptyPrefixChangesNothing", "/m/a.mp3\n", "", {"/m/a.mp3"}, "/m/a.mp3\r\n"},
     {"LineThatIsThePrefixIsPassedOver", "/m/\n/m/a\n", "/m/", {"a"}, "\r\na\r\n"},
     {"EmptyLinesArePassedOver", "\n\na\n", "", {"a"}, "\r\n\r\na\r\n"},
     {"HashPrefixUncomments", "#a\n##b\n", "#", {"a"}, "a\r\n#b\r\n"},
     {"HashAfterBlankIsAnEntry", " #a\n", "", {" #a"}, " #a\r\n"},
-    {"AmpersandsEscapedInDocumentOnly", "R&B/a&amp;b.mp3\n", "", {"R&amp;B/a&amp;amp;b.mp3"},
+    {"AmpersandsEscapedInDocumentOnly",
+     "R&B/a&amp;b.mp3\n",
+     "",
+     {"R&amp;B/a&amp;amp;b.mp3"},
      "R&B/a&amp;b.mp3\r\n"},
     {"MarkupEscaped", "a\"<b>.mp3\n", "", {"a&quot;&lt;b&gt;.mp3"}, "a\"<b>.mp3\r\n"},
-    {"Utf8PassesUnchanged", "Bl\xC3\xA5/\xE2\x82\xAC.mp3\n", "", {"Bl\xC3\xA5/\xE2\x82\xAC.mp3"},
+    {"Utf8PassesUnchanged",
+     "Bl\xC3\xA5/\xE2\x82\xAC.mp3\n",
+     "",
+     {"Bl\xC3\xA5/\xE2\x82\xAC.mp3"},
      "Bl\xE5/?.mp3\r\n"},
-    {"Windows1252EntryBecomesUtf8", "Bj\xF8rn & \x80.mp3\n", "", {"Bj\xC3\xB8rn &amp; \xE2\x82\xAC.mp3"},
+    {"Windows1252EntryBecomesUtf8",
+     "Bj\xF8rn & \x80.mp3\n",
+     "",
+     {"Bj\xC3\xB8rn &amp; \xE2\x82\xAC.mp3"},
      "Bj?rn & ?.mp3\r\n"},
-    {"ByteOrderMarkIsDropped", "\xEF\xBB\xBF#EXTM3U\r\na.mp3\r\n", "", {"a.mp3"},
+    {"ByteOrderMarkIsDropped",
+     "\xEF\xBB\xBF#EXTM3U\r\na.mp3\r\n",
+     "",
+     {"a.mp3"},
      "#EXTM3U\r\na.mp3\r\n"},
     {"ByteOrderMarkBeforePrefix", "\xEF\xBB\xBF/m/a.mp3\r\n", "/m/", {"a.mp3"}, "a.mp3\r\n"},
-    {"MarkLaterIsKept", "a\n\xEF\xBB\xBF" "b\n", "", {"a", "\xEF\xBB\xBF" "b"}, "a\r\n?b\r\n"},
-    {"EndOfTextEndsTheInput", "a\n\x1a" "b\n", "", {"a"}, "a\r\n"},
+    {"MarkLaterIsKept",
+     "a\n\xEF\xBB\xBF"
+     "b\n",
+     "",
+     {"a",
+      "\xEF\xBB\xBF"
+      "b"},
+     "a\r\n?b\r\n"},
+    {"EndOfTextEndsTheInput",
+     "a\n\x1a"
+     "b\n",
+     "",
+     {"a"},
+     "a\r\n"},
     {"ControlsPassThrough", "a\tb\x01.mp3\n", "", {"a\tb\x01.mp3"}, "a\tb\x01.mp3\r\n"},
 };
 
@@ -245,10 +272,12 @@ TEST(ConversionRunTest, BlockSizeDoesNotChangeTheResult) {
     TempFolder folder;
     std::string input;
     for (int i = 0; i < 300; ++i)
-        input += (i % 5 ? "/m/" : "#") + std::string(i % 37, 'a' + i % 26) + (i % 2 ? "\r\n" : "\n");
+        input +=
+            (i % 5 ? "/m/" : "#") + std::string(i % 37, 'a' + i % 26) + (i % 2 ? "\r\n" : "\n");
     WriteFile(folder / "in.m3u8", input);
     RecordingObserver small, large;
-    ConversionRun({folder / "in.m3u8", folder / "a.wpl", "/m/", true}, small, {&SystemFileCalls(), 128});
+    ConversionRun({folder / "in.m3u8", folder / "a.wpl", "/m/", true}, small,
+                  {&SystemFileCalls(), 128});
     ConversionRun({folder / "in.m3u8", folder / "b.wpl", "/m/", true}, large,
                   {&SystemFileCalls(), 64 * 1024});
     EXPECT_EQ(Document("b", {}).size(), Document("a", {}).size());

@@ -36,7 +36,7 @@ std::vector<std::string> ShortLines(const std::string& path, std::size_t blockSi
 struct LineCase {
     const char* name;
     std::string file;
-    std::vector<std::string> full;   // lines read with ReadFullLine
+    std::vector<std::string> full;        // lines read with ReadFullLine
     std::vector<std::string> brief = {};  // lines read with ReadShortLine, when they differ
 };
 
@@ -54,20 +54,43 @@ const LineCase kLineCases[] = {
     {"CrOnlyLineEnds", "a\rb\rc\r", {"abc"}},
     {"CrLastByte", "a\r\nb\r", {"a", "b"}},
     {"CrCrLf", "\r\r\n", {""}},
-    {"EndOfTextFirst", "\x1a" "abc\r\n", {}},
-    {"EndOfTextMidLine", "ab\x1a" "cd\r\nef", {"ab"}},
-    {"EndOfTextAtBlockEnd", Bytes(127) + "\x1a" "cd\r\n", {Bytes(127)}},
-    {"EndOfTextAfterBlockEnd", Bytes(128) + "\x1a" "cd\r\n", {Bytes(128)}},
+    {"EndOfTextFirst",
+     "\x1a"
+     "abc\r\n",
+     {}},
+    {"EndOfTextMidLine",
+     "ab\x1a"
+     "cd\r\nef",
+     {"ab"}},
+    {"EndOfTextAtBlockEnd",
+     Bytes(127) + "\x1a"
+                  "cd\r\n",
+     {Bytes(127)}},
+    {"EndOfTextAfterBlockEnd",
+     Bytes(128) + "\x1a"
+                  "cd\r\n",
+     {Bytes(128)}},
     {"EndOfTextAfterLastLine", "a\r\nb\r\n\x1a", {"a", "b"}},
-    {"EndOfTextAfterCr", "a\r\x1a" "b", {"a"}},
+    {"EndOfTextAfterCr",
+     "a\r\x1a"
+     "b",
+     {"a"}},
     {"NulAndHighBytes", std::string("a\0b\xff\x80\r\n", 7), {std::string("a\0b\xff\x80", 5)}},
     {"Line300", Bytes(300) + "\r\nnext\r\n", {Bytes(300), "next"}, {Bytes(255), "next"}},
     {"Line255", Bytes(255) + "\r\nsecond\r\n", {Bytes(255), "second"}},
-    {"Line510And511", Bytes(510) + "\n" + Bytes(511, 'b') + "\n", {Bytes(510), Bytes(511, 'b')},
+    {"Line510And511",
+     Bytes(510) + "\n" + Bytes(511, 'b') + "\n",
+     {Bytes(510), Bytes(511, 'b')},
      {Bytes(255), Bytes(255, 'b')}},
-    {"CrNotCountedTowardLimit", Bytes(254) + "\rxy\r\nnext", {Bytes(254) + "xy", "next"},
+    {"CrNotCountedTowardLimit",
+     Bytes(254) + "\rxy\r\nnext",
+     {Bytes(254) + "xy", "next"},
      {Bytes(254) + "x", "next"}},
-    {"CutLineEndsWithEndOfText", Bytes(300) + "\x1a" "zz\n", {Bytes(300)}, {Bytes(255)}},
+    {"CutLineEndsWithEndOfText",
+     Bytes(300) + "\x1a"
+                  "zz\n",
+     {Bytes(300)},
+     {Bytes(255)}},
     {"EmptyLines", "\n\n\r\n", {"", "", ""}},
     {"ByteOrderMarkIsKept", "\xEF\xBB\xBF#x\n", {"\xEF\xBB\xBF#x"}},
 };
@@ -85,21 +108,23 @@ TEST_P(LineRuleTest, ReadsTheLinesOfTheFile) {
     EXPECT_EQ(ShortLines(path, blockSize), brief);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineFiles, LineRuleTest,
-    ::testing::Combine(::testing::ValuesIn(kLineCases),
-                       ::testing::Values(kDefaultBlockSize, std::size_t{64 * 1024})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_Block" +
-               std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(LineFiles, LineRuleTest,
+                         ::testing::Combine(::testing::ValuesIn(kLineCases),
+                                            ::testing::Values(kDefaultBlockSize,
+                                                              std::size_t{64 * 1024})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_Block" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // Block boundaries everywhere: every CR LF, CR and end-of-text mark falls on every offset.
 TEST(LineReaderTest, SameLinesForEveryBlockSize) {
     TempFolder folder;
     std::string text;
     for (int i = 0; i < 40; ++i) text += Bytes(i % 7, 'x') + (i % 3 ? "\r\n" : "\r") + "y\n";
-    text += "tail\r\x1a" "hidden\n";
+    text +=
+        "tail\r\x1a"
+        "hidden\n";
     std::string path = folder / "mixed";
     WriteFile(path, text);
     auto expected = FullLines(path, 4096);

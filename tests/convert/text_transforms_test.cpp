@@ -25,14 +25,19 @@ TEST_P(EscapeAmpersandsTest, EscapesEveryAmpersandAndNothingElse) {
     EXPECT_EQ(text, GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transforms, EscapeAmpersandsTest,
-    ::testing::Values(TextCase{"Empty", "", ""}, TextCase{"NoAmpersand", "abc", "abc"},
-                      TextCase{"Single", "&", "&amp;"}, TextCase{"TwoInARow", "&&", "&amp;&amp;"},
-                      TextCase{"EntityEscapedAgain", "a&amp;b", "a&amp;amp;b"},
-                      TextCase{"MarkupUntouched", "<\"'>", "<\"'>"},
-                      TextCase{"Utf8", "R\xC3\xB8" "d & Bl\xC3\xA5", "R\xC3\xB8" "d &amp; Bl\xC3\xA5"}),
-    Named);
+INSTANTIATE_TEST_SUITE_P(Transforms, EscapeAmpersandsTest,
+                         ::testing::Values(TextCase{"Empty", "", ""},
+                                           TextCase{"NoAmpersand", "abc", "abc"},
+                                           TextCase{"Single", "&", "&amp;"},
+                                           TextCase{"TwoInARow", "&&", "&amp;&amp;"},
+                                           TextCase{"EntityEscapedAgain", "a&amp;b", "a&amp;amp;b"},
+                                           TextCase{"MarkupUntouched", "<\"'>", "<\"'>"},
+                                           TextCase{"Utf8",
+                                                    "R\xC3\xB8"
+                                                    "d & Bl\xC3\xA5",
+                                                    "R\xC3\xB8"
+                                                    "d &amp; Bl\xC3\xA5"}),
+                         Named);
 
 struct EscapeMarkupTest : ::testing::TestWithParam<TextCase> {};
 
@@ -42,12 +47,12 @@ TEST_P(EscapeMarkupTest, EscapesAngleBracketsAndQuotes) {
     EXPECT_EQ(text, GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transforms, EscapeMarkupTest,
-    ::testing::Values(TextCase{"Plain", "a/b c", "a/b c"},
-                      TextCase{"All", "<a \"b\">", "&lt;a &quot;b&quot;&gt;"},
-                      TextCase{"AmpersandAndApostropheKept", "&amp;'", "&amp;'"}),
-    Named);
+INSTANTIATE_TEST_SUITE_P(Transforms, EscapeMarkupTest,
+                         ::testing::Values(TextCase{"Plain", "a/b c", "a/b c"},
+                                           TextCase{"All", "<a \"b\">", "&lt;a &quot;b&quot;&gt;"},
+                                           TextCase{"AmpersandAndApostropheKept", "&amp;'",
+                                                    "&amp;'"}),
+                         Named);
 
 struct Utf8ToLatin1Test : ::testing::TestWithParam<TextCase> {};
 
@@ -57,23 +62,34 @@ TEST_P(Utf8ToLatin1Test, GivesOneByteForEachCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transforms, Utf8ToLatin1Test,
-    ::testing::Values(
-        TextCase{"Empty", "", ""}, TextCase{"Ascii", "C:\\x/#&y\t", "C:\\x/#&y\t"},
-        TextCase{"EAcute", "\xC3\xA9", "\xE9"},
-        TextCase{"LatinRange", "\xC2\x80\xC2\xA0\xC3\xBF", "\x80\xA0\xFF"},
-        TextCase{"BeyondLatin1", "a\xE2\x82\xAC" "b", "a?b"},
-        TextCase{"FourByteIsOneSubstitute", "a\xF0\x9F\x8E\xB5" "b", "a?b"},
-        TextCase{"ByteOrderMark", "\xEF\xBB\xBFx", "?x"},
-        TextCase{"LoneContinuation", "a\x80" "b", "a?b"},
-        TextCase{"TruncatedThreeByte", "a\xE2\x82" "b", "a?b"},
-        TextCase{"TruncatedAtEnd", "a\xE2\x82", "a?"},
-        TextCase{"Overlong", "\xC0\xAF", "??"},
-        TextCase{"OverlongThreeByte", "\xE0\x80\xAF", "???"},
-        TextCase{"Surrogate", "\xED\xA0\x80", "???"},
-        TextCase{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
-        TextCase{"InvalidLeads", "\xF5\xFF\xFE", "???"},
-        TextCase{"Windows1252IsNotUtf8", "Bj\xF8rn", "Bj?rn"},
-        TextCase{"Nul", std::string("a\0b", 3), std::string("a\0b", 3)}),
+    ::testing::Values(TextCase{"Empty", "", ""}, TextCase{"Ascii", "C:\\x/#&y\t", "C:\\x/#&y\t"},
+                      TextCase{"EAcute", "\xC3\xA9", "\xE9"},
+                      TextCase{"LatinRange", "\xC2\x80\xC2\xA0\xC3\xBF", "\x80\xA0\xFF"},
+                      TextCase{"BeyondLatin1",
+                               "a\xE2\x82\xAC"
+                               "b",
+                               "a?b"},
+                      TextCase{"FourByteIsOneSubstitute",
+                               "a\xF0\x9F\x8E\xB5"
+                               "b",
+                               "a?b"},
+                      TextCase{"ByteOrderMark", "\xEF\xBB\xBFx", "?x"},
+                      TextCase{"LoneContinuation",
+                               "a\x80"
+                               "b",
+                               "a?b"},
+                      TextCase{"TruncatedThreeByte",
+                               "a\xE2\x82"
+                               "b",
+                               "a?b"},
+                      TextCase{"TruncatedAtEnd", "a\xE2\x82", "a?"},
+                      TextCase{"Overlong", "\xC0\xAF", "??"},
+                      TextCase{"OverlongThreeByte", "\xE0\x80\xAF", "???"},
+                      TextCase{"Surrogate", "\xED\xA0\x80", "???"},
+                      TextCase{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
+                      TextCase{"InvalidLeads", "\xF5\xFF\xFE", "???"},
+                      TextCase{"Windows1252IsNotUtf8", "Bj\xF8rn", "Bj?rn"},
+                      TextCase{"Nul", std::string("a\0b", 3), std::string("a\0b", 3)}),
     Named);
 
 TEST(TextEncodingTest, DecodesFourByteSequenceAsSurrogatePair) {
@@ -101,16 +117,17 @@ TEST_P(Windows1252Test, ValidatesAndConverts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Transforms, Windows1252Test,
-    ::testing::Values(
-        DocumentTextCase{"Ascii", "abc", true, "abc"},
-        DocumentTextCase{"OSlash", "Bj\xF8rn", false, "Bj\xC3\xB8rn"},
-        DocumentTextCase{"EuroAndQuotes", "\x80\x93\x94", false, "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
-        DocumentTextCase{"UndefinedBytesAreControls", "\x81\x8D\x8F\x90\x9D", false,
-                         "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
-        DocumentTextCase{"ValidUtf8", "\xC3\xB8\xF0\x9F\x8E\xB5", true,
-                         "\xC3\x83\xC2\xB8\xC3\xB0\xC5\xB8\xC5\xBD\xC2\xB5"},
-        DocumentTextCase{"Overlong", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
-        DocumentTextCase{"Surrogate", "\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}),
+    ::testing::Values(DocumentTextCase{"Ascii", "abc", true, "abc"},
+                      DocumentTextCase{"OSlash", "Bj\xF8rn", false, "Bj\xC3\xB8rn"},
+                      DocumentTextCase{"EuroAndQuotes", "\x80\x93\x94", false,
+                                       "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
+                      DocumentTextCase{"UndefinedBytesAreControls", "\x81\x8D\x8F\x90\x9D", false,
+                                       "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+                      DocumentTextCase{"ValidUtf8", "\xC3\xB8\xF0\x9F\x8E\xB5", true,
+                                       "\xC3\x83\xC2\xB8\xC3\xB0\xC5\xB8\xC5\xBD\xC2\xB5"},
+                      DocumentTextCase{"Overlong", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
+                      DocumentTextCase{"Surrogate", "\xED\xA0\x80", false,
+                                       "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CountCase {

@@ -53,7 +53,10 @@ const SettingsCase kSettingsCases[] = {
     {"EmptyLineIsAnEmptyValue", "\n/out/\n/m/\n", {"", "/out/", "/m/"}},
     {"ByteOrderMarkBeforeComment", "\xEF\xBB\xBF;comment\na\nb\nc\n", {"a", "b", "c"}},
     {"FolderWithoutSeparatorKept", "/in\n/out\n\n", {"/in", "/out", ""}},
-    {"EndOfTextMark", "a\n\x1a" "b\nc\n", {"a", "", ""}},
+    {"EndOfTextMark",
+     "a\n\x1a"
+     "b\nc\n",
+     {"a", "", ""}},
     {"Binary", std::string("\0\xff\r\x1a", 4), {std::string("\0\xff", 2), "", ""}},
 };
 

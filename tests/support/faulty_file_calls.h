@@ -13,7 +13,7 @@ enum class Call { Open, Stat, Lock, Truncate, Read, Write, Close };
 // The real calls, counted per kind; one chosen call can fail with an errno or, for a read or
 // write, return a short count instead.
 class FaultyFileCalls : public FileCalls {
-public:
+  public:
     enum class Fault { None, Error, ShortCount };
 
     // Makes the nth call (from 1) of `kind` fail.
@@ -77,7 +77,7 @@ public:
         return FileCalls::Close(fd);
     }
 
-private:
+  private:
     bool Faulty(Call kind) {
         std::size_t n = ++counts_[kind];
         bool hit = fault_ != Fault::None && kind == kind_ && (n == nth_ || (sticky_ && n > nth_));

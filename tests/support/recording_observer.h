@@ -10,7 +10,7 @@ namespace tamvero::testing {
 
 // Keeps every report of a run, in order.
 class RecordingObserver : public RunObserver {
-public:
+  public:
     void SideCopyNamed(const std::string& path) override {
         events.push_back("side copy " + path);
         sideCopyPaths.push_back(path);
