@@ -39,11 +39,8 @@ void Report(const std::optional<FileFailure>& failure, RunObserver& observer) {
 
 }  // namespace
 
-std::string MediaEntry(std::string_view entry) {
-    std::string line;
-    line.reserve(kEntryStart.size() + entry.size() + kEntryEnd.size());
-    line.append(kEntryStart).append(entry).append(kEntryEnd);
-    return line;
+void MediaEntry(std::string_view entry, std::string& line) {
+    line.assign(kEntryStart).append(entry).append(kEntryEnd);
 }
 
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,
@@ -68,17 +65,21 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     }
 
     std::int32_t count = 0;
-    std::string line;
-    std::string entry;
+    // Reused from line to line: the run allocates nothing per line once they have grown.
+    std::string line, sideCopyLine, entry, mediaLine;
     while (!input.AtEnd()) {
         input.ReadFullLineInto(line);
         std::string_view text = WithoutPrefix(line, parameters.Prefix);
-        if (parameters.WantSideCopy) sideCopy.WriteLine(Utf8ToLatin1(text));
+        if (parameters.WantSideCopy) {
+            Utf8ToLatin1(text, sideCopyLine);
+            sideCopy.WriteLine(sideCopyLine);
+        }
         // An empty line names no file: it is passed over like a comment.
         if (text.empty() || text.front() == '#') continue;
         entry.assign(text);
         MakeDocumentText(entry);
-        document.WriteLine(MediaEntry(entry));
+        MediaEntry(entry, mediaLine);
+        document.WriteLine(mediaLine);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);

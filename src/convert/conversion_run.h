@@ -37,8 +37,8 @@ struct FileAccess {
     std::size_t blockSize = kDefaultBlockSize;
 };
 
-// The document line for one entry text, already escaped.
-std::string MediaEntry(std::string_view entry);
+// The document line for one entry text, already escaped, into `line`.
+void MediaEntry(std::string_view entry, std::string& line);
 
 // Turns the input playlist into a WPL document and, when wanted, the ISO-8859-1 side copy.
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,

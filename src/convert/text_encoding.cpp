@@ -1,6 +1,7 @@
 #include "text_encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace tamvero {
 
@@ -46,12 +47,6 @@ Decoded DecodeOne(std::string_view bytes) {
         high = 0xBF;
     }
     return {value, need + 1, true};
-}
-
-bool IsAscii(std::string_view bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
 }
 
 // Windows-1252 0x80..0x9F; the undefined bytes map to the controls of the same value.
@@ -108,22 +103,31 @@ std::size_t EncodeLatin1(std::u16string_view units, char* out) {
     return bytes;
 }
 
+std::size_t AsciiPrefixLength(std::string_view bytes) {
+    std::size_t i = 0;
+    // Eight bytes at a time: playlists are mostly ASCII.
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
-    while (!bytes.empty()) {
-        if (static_cast<unsigned char>(bytes.front()) < 0x80) {
-            bytes.remove_prefix(1);
-            continue;
-        }
+    for (;;) {
+        bytes.remove_prefix(AsciiPrefixLength(bytes));
+        if (bytes.empty()) return true;
         Decoded decoded = DecodeOne(bytes);
         if (!decoded.valid) return false;
         bytes.remove_prefix(decoded.length);
     }
-    return true;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
-    if (IsAscii(bytes)) return std::string(bytes);
+    if (AsciiPrefixLength(bytes) == bytes.size()) return std::string(bytes);
     out.reserve(bytes.size() * 2);
     for (char c : bytes) {
         unsigned char byte = static_cast<unsigned char>(c);

@@ -16,6 +16,9 @@ std::size_t DecodeUtf8(std::string_view bytes, char16_t* out);
 // 16-bit units to ISO-8859-1. A unit above U+00FF, or a surrogate pair as a whole, gives "?".
 std::size_t EncodeLatin1(std::u16string_view units, char* out);
 
+// The number of bytes at the start that are ASCII (below 0x80).
+std::size_t AsciiPrefixLength(std::string_view bytes);
+
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 

@@ -7,20 +7,22 @@
 namespace tamvero {
 
 void EscapeAmpersands(std::string& text) {
-    if (text.find('&') == std::string::npos) return;
+    std::size_t next = text.find('&');
+    if (next == std::string::npos) return;
     std::string escaped;
     escaped.reserve(text.size() + 16);
-    for (char c : text) {
-        if (c == '&')
-            escaped += "&amp;";
-        else
-            escaped += c;
+    std::size_t from = 0;
+    for (; next != std::string::npos; next = text.find('&', from)) {
+        escaped.append(text, from, next - from).append("&amp;");
+        from = next + 1;
     }
+    escaped.append(text, from);
     text = std::move(escaped);
 }
 
 void EscapeMarkup(std::string& text) {
-    if (text.find_first_of("<>\"") == std::string::npos) return;
+    auto holds = [&](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
+    if (!holds('<') && !holds('>') && !holds('"')) return;
     std::string escaped;
     escaped.reserve(text.size() + 16);
     for (char c : text) {
@@ -42,16 +44,37 @@ void EscapeMarkup(std::string& text) {
 }
 
 std::string Utf8ToLatin1(std::string_view text) {
-    // ASCII comes out byte for byte; skip both stages for it.
-    bool ascii = true;
-    for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return std::string(text);
+    std::string latin1;
+    Utf8ToLatin1(text, latin1);
+    return latin1;
+}
+
+void Utf8ToLatin1(std::string_view text, std::string& latin1) {
+    // ASCII and the two-byte sequences up to U+00FF, nearly every playlist line, map byte for
+    // byte; both stages run only for the rest, with the same result.
+    latin1.resize(text.size());
+    std::size_t in = 0, out = 0;
+    for (;;) {
+        std::size_t ascii = AsciiPrefixLength(text.substr(in));
+        std::memcpy(latin1.data() + out, text.data() + in, ascii);
+        in += ascii;
+        out += ascii;
+        if (in == text.size()) {
+            latin1.resize(out);
+            return;
+        }
+        unsigned char lead = static_cast<unsigned char>(text[in]);
+        if ((lead != 0xC2 && lead != 0xC3) || in + 1 == text.size() ||
+            (static_cast<unsigned char>(text[in + 1]) & 0xC0) != 0x80)
+            break;
+        latin1[out++] = static_cast<char>(((lead & 0x03) << 6) | (text[in + 1] & 0x3F));
+        in += 2;
+    }
 
     std::u16string units(DecodeUtf8(text, nullptr), u'\0');
     DecodeUtf8(text, units.data());
-    std::string latin1(EncodeLatin1(units, nullptr), '\0');
+    latin1.assign(EncodeLatin1(units, nullptr), '\0');
     EncodeLatin1(units, latin1.data());
-    return latin1;
 }
 
 std::string CountText(std::int32_t count) { return std::to_string(count).substr(0, 9); }
