@@ -80,6 +80,10 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
         Named(new TLabel(UtFil2Panel, {6, 4, 75, 16}, QStringLiteral("Writing:")), "UtFil2Title");
     UtFil2Navn = Named(new TLabel(UtFil2Panel, {80, 4, 532, 16}, QString()), "UtFil2Navn");
     UtFil2Panel->hide();
+    // The value labels paint their own background, the row's colour, so that drawing one of
+    // them at each track draws nothing of the row around it.
+    for (TLabel* value : {InnFilNavn, UtFilNavn, AntUt, UtFil2Title, UtFil2Navn})
+        value->setAutoFillBackground(true);
 
     setTabOrder(Start, Avslutt);
     setTabOrder(Avslutt, AbsPath);
@@ -156,8 +160,9 @@ void TForm1::OnWebLinkClick() { OpenWithShell(kHomePage, QString(), QString(), 1
 
 void TForm1::ShowStatus(QLabel* label, const QString& text) {
     label->setText(text);
-    // The convert command holds the event loop: draw the row now, not when the loop gets to it.
-    label->parentWidget()->repaint();
+    // The convert command holds the event loop: the row's pending repaint, which is just this
+    // label's area (the label paints its own background), is carried out now.
+    label->repaint();
 }
 
 }  // namespace tamvero

@@ -1,0 +1,108 @@
+// Converts a 100,000-track M3U8 through the window's whole convert command, with the dialogs
+// answered by code, beside its floor: the same conversion through the core plus one bare
+// repaint of a label per track. Run under xvfb-run for the figures of a real X server.
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dialog_answers.h"
+#include "playlist_generator.h"
+#include "tamvero_application.h"
+#include "tform1.h"
+
+namespace {
+
+using namespace tamvero;
+
+struct NullObserver : RunObserver {
+    void SideCopyNamed(const std::string&) override {}
+    void TrackConverted(std::int32_t) override {}
+    void FileFailed(const FileFailure&) override {}
+};
+
+double Seconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e9; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TamveroApplication application(argc, argv);
+    const std::size_t tracks = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100000;
+    char folderName[] = "/tmp/tamvero-window-bench-XXXXXX";
+    if (!::mkdtemp(folderName) || ::chdir(folderName) != 0) return 1;
+    const std::string folder = folderName;
+    const std::string input = folder + "/Library.m3u8";
+    bench::WritePlaylist(input, tracks);
+
+    // Each figure is the best of three rounds: Xvfb shares the two cores with us.
+    constexpr int kRounds = 3;
+
+    // The floor: the core alone, then the repaints alone.
+    QElapsedTimer timer;
+    double core = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        timer.start();
+        NullObserver observer;
+        ConversionRun({input, folder + "/floor.wpl", bench::kMusicPrefix, true}, observer);
+        core = std::min(core, Seconds(timer));
+    }
+
+    QWidget window;
+    window.setFixedSize(200, 40);
+    // A label as the count's: same box, same face, right-aligned, as plain as a label gets.
+    QLabel label(&window);
+    label.setGeometry(10, 10, 44, 16);
+    label.setFont(ControlFont());
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    double repaints = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        label.clear();
+        timer.restart();
+        for (std::size_t i = 1; i <= tracks; ++i) {
+            label.setText(QString::number(i));
+            label.repaint();
+        }
+        repaints = std::min(repaints, Seconds(timer));
+    }
+    window.hide();
+
+    TForm1 form;
+    form.AbsPath->setText(QString::fromLatin1(bench::kMusicPrefix));
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    const QString output = QFile::decodeName(QByteArray::fromStdString(folder + "/Library.wpl"));
+    // Timed from the save dialog's answer to the end of the command.
+    QObject::connect(form.Lagrefil, &QDialog::finished, [&] { timer.restart(); });
+    double command = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        ::unlink((folder + "/Library.wpl").c_str());  // no question about replacing it
+        testing::AnswerWhenModal(form.VelgeFiler, [&](QWidget* dialog) {
+            testing::TypeAndAccept(dialog, QFile::decodeName(QByteArray::fromStdString(input)));
+        });
+        testing::AnswerWhenModal(form.Lagrefil,
+                                 [&](QWidget* dialog) { testing::TypeAndAccept(dialog, output); });
+        QTest::mouseClick(form.Start, Qt::LeftButton);
+        command = std::min(command, Seconds(timer));
+    }
+
+    std::printf("window (%s): %zu tracks, count shown: %s\n",
+                qPrintable(QGuiApplication::platformName()), tracks,
+                qPrintable(form.AntUt->text()));
+    std::printf("  convert command: %.2f s\n", command);
+    std::printf("  floor:           %.2f s (core %.2f s + %zu bare repaints %.2f s)\n",
+                core + repaints, core, tracks, repaints);
+    std::printf("  ratio:           %.2f\n", command / (core + repaints));
+    for (const char* name :
+         {"/Library.m3u8", "/Library.wpl", "/Library.m3u", "/floor.wpl", "/floor.m3u"})
+        ::unlink((folder + name).c_str());
+    ::rmdir(folder.c_str());
+    return 0;
+}
