@@ -6,3 +6,8 @@ if(TAMVERO_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(tamvero_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TAMVERO_FUZZ)
+    target_compile_options(tamvero_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(tamvero_options INTERFACE -fsanitize=address,undefined)
+endif()

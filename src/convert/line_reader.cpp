@@ -86,24 +86,24 @@ bool LineReader::NextBlock() {
         return false;
     }
     valid_ = static_cast<std::size_t>(count);
-    for (std::size_t i = 0; headLength_ < sizeof head_ && i < valid_; ++i)
-        head_[headLength_++] = block_[i];
     return true;
 }
 
 bool LineReader::AtEnd() {
     if (fd_ < 0) return true;
+    if (dropByteOrderMark_) SkipByteOrderMark();
+    if (!markStart_.empty()) return false;
     if (position_ < valid_) return block_[position_] == kEndOfText;
     if (!NextBlock()) return true;
     return block_[0] == kEndOfText;
 }
 
-// Appends the line's text up to its end; returns true when it stopped because `limit` bytes
-// were appended, without looking at the byte after them.
-bool LineReader::Collect(std::string& text, std::size_t limit) {
+// Appends the line's text up to its end, or up to `limit` bytes without looking at the byte
+// after them.
+void LineReader::Collect(std::string& text, std::size_t limit) {
     std::size_t appended = 0;
     for (;;) {
-        if (position_ == valid_ && !NextBlock()) return false;
+        if (position_ == valid_ && !NextBlock()) return;
         const char* start = block_.data() + position_;
         const char* end = block_.data() + valid_;
         const char* stop = FindStop(start, end);
@@ -113,20 +113,20 @@ bool LineReader::Collect(std::string& text, std::size_t limit) {
         text.append(start, take);
         appended += take;
         position_ += take;
-        if (appended == limit) return true;
+        if (appended == limit) return;
         if (carriageReturn) {
             if (position_ + 1 < valid_) {
-                if (block_[position_ + 1] == kLineFeed) return false;
+                if (block_[position_ + 1] == kLineFeed) return;
                 ++position_;  // a CR that does not begin CR LF is dropped
                 continue;
             }
             // The CR is the last byte of the block: its partner, if any, is in the next one.
             ++position_;
-            if (!NextBlock()) return false;
-            if (block_[0] == kLineFeed) return false;
+            if (!NextBlock()) return;
+            if (block_[0] == kLineFeed) return;
             continue;
         }
-        if (stop != end) return false;
+        if (stop != end) return;
     }
 }
 
@@ -143,20 +143,26 @@ void LineReader::SkipLineEnd() {
     }
 }
 
+void LineReader::SkipByteOrderMark() {
+    dropByteOrderMark_ = false;
+    static constexpr char kMark[] = {'\xEF', '\xBB', '\xBF'};
+    std::size_t matched = 0;
+    while (matched < sizeof kMark) {
+        if (position_ == valid_ && !NextBlock()) break;
+        if (block_[position_] != kMark[matched]) break;
+        ++position_;
+        ++matched;
+    }
+    // Bytes taken that did not make a whole mark are ordinary text after all.
+    if (matched < sizeof kMark) markStart_.assign(kMark, matched);
+}
+
 void LineReader::ReadLine(std::string& text, std::size_t limit) {
     text.clear();
     if (fd_ < 0) return;
-    bool cut = Collect(text, limit);
-    if (dropByteOrderMark_) {
-        dropByteOrderMark_ = false;
-        static constexpr char kMark[] = {'\xEF', '\xBB', '\xBF'};
-        if (headLength_ == sizeof kMark && std::memcmp(head_, kMark, sizeof kMark) == 0 &&
-            text.compare(0, sizeof kMark, kMark, sizeof kMark) == 0) {
-            text.erase(0, sizeof kMark);
-            // The mark does not count toward the limit either.
-            if (cut) Collect(text, sizeof kMark);
-        }
-    }
+    if (dropByteOrderMark_) SkipByteOrderMark();
+    text.swap(markStart_);
+    Collect(text, limit - text.size());
     SkipLineEnd();
 }
 
@@ -179,6 +185,7 @@ void LineReader::CloseFile() {
     if (calls_.Close(fd_) != 0) Fail(FileOperation::Close, SystemReason(errno));
     fd_ = -1;
     valid_ = position_ = 0;
+    markStart_.clear();
 }
 
 }  // namespace tamvero

@@ -26,8 +26,8 @@ class LineReader {
 
     // Opens an existing regular file, shared with readers only; anything else stays not open.
     void OpenForReading(const std::string& path);
-    // Makes a UTF-8 byte-order mark at the very start of the file not part of the first line.
-    // Call after opening, before the first read.
+    // Makes a UTF-8 byte-order mark at the very start of the file no part of its text, so a
+    // file of just the mark holds no line. Call after opening, before the first read.
     void DropByteOrderMark();
     // True when no further line is to be read; consumes nothing.
     bool AtEnd();
@@ -45,7 +45,8 @@ class LineReader {
 
   private:
     bool NextBlock();
-    bool Collect(std::string& text, std::size_t limit);
+    void Collect(std::string& text, std::size_t limit);
+    void SkipByteOrderMark();
     void SkipLineEnd();
     void ReadLine(std::string& text, std::size_t limit);
     void Fail(FileOperation operation, std::string reason);
@@ -58,9 +59,8 @@ class LineReader {
     int fd_ = -1;
     std::string path_;
     bool dropByteOrderMark_ = false;
-    // The first bytes of the file, kept to recognise a byte-order mark across short reads.
-    char head_[3] = {};
-    std::size_t headLength_ = 0;
+    // The start of the file when it began like a byte-order mark but was not one.
+    std::string markStart_;
     std::optional<FileFailure> failure_;
 };
 

@@ -228,6 +228,30 @@ TEST(LineReaderTest, ByteOrderMarkAcrossShortReadsIsStillDropped) {
     }
 }
 
+TEST(LineReaderTest, FileOfJustAByteOrderMarkHoldsNoLine) {
+    TempFolder folder;
+    for (std::string file : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\x1a" "x\n"}) {
+        WriteFile(folder / "f", file);
+        LineReader reader;
+        reader.OpenForReading(folder / "f");
+        reader.DropByteOrderMark();
+        EXPECT_TRUE(reader.AtEnd());
+    }
+}
+
+TEST(LineReaderTest, StartLikeAByteOrderMarkStaysText) {
+    TempFolder folder;
+    for (std::string file : {"\xEF\xBB", "\xEF\xBBx\n", "\xEF\n"}) {
+        WriteFile(folder / "f", file);
+        LineReader reader(SystemFileCalls(), 1);
+        reader.OpenForReading(folder / "f");
+        reader.DropByteOrderMark();
+        EXPECT_FALSE(reader.AtEnd());
+        EXPECT_EQ(reader.ReadFullLine(), file.substr(0, file.find('\n')));
+        EXPECT_TRUE(reader.AtEnd());
+    }
+}
+
 TEST(LineReaderTest, MarkBytesAfterARemovedCrAreNotAByteOrderMark) {
     TempFolder folder;
     WriteFile(folder / "f", "\xEF\r\xBB\xBFx\n");

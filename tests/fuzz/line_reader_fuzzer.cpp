@@ -1,0 +1,40 @@
+// LineReader against the whole-file line model, with arbitrary blocks, short reads and an
+// arbitrary mix of ReadShortLine, ReadFullLine and AtEnd.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "line_model.h"
+#include "line_reader.h"
+#include "memory_file_calls.h"
+
+using namespace tamvero;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4) return 0;
+    // Four bytes steer the reader: block size, read limit, byte-order mark, the call mix.
+    const std::size_t blockSize = 1 + data[0] % 200;
+    const std::size_t readLimit = 1 + data[1] % 260;
+    const bool dropMark = data[2] & 1;
+    std::uint32_t steps = data[3];
+    const std::string file(reinterpret_cast<const char*>(data + 4), size - 4);
+
+    fuzzing::MemoryFileCalls calls;
+    calls.files["in"] = file;
+    calls.readLimit = readLimit;
+    LineReader reader(calls, blockSize);
+    reader.OpenForReading("in");
+    if (dropMark) reader.DropByteOrderMark();
+    fuzzing::LineModel model(file, dropMark);
+
+    for (std::size_t i = 0; i < file.size() + 2; ++i) {
+        if (reader.AtEnd() != model.AtEnd()) std::abort();
+        if (model.AtEnd() && i % 2) break;  // sometimes read on past the end
+        steps = steps * 1103515245u + 12345u;
+        bool brief = (steps >> 16) & 1;
+        std::string line = brief ? reader.ReadShortLine() : reader.ReadFullLine();
+        if (line != model.Read(brief ? kShortLineLimit : std::string::npos)) std::abort();
+    }
+    if (reader.Failure()) std::abort();
+    return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "file_calls.h"
+
+namespace tamvero::fuzzing {
+
+// Files held in memory, so a fuzzer runs without the disk. Reads hand out at most
+// `readLimit` bytes at a time, so every block boundary and short read can be reached.
+class MemoryFileCalls : public FileCalls {
+public:
+    std::map<std::string, std::string> files;
+    std::size_t readLimit = static_cast<std::size_t>(-1);
+
+    int Open(const char* path, int flags, mode_t) override {
+        auto it = files.find(path);
+        if (it == files.end()) {
+            if (!(flags & O_CREAT)) {
+                errno = ENOENT;
+                return -1;
+            }
+            it = files.emplace(path, std::string()).first;
+        }
+        int fd = next_++;
+        open_[fd] = Handle{&it->second, 0};
+        return fd;
+    }
+    int Stat(int, struct stat* info) override {
+        std::memset(info, 0, sizeof *info);
+        info->st_mode = S_IFREG | 0644;
+        return 0;
+    }
+    int Lock(int, int) override { return 0; }
+    int Truncate(int fd) override {
+        open_[fd].file->clear();
+        return 0;
+    }
+    ssize_t Read(int fd, void* buffer, std::size_t count) override {
+        Handle& handle = open_[fd];
+        std::size_t n = std::min({count, readLimit, handle.file->size() - handle.position});
+        std::memcpy(buffer, handle.file->data() + handle.position, n);
+        handle.position += n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t Write(int fd, const void* buffer, std::size_t count) override {
+        open_[fd].file->append(static_cast<const char*>(buffer), count);
+        return static_cast<ssize_t>(count);
+    }
+    int Close(int fd) override {
+        open_.erase(fd);
+        return 0;
+    }
+
+private:
+    struct Handle {
+        std::string* file;
+        std::size_t position;
+    };
+    std::map<int, Handle> open_;
+    int next_ = 3;
+};
+
+}  // namespace tamvero::fuzzing
