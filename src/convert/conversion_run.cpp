@@ -1,5 +1,6 @@
 #include "conversion_run.h"
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -27,6 +28,19 @@ void MakeDocumentText(std::string& text) {
     EscapeMarkup(text);
 }
 
+// True when MakeDocumentText would leave the text as it is.
+bool IsDocumentText(std::string_view text) {
+    for (char markup : {'&', '<', '>', '"'})
+        if (std::memchr(text.data(), markup, text.size())) return false;
+    return IsValidUtf8(text);
+}
+
+// A buffer that grew for one very long line gives its memory back.
+void Release(std::string& buffer) {
+    constexpr std::size_t kKeep = 1 << 20;
+    if (buffer.capacity() > kKeep) std::string().swap(buffer);
+}
+
 std::string_view WithoutPrefix(std::string_view line, std::string_view prefix) {
     if (!prefix.empty() && line.substr(0, prefix.size()) == prefix)
         line.remove_prefix(prefix.size());
@@ -39,8 +53,8 @@ void Report(const std::optional<FileFailure>& failure, RunObserver& observer) {
 
 }  // namespace
 
-void MediaEntry(std::string_view entry, std::string& line) {
-    line.assign(kEntryStart).append(entry).append(kEntryEnd);
+void MediaEntry(LineWriter& document, std::string_view entry) {
+    document.WritePieces({kEntryStart, entry, kEntryEnd});
 }
 
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,
@@ -65,21 +79,27 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     }
 
     std::int32_t count = 0;
-    // Reused from line to line: the run allocates nothing per line once they have grown.
-    std::string line, sideCopyLine, entry, mediaLine;
+    // Reused from line to line: the run allocates nothing per line once they have grown, and
+    // holds at most the line and one working copy of it.
+    std::string line, sideCopyLine, entry;
     while (!input.AtEnd()) {
         input.ReadFullLineInto(line);
         std::string_view text = WithoutPrefix(line, parameters.Prefix);
         if (parameters.WantSideCopy) {
             Utf8ToLatin1(text, sideCopyLine);
             sideCopy.WriteLine(sideCopyLine);
+            Release(sideCopyLine);
         }
         // An empty line names no file: it is passed over like a comment.
         if (text.empty() || text.front() == '#') continue;
-        entry.assign(text);
-        MakeDocumentText(entry);
-        MediaEntry(entry, mediaLine);
-        document.WriteLine(mediaLine);
+        if (IsDocumentText(text)) {
+            MediaEntry(document, text);
+        } else {
+            entry.assign(text);
+            MakeDocumentText(entry);
+            MediaEntry(document, entry);
+            Release(entry);
+        }
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);

@@ -37,8 +37,10 @@ struct FileAccess {
     std::size_t blockSize = kDefaultBlockSize;
 };
 
-// The document line for one entry text, already escaped, into `line`.
-void MediaEntry(std::string_view entry, std::string& line);
+class LineWriter;
+
+// Writes the document line for one entry text, already escaped.
+void MediaEntry(LineWriter& document, std::string_view entry);
 
 // Turns the input playlist into a WPL document and, when wanted, the ISO-8859-1 side copy.
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,

@@ -80,9 +80,11 @@ void LineWriter::Add(std::string_view bytes) {
     }
 }
 
-void LineWriter::WriteLine(std::string_view text) {
+void LineWriter::WriteLine(std::string_view text) { WritePieces({text}); }
+
+void LineWriter::WritePieces(std::initializer_list<std::string_view> pieces) {
     if (fd_ < 0 || broken_) return;
-    Add(text);
+    for (std::string_view piece : pieces) Add(piece);
     Add("\r\n");
     // A terminal or other device shows each line as it comes.
     if (characterDevice_ && waiting_ > 0 && !broken_) WriteOut(waiting_);

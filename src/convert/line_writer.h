@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class LineWriter {
     void OpenForWriting(const std::string& path);
     // Adds the text's bytes and then CR LF.
     void WriteLine(std::string_view text);
+    // Adds the pieces' bytes one after another, as one line, and then CR LF.
+    void WritePieces(std::initializer_list<std::string_view> pieces);
     // Writes out the bytes still waiting, then closes the file.
     void CloseFile();
 

@@ -230,7 +230,9 @@ TEST(LineReaderTest, ByteOrderMarkAcrossShortReadsIsStillDropped) {
 
 TEST(LineReaderTest, FileOfJustAByteOrderMarkHoldsNoLine) {
     TempFolder folder;
-    for (std::string file : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\x1a" "x\n"}) {
+    for (std::string file : {"\xEF\xBB\xBF",
+                             "\xEF\xBB\xBF\x1a"
+                             "x\n"}) {
         WriteFile(folder / "f", file);
         LineReader reader;
         reader.OpenForReading(folder / "f");

@@ -7,7 +7,7 @@ namespace tamvero::fuzzing {
 
 // The line rules applied to the whole file at once: a plain reference for the block reader.
 class LineModel {
-public:
+  public:
     LineModel(std::string_view file, bool dropByteOrderMark) {
         text_ = file.substr(0, file.find('\x1a'));
         if (dropByteOrderMark && text_.substr(0, 3) == "\xEF\xBB\xBF") position_ = 3;
@@ -32,7 +32,7 @@ public:
         return line;
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t position_ = 0;
 };

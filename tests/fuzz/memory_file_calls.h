@@ -15,7 +15,7 @@ namespace tamvero::fuzzing {
 // Files held in memory, so a fuzzer runs without the disk. Reads hand out at most
 // `readLimit` bytes at a time, so every block boundary and short read can be reached.
 class MemoryFileCalls : public FileCalls {
-public:
+  public:
     std::map<std::string, std::string> files;
     std::size_t readLimit = static_cast<std::size_t>(-1);
 
@@ -58,7 +58,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     struct Handle {
         std::string* file;
         std::size_t position;

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(file);
 
     Settings settings = LoadSettings();
-    for (const std::string* value : {&settings.InputFolder, &settings.OutputFolder, &settings.Prefix})
+    for (const std::string* value :
+         {&settings.InputFolder, &settings.OutputFolder, &settings.Prefix})
         if (value->size() > 255) std::abort();
     if (size == 0 && !(settings.InputFolder.empty() && settings.Prefix.empty())) std::abort();
     return 0;

@@ -17,8 +17,11 @@ std::basic_string<std::int32_t> ReferenceDecode(const std::string& s) {
     std::size_t i = 0;
     while (i < s.size()) {
         unsigned b = static_cast<unsigned char>(s[i]);
-        int length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                                                             : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        int length = b < 0x80                 ? 1
+                     : b >= 0xC2 && b <= 0xDF ? 2
+                     : b >= 0xE0 && b <= 0xEF ? 3
+                     : b >= 0xF0 && b <= 0xF4 ? 4
+                                              : 0;
         if (length == 0) {
             out += -1;
             ++i;
