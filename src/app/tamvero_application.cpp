@@ -15,7 +15,7 @@ TamveroApplication::TamveroApplication(int& argc, char** argv) : QApplication(ar
     setApplicationVersion(QStringLiteral(TAMVERO_VERSION));
     // The window title ends with the display name, so Qt appends nothing to it.
     setApplicationDisplayName(QStringLiteral(" Tamvero"));
-    setDesktopFileName(QStringLiteral("tamvero"));
+    setDesktopFileName(QStringLiteral("org.example.tamvero"));
     QIcon icon(QStringLiteral(":/MAINICON"));
     icon.addFile(QStringLiteral(":/icons/tamvero-48.png"));
     setWindowIcon(icon);
