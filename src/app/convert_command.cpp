@@ -21,7 +21,10 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
     std::string_view folder = FolderPart(initialName);
     if (!folder.empty()) dialog->setDirectory(Display(folder));
     dialog->selectFile(Display(FileNamePart(initialName)));
-    if (dialog->exec() != QDialog::Accepted) return false;
+    const int answer = dialog->exec();
+    // Take the keyboard back from the closed dialog, also where no window manager hands it on.
+    dialog->parentWidget()->activateWindow();
+    if (answer != QDialog::Accepted) return false;
     const QStringList files = dialog->selectedFiles();
     if (files.isEmpty()) return false;
     chosen = QFile::encodeName(files.first()).toStdString();
@@ -81,6 +84,7 @@ void TForm1::KonverterFil() {
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The playlist was not converted completely.\n\n") +
                                  problems.join(QStringLiteral("\n\n")));
+        activateWindow();
         failures_.clear();
     }
 }

@@ -143,6 +143,8 @@ void TForm1::showEvent(QShowEvent* event) {
         Start->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
+    // Ask for the keyboard: without a window manager nobody else would give it to us.
+    activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

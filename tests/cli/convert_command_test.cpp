@@ -110,6 +110,16 @@ TEST(ConvertCommandTest, FailedFileGivesExitOneAndTheReason) {
     EXPECT_NE(result.err.find("No such file or directory"), std::string::npos);
 }
 
+TEST(ConvertCommandTest, OutputOnAReadOnlyFileSystemIsReported) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u", "a\n");
+    // Not even root may create a file in /proc.
+    auto result = RunProgram(kProgram, {"-o", "/proc/tamvero-test.wpl", folder / "a.m3u"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("/proc/tamvero-test.wpl: cannot create: "), std::string::npos)
+        << result.err;
+}
+
 TEST(ConvertCommandTest, OutputThatIsTheInputIsRefusedByTheLock) {
     TempFolder folder;
     WriteFile(folder / "a.m3u.wpl", "keep\n");

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +89,17 @@ TEST_F(UnreadableSettingsTest, FolderOrFifoGivesEmptyValuesAtOnce) {
     ASSERT_EQ(::rmdir("Tamvero.ini"), 0);
     ASSERT_EQ(::mkfifo("Tamvero.ini", 0600), 0);
     EXPECT_EQ(LoadSettings().InputFolder, "");  // must not wait for a writer
+}
+
+TEST_F(UnreadableSettingsTest, HundredMegabyteLineIsCutAndSkipped) {
+    // One line of 100 MB of NUL bytes, as a damaged or mistaken file might hold.
+    int fd = ::open("Tamvero.ini", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 100 * 1024 * 1024), 0);
+    ::close(fd);
+    Settings settings = LoadSettings();
+    EXPECT_EQ(settings.InputFolder, std::string(255, '\0'));
+    EXPECT_EQ(settings.OutputFolder, "");
 }
 
 TEST_F(UnreadableSettingsTest, FileBesideAnotherFolderIsNotRead) {
