@@ -1,7 +1,11 @@
 #include "dialog_answers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -44,7 +48,15 @@ void TypeAndAccept(QWidget* dialog, const QString& path) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, path);
-    QTest::keyClick(edit, Qt::Key_Return);
+    // The name completer may pop up after the typing, when the file list arrives; Enter would
+    // then pick a completion instead of accepting. Close it and click the accept button.
+    if (QCompleter* completer = edit->completer()) completer->popup()->hide();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    Q_ASSERT(buttons);
+    QPushButton* accept = buttons->button(QDialogButtonBox::Open);
+    if (!accept) accept = buttons->button(QDialogButtonBox::Save);
+    Q_ASSERT(accept);
+    accept->click();
 }
 
 void Cancel(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }

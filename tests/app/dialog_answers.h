@@ -16,7 +16,7 @@ void AnswerWhen(std::function<bool(QWidget*)> isIt, std::function<void(QWidget*)
 // Drops every answer still waiting for its window.
 void ForgetAnswers();
 
-// Types the path into a file dialog's name field and presses Enter.
+// Types the path into a file dialog's name field and clicks its Open or Save button.
 void TypeAndAccept(QWidget* dialog, const QString& path);
 
 // Presses Esc in the modal window.
