@@ -20,19 +20,25 @@ constexpr std::string_view kEntryStart = "<media src=\"";
 constexpr std::string_view kEntryEnd = "\"/>";
 constexpr std::string_view kFooter = "</seq></body></smil>";
 
-// Text for the document, which declares UTF-8: bytes that are not UTF-8 are taken as the
-// Windows code page that such playlists were saved in.
-void MakeDocumentText(std::string& text) {
-    if (!IsValidUtf8(text)) text = Windows1252ToUtf8(text);
-    EscapeAmpersands(text);
-    EscapeMarkup(text);
+bool HoldsMarkup(std::string_view text) {
+    for (char markup : {'&', '<', '>', '"'})
+        if (std::memchr(text.data(), markup, text.size())) return true;
+    return false;
 }
 
-// True when MakeDocumentText would leave the text as it is.
-bool IsDocumentText(std::string_view text) {
-    for (char markup : {'&', '<', '>', '"'})
-        if (std::memchr(text.data(), markup, text.size())) return false;
-    return IsValidUtf8(text);
+// Text for the document, which declares UTF-8: bytes that are not UTF-8 are taken as the
+// Windows code page that such playlists were saved in. Gives `text` itself when it needs no
+// change, else the rewritten text in `scratch`.
+std::string_view DocumentText(std::string_view text, std::string& scratch) {
+    const bool utf8 = IsValidUtf8(text);
+    if (utf8 && !HoldsMarkup(text)) return text;
+    if (utf8)
+        scratch.assign(text);
+    else
+        scratch = Windows1252ToUtf8(text);
+    EscapeAmpersands(scratch);
+    EscapeMarkup(scratch);
+    return scratch;
 }
 
 // A buffer that grew for one very long line gives its memory back.
@@ -66,10 +72,10 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     LineWriter document(*access.calls, access.blockSize);
     document.OpenForWriting(parameters.OutputPath);
 
-    std::string title(DocumentTitle(parameters.OutputPath));
-    MakeDocumentText(title);
+    std::string title;
     document.WriteLine(kHeader);
-    document.WriteLine(std::string(kTitleStart).append(title).append(kTitleEnd));
+    document.WritePieces(
+        {kTitleStart, DocumentText(DocumentTitle(parameters.OutputPath), title), kTitleEnd});
 
     LineWriter sideCopy(*access.calls, access.blockSize);
     if (parameters.WantSideCopy) {
@@ -83,6 +89,7 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     // holds at most the line and one working copy of it.
     std::string line, sideCopyLine, entry;
     while (!input.AtEnd()) {
+        Release(line);
         input.ReadFullLineInto(line);
         std::string_view text = WithoutPrefix(line, parameters.Prefix);
         if (parameters.WantSideCopy) {
@@ -92,14 +99,8 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
         }
         // An empty line names no file: it is passed over like a comment.
         if (text.empty() || text.front() == '#') continue;
-        if (IsDocumentText(text)) {
-            MediaEntry(document, text);
-        } else {
-            entry.assign(text);
-            MakeDocumentText(entry);
-            MediaEntry(document, entry);
-            Release(entry);
-        }
+        MediaEntry(document, DocumentText(text, entry));
+        Release(entry);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);

@@ -6,25 +6,36 @@
 
 namespace tamvero {
 
+namespace {
+
+// Where an escaped text is built; kept per thread so escaping allocates only while it grows.
+std::string& Scratch() {
+    thread_local std::string scratch;
+    // Memory that grew for one very long text is given back at the next call.
+    if (scratch.capacity() > (1 << 20)) std::string().swap(scratch);
+    scratch.clear();
+    return scratch;
+}
+
+}  // namespace
+
 void EscapeAmpersands(std::string& text) {
     std::size_t next = text.find('&');
     if (next == std::string::npos) return;
-    std::string escaped;
-    escaped.reserve(text.size() + 16);
+    std::string& escaped = Scratch();
     std::size_t from = 0;
     for (; next != std::string::npos; next = text.find('&', from)) {
         escaped.append(text, from, next - from).append("&amp;");
         from = next + 1;
     }
     escaped.append(text, from);
-    text = std::move(escaped);
+    text.swap(escaped);
 }
 
 void EscapeMarkup(std::string& text) {
     auto holds = [&](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
     if (!holds('<') && !holds('>') && !holds('"')) return;
-    std::string escaped;
-    escaped.reserve(text.size() + 16);
+    std::string& escaped = Scratch();
     for (char c : text) {
         switch (c) {
             case '<':
@@ -40,7 +51,7 @@ void EscapeMarkup(std::string& text) {
                 escaped += c;
         }
     }
-    text = std::move(escaped);
+    text.swap(escaped);
 }
 
 std::string Utf8ToLatin1(std::string_view text) {
