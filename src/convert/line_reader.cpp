@@ -131,6 +131,16 @@ void LineReader::Collect(std::string& text, std::size_t limit) {
 }
 
 void LineReader::SkipLineEnd() {
+    // The usual case: the collection stopped at the line end, in the same block.
+    if (position_ < valid_ && block_[position_] == kLineFeed) {
+        ++position_;
+        return;
+    }
+    if (position_ + 1 < valid_ && block_[position_] == kCarriageReturn &&
+        block_[position_ + 1] == kLineFeed) {
+        position_ += 2;
+        return;
+    }
     for (;;) {
         if (position_ == valid_ && !NextBlock()) return;
         const char* start = block_.data() + position_;
@@ -161,7 +171,10 @@ void LineReader::ReadLine(std::string& text, std::size_t limit) {
     text.clear();
     if (fd_ < 0) return;
     if (dropByteOrderMark_) SkipByteOrderMark();
-    text.swap(markStart_);
+    if (!markStart_.empty()) {
+        text.assign(markStart_);
+        markStart_.clear();
+    }
     Collect(text, limit - text.size());
     SkipLineEnd();
 }
