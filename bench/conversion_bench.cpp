@@ -1,6 +1,6 @@
 // Converts a generated 1,000,000-track M3U8 with its side copy at the window's 128-byte blocks
 // and at tamvero-convert's 64 KiB blocks, each beside its floor: the same reads and writes in
-// the same blocks with no work between them.
+// the same blocks with no work between them. Each figure is the best of five rounds.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     for (std::size_t block : {std::size_t{128}, std::size_t{64 * 1024}}) {
         NullObserver observer;
         double best = 1e9, floor = 1e9;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             auto start = Clock::now();
             ConversionRun({input, output, bench::kMusicPrefix, true}, observer,
                           {&SystemFileCalls(), block});

@@ -26,19 +26,12 @@ bool HoldsMarkup(std::string_view text) {
     return false;
 }
 
-// Text for the document, which declares UTF-8: bytes that are not UTF-8 are taken as the
-// Windows code page that such playlists were saved in. Gives `text` itself when it needs no
-// change, else the rewritten text in `scratch`.
-std::string_view DocumentText(std::string_view text, std::string& scratch) {
-    const bool utf8 = IsValidUtf8(text);
-    if (utf8 && !HoldsMarkup(text)) return text;
-    if (utf8)
-        scratch.assign(text);
-    else
-        scratch = Windows1252ToUtf8(text);
-    EscapeAmpersands(scratch);
-    EscapeMarkup(scratch);
-    return scratch;
+// Makes the text fit the document, which declares UTF-8: bytes that are not UTF-8 are taken
+// as the Windows code page that such playlists were saved in; markup is escaped.
+void MakeDocumentText(std::string& text, bool isUtf8) {
+    if (!isUtf8) text = Windows1252ToUtf8(text);
+    EscapeAmpersands(text);
+    EscapeMarkup(text);
 }
 
 // A buffer that grew for one very long line gives its memory back.
@@ -72,10 +65,10 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     LineWriter document(*access.calls, access.blockSize);
     document.OpenForWriting(parameters.OutputPath);
 
-    std::string title;
+    std::string title(DocumentTitle(parameters.OutputPath));
+    MakeDocumentText(title, IsValidUtf8(title));
     document.WriteLine(kHeader);
-    document.WritePieces(
-        {kTitleStart, DocumentText(DocumentTitle(parameters.OutputPath), title), kTitleEnd});
+    document.WritePieces({kTitleStart, title, kTitleEnd});
 
     LineWriter sideCopy(*access.calls, access.blockSize);
     if (parameters.WantSideCopy) {
@@ -87,7 +80,7 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     std::int32_t count = 0;
     // Reused from line to line: the run allocates nothing per line once they have grown, and
     // holds at most the line and one working copy of it.
-    std::string line, sideCopyLine, entry;
+    std::string line, sideCopyLine;
     while (!input.AtEnd()) {
         Release(line);
         input.ReadFullLineInto(line);
@@ -99,8 +92,14 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
         }
         // An empty line names no file: it is passed over like a comment.
         if (text.empty() || text.front() == '#') continue;
-        MediaEntry(document, DocumentText(text, entry));
-        Release(entry);
+        const bool isUtf8 = IsValidUtf8(text);
+        if (!isUtf8 || HoldsMarkup(text)) {
+            // Rewritten in the line's own storage: the side copy is written already.
+            line.erase(0, line.size() - text.size());
+            MakeDocumentText(line, isUtf8);
+            text = line;
+        }
+        MediaEntry(document, text);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);
