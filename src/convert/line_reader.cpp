@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "locked_open.h"
+
 namespace tamvero {
 
 namespace {
@@ -41,32 +43,14 @@ void LineReader::Fail(FileOperation operation, std::string reason) {
 void LineReader::OpenForReading(const std::string& path) {
     if (fd_ >= 0) return;
     path_ = path;
-    int fd = calls_.Open(path.c_str(), O_RDONLY, 0);
-    if (fd < 0) {
-        Fail(FileOperation::Open, SystemReason(errno));
-        return;
-    }
-    struct stat info {};
-    if (calls_.Stat(fd, &info) != 0) {
-        Fail(FileOperation::Open, SystemReason(errno));
-        calls_.Close(fd);
-        return;
-    }
-    if (!S_ISREG(info.st_mode)) {
+    LockedFile file = OpenLocked(calls_, path, O_RDONLY, LOCK_SH | LOCK_NB,
+                                 [](mode_t mode) { return S_ISREG(mode); });
+    if (file.fd < 0) {
         Fail(FileOperation::Open,
-             S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : "Not a regular file");
-        calls_.Close(fd);
+             file.inUse ? "The file is being written by another program" : file.reason);
         return;
     }
-    if (calls_.Lock(fd, LOCK_SH | LOCK_NB) != 0) {
-        int error = errno;
-        Fail(FileOperation::Open, error == EWOULDBLOCK
-                                      ? "The file is being written by another program"
-                                      : SystemReason(error));
-        calls_.Close(fd);
-        return;
-    }
-    fd_ = fd;
+    fd_ = file.fd;
 }
 
 void LineReader::DropByteOrderMark() { dropByteOrderMark_ = true; }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "locked_open.h"
+
 namespace tamvero {
 
 LineWriter::LineWriter(FileCalls& calls, std::size_t blockSize)
@@ -22,37 +24,21 @@ void LineWriter::OpenForWriting(const std::string& path) {
     if (fd_ >= 0) return;
     path_ = path;
     // No O_TRUNC: the file may be held by a reader, and must stay untouched until it is ours.
-    int fd = calls_.Open(path.c_str(), O_WRONLY | O_CREAT, 0666);
-    if (fd < 0) {
+    // A terminal or other device may take lines too; a FIFO or socket may not.
+    LockedFile file = OpenLocked(calls_, path, O_WRONLY | O_CREAT, LOCK_EX | LOCK_NB,
+                                 [](mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); });
+    if (file.fd < 0) {
+        Fail(FileOperation::Open,
+             file.inUse ? "The file is in use (is it the input file itself?)" : file.reason);
+        return;
+    }
+    if (S_ISREG(file.mode) && calls_.Truncate(file.fd) != 0) {
         Fail(FileOperation::Open, SystemReason(errno));
+        calls_.Close(file.fd);
         return;
     }
-    struct stat info {};
-    if (calls_.Stat(fd, &info) != 0) {
-        Fail(FileOperation::Open, SystemReason(errno));
-        calls_.Close(fd);
-        return;
-    }
-    if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode)) {
-        Fail(FileOperation::Open, "Not a regular file");
-        calls_.Close(fd);
-        return;
-    }
-    if (calls_.Lock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
-        Fail(FileOperation::Open, error == EWOULDBLOCK
-                                      ? "The file is in use (is it the input file itself?)"
-                                      : SystemReason(error));
-        calls_.Close(fd);
-        return;
-    }
-    if (S_ISREG(info.st_mode) && calls_.Truncate(fd) != 0) {
-        Fail(FileOperation::Open, SystemReason(errno));
-        calls_.Close(fd);
-        return;
-    }
-    characterDevice_ = S_ISCHR(info.st_mode);
-    fd_ = fd;
+    characterDevice_ = S_ISCHR(file.mode);
+    fd_ = file.fd;
 }
 
 void LineWriter::WriteOut(std::size_t count) {

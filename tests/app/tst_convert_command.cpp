@@ -12,11 +12,13 @@
 #include "tamvero_application.h"
 #include "temp_folder.h"
 #include "tform1.h"
+#include "wpl_document.h"
 
 using tamvero::TForm1;
 using tamvero::testing::AnswerWhen;
 using tamvero::testing::AnswerWhenModal;
 using tamvero::testing::Cancel;
+using tamvero::testing::ExpectedDocument;
 using tamvero::testing::NameField;
 using tamvero::testing::ReadFile;
 using tamvero::testing::TempFolder;
@@ -26,13 +28,6 @@ using tamvero::testing::WriteFile;
 namespace {
 
 QString Q(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
-std::string Document(const std::string& title, const std::vector<std::string>& entries) {
-    std::string text = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil><head><title>" + title +
-                       "</title></head><body><seq>\r\n";
-    for (const auto& entry : entries) text += "<media src=\"" + entry + "\"/>\r\n";
-    return text + "</seq></body></smil>\r\n";
-}
 
 bool IsMessageBox(QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; }
 
@@ -237,7 +232,8 @@ class TestConvertCommand : public QObject {
         QTest::keyClicks(form_->AbsPath, QStringLiteral("/home/me/"));
         Convert(in_ + "/Mix.m3u",
                 [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
-        QCOMPARE(ReadFile(out_ + "/Mix.wpl"), Document("Mix", {"a &amp; b.mp3", "/m/c.mp3"}));
+        QCOMPARE(ReadFile(out_ + "/Mix.wpl"),
+                 ExpectedDocument("Mix", {"a &amp; b.mp3", "/m/c.mp3"}));
         QCOMPARE(form_->AntUt->text(), QStringLiteral("2"));
         QVERIFY(form_->UtFil2Panel->isHidden());
     }
@@ -263,7 +259,7 @@ class TestConvertCommand : public QObject {
         Convert(in_ + "/empty.m3u",
                 [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
         QCOMPARE(form_->AntUt->text(), QString());
-        QCOMPARE(ReadFile(out_ + "/empty.wpl"), Document("empty", {}));
+        QCOMPARE(ReadFile(out_ + "/empty.wpl"), ExpectedDocument("empty", {}));
     }
 
     void chosenFilterIsPreselectedNextTime() {

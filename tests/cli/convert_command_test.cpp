@@ -7,10 +7,12 @@
 
 #include "run_program.h"
 #include "temp_folder.h"
+#include "wpl_document.h"
 
 namespace tamvero {
 namespace {
 
+using testing::ExpectedDocument;
 using testing::FileExists;
 using testing::ReadFile;
 using testing::RunProgram;
@@ -19,19 +21,12 @@ using testing::WriteFile;
 
 const std::string kProgram = TAMVERO_CONVERT_PATH;
 
-std::string Document(const std::string& title, const std::vector<std::string>& entries) {
-    std::string text = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil><head><title>" + title +
-                       "</title></head><body><seq>\r\n";
-    for (const auto& entry : entries) text += "<media src=\"" + entry + "\"/>\r\n";
-    return text + "</seq></body></smil>\r\n";
-}
-
 TEST(ConvertCommandTest, ConvertsBesideTheInputAndPrintsWhatItDoes) {
     TempFolder folder;
     WriteFile(folder / "Mix.m3u8", "#EXTM3U\r\n/m/a.mp3\r\n/m/b.mp3\r\n");
     auto result = RunProgram(kProgram, {"-p", "/m/", folder / "Mix.m3u8"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(ReadFile(folder / "Mix.wpl"), Document("Mix", {"a.mp3", "b.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "Mix.wpl"), ExpectedDocument("Mix", {"a.mp3", "b.mp3"}));
     EXPECT_EQ(ReadFile(folder / "Mix.m3u"), "#EXTM3U\r\na.mp3\r\nb.mp3\r\n");
     EXPECT_EQ(result.out, "Reading: " + (folder / "Mix.m3u8") +
                               "\nWriting: " + (folder / "Mix.wpl") +
@@ -135,7 +130,7 @@ TEST(ConvertCommandTest, ConvertsSeveralInputs) {
     WriteFile(folder / "b.m3u", "b\nc\n");
     auto result = RunProgram(kProgram, {"-d", folder / "", folder / "a.m3u", folder / "b.m3u"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(ReadFile(folder / "b.wpl"), Document("b", {"b", "c"}));
+    EXPECT_EQ(ReadFile(folder / "b.wpl"), ExpectedDocument("b", {"b", "c"}));
     EXPECT_NE(result.out.find("Tracks converted: 1\n"), std::string::npos);
 }
 

@@ -11,24 +11,19 @@
 #include "line_reader.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
+#include "wpl_document.h"
 
 namespace tamvero {
 namespace {
 
+using testing::ExpectedDocument;
 using testing::FileExists;
 using testing::ReadFile;
 using testing::RecordingObserver;
 using testing::TempFolder;
 using testing::WriteFile;
 
-const std::string kHeader = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>\r\n";
 const std::string kFooter = "</seq></body></smil>\r\n";
-
-std::string Document(const std::string& title, const std::vector<std::string>& entries) {
-    std::string text = kHeader + "<smil><head><title>" + title + "</title></head><body><seq>\r\n";
-    for (const auto& entry : entries) text += "<media src=\"" + entry + "\"/>\r\n";
-    return text + kFooter;
-}
 
 struct RunCase {
     const char* name;
@@ -100,7 +95,7 @@ TEST_P(ConversionRunTest, WritesDocumentAndSideCopy) {
     WriteFile(folder / "in.m3u8", run.input);
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix, true}, observer);
-    EXPECT_EQ(ReadFile(folder / "List.wpl"), Document("List", run.entries));
+    EXPECT_EQ(ReadFile(folder / "List.wpl"), ExpectedDocument("List", run.entries));
     EXPECT_EQ(ReadFile(folder / "List.m3u"), run.sideCopy);
     std::vector<std::int32_t> counts;
     for (std::size_t i = 1; i <= run.entries.size(); ++i) counts.push_back(std::int32_t(i));
@@ -126,7 +121,7 @@ TEST_P(DocumentTitleTest, IsTheEscapedFileNameWithoutItsExtension) {
     WriteFile(folder / "in.m3u", "a\n");
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u", folder / GetParam().fileName, "", false}, observer);
-    EXPECT_EQ(ReadFile(folder / GetParam().fileName), Document(GetParam().title, {"a"}));
+    EXPECT_EQ(ReadFile(folder / GetParam().fileName), ExpectedDocument(GetParam().title, {"a"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +157,7 @@ TEST(ConversionRunFailureTest, MissingInputStillGivesTheThreeLineDocument) {
     TempFolder folder;
     RecordingObserver observer;
     ConversionRun({folder / "none.m3u8", folder / "x.wpl", "", true}, observer);
-    EXPECT_EQ(ReadFile(folder / "x.wpl"), Document("x", {}));
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), ExpectedDocument("x", {}));
     EXPECT_TRUE(FileExists(folder / "x.m3u"));
     EXPECT_EQ(ReadFile(folder / "x.m3u"), "");
     ASSERT_EQ(observer.failures.size(), 1u);
@@ -190,7 +185,7 @@ TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
     RecordingObserver observer;
     ConversionRun({folder / "x.m3u8/a.m3u", folder / "x.m3u8/a.wpl", "", true}, observer);
     EXPECT_EQ(ReadFile(folder / "x.m3u8/a.m3u"), input);
-    EXPECT_EQ(ReadFile(folder / "x.m3u8/a.wpl"), Document("a", {"a.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "x.m3u8/a.wpl"), ExpectedDocument("a", {"a.mp3"}));
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].path, folder / "x.m3u8/a.m3u");
 }
@@ -252,7 +247,7 @@ TEST(ConversionRunFailureTest, DiskFullLeavesACleanPrefixOfTheDocument) {
     ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, {&calls, 128});
     std::vector<std::string> entries;
     for (int i = 0; i < 50; ++i) entries.push_back("track" + std::to_string(i) + ".mp3");
-    EXPECT_EQ(ReadFile(folder / "x.wpl"), Document("x", entries).substr(0, 3 * 128));
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), ExpectedDocument("x", entries).substr(0, 3 * 128));
     EXPECT_EQ(ReadFile(folder / "in.m3u"), input);
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].reason, SystemReason(ENOSPC));
@@ -265,7 +260,7 @@ TEST(ConversionRunTest, LongLinesComeOutWhole) {
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer);
     std::string entry = std::string(100000, 'x') + "&amp;" + std::string(3000, 'y');
-    EXPECT_EQ(ReadFile(folder / "x.wpl"), Document("x", {entry}));
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), ExpectedDocument("x", {entry}));
 }
 
 TEST(ConversionRunTest, BlockSizeDoesNotChangeTheResult) {
@@ -280,7 +275,7 @@ TEST(ConversionRunTest, BlockSizeDoesNotChangeTheResult) {
                   {&SystemFileCalls(), 128});
     ConversionRun({folder / "in.m3u8", folder / "b.wpl", "/m/", true}, large,
                   {&SystemFileCalls(), 64 * 1024});
-    EXPECT_EQ(Document("b", {}).size(), Document("a", {}).size());
+    EXPECT_EQ(ExpectedDocument("b", {}).size(), ExpectedDocument("a", {}).size());
     std::string a = ReadFile(folder / "a.wpl"), b = ReadFile(folder / "b.wpl");
     a.replace(a.find("<title>a<"), 9, "<title>b<");
     EXPECT_EQ(a, b);

@@ -11,7 +11,7 @@
 #include "conversion_run.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
-#include "wpl_checker.h"
+#include "wpl_document.h"
 
 namespace tamvero {
 namespace {

@@ -1,4 +1,4 @@
-#include "wpl_checker.h"
+#include "wpl_document.h"
 
 #include <vector>
 
@@ -27,6 +27,13 @@ std::string MarkupProblem(std::string_view value) {
 }
 
 }  // namespace
+
+std::string ExpectedDocument(const std::string& title, const std::vector<std::string>& entries) {
+    std::string text = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil><head><title>" + title +
+                       "</title></head><body><seq>\r\n";
+    for (const auto& entry : entries) text += "<media src=\"" + entry + "\"/>\r\n";
+    return text + "</seq></body></smil>\r\n";
+}
 
 std::string WplDocumentProblem(std::string_view document, std::size_t& entries) {
     entries = 0;
