@@ -23,7 +23,11 @@ struct NullObserver : RunObserver {
     void SideCopyNamed(const std::string&) override {}
     void TrackConverted(std::int32_t) override {}
     void FileFailed(const FileFailure& failure) override {
-        std::fprintf(stderr, "failed: %s: %s\n", failure.path.c_str(), failure.reason.c_str());
+        std::fprintf(stderr, "failed: %s: %s\n", failure.path.c_str(),
+                     SystemReason(failure.error).c_str());
+    }
+    void OutputNotWritten(const UnwrittenOutput& output) override {
+        std::fprintf(stderr, "not written: %s\n", output.path.c_str());
     }
 };
 

@@ -25,6 +25,7 @@ struct NullObserver : RunObserver {
     void SideCopyNamed(const std::string&) override {}
     void TrackConverted(std::int32_t) override {}
     void FileFailed(const FileFailure&) override {}
+    void OutputNotWritten(const UnwrittenOutput&) override {}
 };
 
 double Seconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e9; }

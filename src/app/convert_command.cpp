@@ -1,8 +1,10 @@
 // The convert command of the main window: dialogs, name tests, status rows and the run.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 
+#include "line_reader.h"
 #include "playlist_names.h"
 #include "text_transforms.h"
 #include "tform1.h"
@@ -31,23 +33,67 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
     return true;
 }
 
+// Events other than input reach the window at most this often during a run.
+constexpr qint64 kEventInterval = 100;  // milliseconds
+
+QString Reason(const FileFailure& failure) {
+    switch (failure.kind) {
+        case FailureKind::System:
+            return QString::fromLocal8Bit(SystemReason(failure.error).c_str());
+        case FailureKind::InUse:
+            return failure.writing ? QStringLiteral(
+                                         "the file is in use by another conversion, "
+                                         "or is this conversion's own input")
+                                   : QStringLiteral("the file is being written by another program");
+        case FailureKind::NotRegularFile:
+            return QStringLiteral("it is not a regular file");
+        case FailureKind::LineTooLong:
+            return QStringLiteral("line %1 is longer than %2 MiB: this is not a playlist")
+                .arg(failure.line)
+                .arg(kLongestLine >> 20);
+    }
+    return QString();
+}
+
 QString Problem(const FileFailure& failure) {
     QString what;
     switch (failure.operation) {
         case FileOperation::Open:
-            what = !failure.writing ? QStringLiteral("could not be opened")
-                                    : QStringLiteral("could not be created");
+            what = QStringLiteral("could not be opened");
+            break;
+        case FileOperation::Create:
+            what = QStringLiteral("could not be created");
             break;
         case FileOperation::Read:
             what = QStringLiteral("could not be read to its end");
             break;
         case FileOperation::Write:
+            what = QStringLiteral("could not be written");
+            break;
         case FileOperation::Close:
-            what = QStringLiteral("could not be written completely");
+            what = QStringLiteral("could not be closed");
+            break;
+        case FileOperation::Sync:
+            what = QStringLiteral("could not be saved to the disk");
+            break;
+        case FileOperation::Replace:
+            what = QStringLiteral("could not be put in the place of the existing file");
+            break;
+        case FileOperation::Remove:
+            what = QStringLiteral("is a temporary file that could not be removed");
             break;
     }
     return Display(failure.path) + QStringLiteral("\n    ") + what + QStringLiteral(": ") +
-           QString::fromLocal8Bit(failure.reason.c_str()) + QStringLiteral(".");
+           Reason(failure) + QStringLiteral(".");
+}
+
+QString Unwritten(const UnwrittenOutput& output) {
+    QString what = output.changed   ? QStringLiteral("was written only in part.")
+                   : output.existed ? QStringLiteral(
+                                          "was not written. The existing file was "
+                                          "left unchanged.")
+                                    : QStringLiteral("was not written.");
+    return Display(output.path) + QStringLiteral("\n    ") + what;
 }
 
 }  // namespace
@@ -73,20 +119,38 @@ void TForm1::KonverterFil() {
     ShowStatus(UtFilNavn, Display(output));
 
     failures_.clear();
+    unwritten_.clear();
     RunParameters parameters{input, output, QFile::encodeName(AbsPath->text()).toStdString(),
                              wantSideCopy};
+    // What the closed dialog covered is drawn before the run holds the thread.
+    repaint();
+    converting_ = true;
+    sinceEvents_.start();
     ConversionRun(parameters, *this);
+    converting_ = false;
 
+    ReportFailures();
+    if (quitAfterRun_) AvsluttProg();
+}
+
+void TForm1::ReportFailures() {
     // A failed file must not look like a finished conversion.
-    if (!failures_.empty()) {
-        QStringList problems;
-        for (const FileFailure& failure : failures_) problems << Problem(failure);
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The playlist was not converted completely.\n\n") +
-                                 problems.join(QStringLiteral("\n\n")));
-        activateWindow();
-        failures_.clear();
-    }
+    if (failures_.empty() && unwritten_.empty()) return;
+    QStringList problems;
+    for (const FileFailure& failure : failures_) problems << Problem(failure);
+    for (const UnwrittenOutput& output : unwritten_) problems << Unwritten(output);
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("The playlist was not converted completely.\n\n") +
+                             problems.join(QStringLiteral("\n\n")));
+    activateWindow();
+    failures_.clear();
+    unwritten_.clear();
+}
+
+void TForm1::KeepDrawn() {
+    if (sinceEvents_.elapsed() < kEventInterval) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceEvents_.restart();
 }
 
 void TForm1::SideCopyNamed(const std::string& path) {
@@ -97,8 +161,11 @@ void TForm1::SideCopyNamed(const std::string& path) {
 
 void TForm1::TrackConverted(std::int32_t count) {
     ShowStatus(AntUt, QString::fromStdString(CountText(count)));
+    KeepDrawn();
 }
 
 void TForm1::FileFailed(const FileFailure& failure) { failures_.push_back(failure); }
+
+void TForm1::OutputNotWritten(const UnwrittenOutput& output) { unwritten_.push_back(output); }
 
 }  // namespace tamvero

@@ -148,6 +148,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (converting_) {
+        // The run ends first; the program after it.
+        event->ignore();
+        quitAfterRun_ = true;
+        return;
+    }
     event->accept();
     AvsluttProg();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QWidget>
@@ -62,11 +63,20 @@ class TForm1 : public QWidget, public RunObserver {
     void SideCopyNamed(const std::string& path) override;
     void TrackConverted(std::int32_t count) override;
     void FileFailed(const FileFailure& failure) override;
+    void OutputNotWritten(const UnwrittenOutput& output) override;
+    void KeepDrawn();
+    void ReportFailures();
 
     std::string inputFolder_;
     std::string outputFolder_;
     std::vector<FileFailure> failures_;
+    std::vector<UnwrittenOutput> unwritten_;
     bool centred_ = false;
+    // While a run holds the window's thread: events other than input are let through now and
+    // then, so the window stays drawn and answers the window manager.
+    bool converting_ = false;
+    bool quitAfterRun_ = false;
+    QElapsedTimer sinceEvents_;
 };
 
 }  // namespace tamvero

@@ -2,13 +2,18 @@
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <iostream>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "batch_check.h"
 #include "conversion_run.h"
+#include "failure_text.h"
 #include "playlist_names.h"
+#include "temporary_files.h"
 #include "text_transforms.h"
 
 namespace {
@@ -21,48 +26,99 @@ constexpr int kUsageError = 2;
 // Not bound by the window's blocks: large blocks keep the system calls out of the way.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+void Complain(const std::string& message) {
+    std::string line = "tamvero-convert: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// Standard output, which may go away (a closed pipe): the first failure is kept.
+class Output {
+  public:
+    void Say(const std::string& line) {
+        if (error_ != 0) return;
+        std::string text = line + "\n";
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+            error_ = errno != 0 ? errno : EIO;
+            Complain("cannot write to standard output: " + SystemReason(error_));
+        }
+    }
+    bool Failed() const { return error_ != 0; }
+
+  private:
+    int error_ = 0;
+};
+
 class PrintingObserver : public RunObserver {
   public:
+    PrintingObserver(Output& output, const std::string& documentPath)
+        : output_(output), documentPath_(documentPath) {}
     void SideCopyNamed(const std::string& path) override {
-        std::cout << "Writing: " << path << '\n';
+        output_.Say("Writing: " + ShownName(path));
     }
     void TrackConverted(std::int32_t count) override { count_ = count; }
     void FileFailed(const FileFailure& failure) override {
         failed_ = true;
-        const char* what = failure.operation == FileOperation::Open && failure.writing
-                               ? "create"
-                               : OperationName(failure.operation);
-        std::cerr << "tamvero-convert: " << failure.path << ": cannot " << what << ": "
-                  << failure.reason << '\n';
+        Complain(ShownName(failure.path) + ": cannot " + OperationName(failure.operation) + ": " +
+                 FailureReason(failure));
+    }
+    void OutputNotWritten(const UnwrittenOutput& output) override {
+        failed_ = true;
+        Complain(ShownName(output.path) + " " + UnwrittenText(output));
+        if (output.path == documentPath_) documentWritten_ = false;
     }
     std::int32_t Count() const { return count_; }
     bool Failed() const { return failed_; }
+    bool DocumentWritten() const { return documentWritten_; }
 
   private:
+    Output& output_;
+    const std::string& documentPath_;
     std::int32_t count_ = 0;
     bool failed_ = false;
+    bool documentWritten_ = true;
 };
 
 int UsageError(const std::string& message) {
-    std::cerr << "tamvero-convert: " << message << '\n';
+    Complain(message);
     return kUsageError;
 }
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+std::string Quoted(const std::string& path) { return "'" + ShownName(path) + "'"; }
 
-}  // namespace
+// Ends on SIGINT, SIGTERM or SIGHUP as the signal would, but without leaving a new file behind.
+void RemoveTemporariesAndEnd(int signal) {
+    RemoveTemporaries();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
-int main(int argc, char** argv) {
+void HandleSignals() {
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporariesAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&action.sa_mask, signal);
+    }
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A closed standard output is reported like any other failed file, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int Convert(int argc, char** argv) {
     CLI::App app{"Converts M3U and M3U8 playlists into WPL playlists.", "tamvero-convert"};
     app.footer(
         "Each INPUT must hold \".m3u\". The output is named after it, with \"wpl\" after the "
         "\".\"\n"
         "of its first \".m3u\"; it must end in its first \".wpl\". An input whose path holds\n"
         "\".m3u8\" also gets an ISO-8859-1 copy beside the output, with the extension \".m3u\".\n"
+        "An output replaces its file only once it is written whole; a failure leaves it as it "
+        "was.\n"
         "Exit status: 0 converted, 1 a file failed, 2 usage or name error (nothing written).");
     std::string prefix;
     std::string output;
     std::string folder;
+    bool noSync = false;
     std::vector<std::string> inputs;
     app.add_option("-p,--prefix", prefix, "remove PREFIX from the start of each line")
         ->type_name("PREFIX");
@@ -72,6 +128,8 @@ int main(int argc, char** argv) {
     app.add_option("-d,--folder", folder, "write the WPL playlists into FOLDER")
         ->type_name("FOLDER")
         ->excludes(outputOption);
+    app.add_flag("--no-sync", noSync,
+                 "do not wait for the outputs to reach the disk (a crash may then lose them)");
     app.add_option("INPUT", inputs, "M3U or M3U8 playlist to convert")->required();
     app.set_version_flag("--version", TAMVERO_VERSION);
 
@@ -92,7 +150,8 @@ int main(int argc, char** argv) {
     std::vector<RunParameters> runs;
     for (const std::string& input : inputs) {
         struct stat info {};
-        if (::stat(input.c_str(), &info) != 0) return UsageError(Quoted(input) + ": no such file");
+        if (::stat(input.c_str(), &info) != 0)
+            return UsageError(Quoted(input) + ": cannot open: " + SystemReason(errno));
         if (!S_ISREG(info.st_mode)) return UsageError(Quoted(input) + ": not a regular file");
         if (!NamesPlaylist(input))
             return UsageError(Quoted(input) + ": an input's path must hold \".m3u\"");
@@ -114,15 +173,39 @@ int main(int argc, char** argv) {
                               ": an output's path must end in its first \".wpl\"");
         runs.push_back(std::move(run));
     }
+    if (std::optional<BatchConflict> conflict = FindBatchConflict(runs))
+        return UsageError(
+            Quoted(conflict->written) +
+            (conflict->read ? " is an input of this batch" : " would be written twice") +
+            (conflict->written == conflict->other ? std::string()
+                                                  : " (as " + Quoted(conflict->other) + ")") +
+            ": nothing was written");
 
+    Output out;
+    const FileAccess access{&SystemFileCalls(), kBlockSize, !noSync};
     int status = kConverted;
     for (const RunParameters& run : runs) {
-        std::cout << "Reading: " << run.InputPath << '\n' << "Writing: " << run.OutputPath << '\n';
-        PrintingObserver observer;
-        ConversionRun(run, observer, FileAccess{&SystemFileCalls(), kBlockSize});
-        std::cout << "Tracks converted: " << CountText(observer.Count()) << '\n';
+        // A standard output that went away stops the batch after the conversion under way.
+        if (out.Failed()) break;
+        out.Say("Reading: " + ShownName(run.InputPath));
+        out.Say("Writing: " + ShownName(run.OutputPath));
+        PrintingObserver observer(out, run.OutputPath);
+        ConversionRun(run, observer, access);
+        if (observer.DocumentWritten()) out.Say("Tracks converted: " + CountText(observer.Count()));
         if (observer.Failed()) status = kFileFailed;
     }
-    std::cout.flush();
-    return std::cout.fail() ? kFileFailed : status;
+    return out.Failed() ? kFileFailed : status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HandleSignals();
+    try {
+        return Convert(argc, argv);
+    } catch (const std::exception& e) {
+        // Nothing unexpected ends the program unexplained; what was not committed is gone.
+        Complain(std::string("unexpected failure: ") + e.what());
+        return kFileFailed;
+    }
 }

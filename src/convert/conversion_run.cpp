@@ -1,9 +1,13 @@
 #include "conversion_run.h"
 
-#include <cstring>
+#include <cerrno>
+#include <exception>
 #include <limits>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
+#include "line_reader.h"
 #include "line_writer.h"
 #include "playlist_names.h"
 #include "text_encoding.h"
@@ -20,18 +24,53 @@ constexpr std::string_view kEntryStart = "<media src=\"";
 constexpr std::string_view kEntryEnd = "\"/>";
 constexpr std::string_view kFooter = "</seq></body></smil>";
 
-bool HoldsMarkup(std::string_view text) {
-    for (char markup : {'&', '<', '>', '"'})
-        if (std::memchr(text.data(), markup, text.size())) return true;
-    return false;
+// Text that must be rewritten is rewritten a piece at a time, so that even the longest line
+// costs only a piece's worth of memory, whatever it grows to.
+constexpr std::size_t kPiece = 64 * 1024;
+
+// Where the next piece of `text` may begin: within kPiece bytes, and for UTF-8 text at the
+// start of a character, so that no character is split.
+std::size_t PieceLength(std::string_view text, bool isUtf8) {
+    if (text.size() <= kPiece) return text.size();
+    std::size_t length = kPiece;
+    auto continues = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    if (isUtf8)
+        while (continues(length)) --length;
+    return length;
 }
 
-// Makes the text fit the document, which declares UTF-8: bytes that are not UTF-8 are taken
-// as the Windows code page that such playlists were saved in; markup is escaped.
-void MakeDocumentText(std::string& text, bool isUtf8) {
-    if (!isUtf8) text = Windows1252ToUtf8(text);
-    EscapeAmpersands(text);
-    EscapeMarkup(text);
+// Writes text into the document's current line: bytes that are not UTF-8 are taken as the
+// Windows code page such playlists were saved in, markup is escaped and the text made fit for
+// XML. The common text, with nothing to rewrite, is written as it is.
+void WriteDocumentText(LineWriter& document, std::string_view text, std::string& work) {
+    const bool isUtf8 = IsValidUtf8(text);
+    if (isUtf8 && !NeedsDocumentEscapes(text)) {
+        document.Append(text);
+        return;
+    }
+    while (!text.empty()) {
+        std::string_view piece = text.substr(0, PieceLength(text, isUtf8));
+        text.remove_prefix(piece.size());
+        if (isUtf8)
+            work.assign(piece);
+        else
+            work = Windows1252ToUtf8(piece);
+        EscapeAmpersands(work);
+        EscapeMarkup(work);
+        MakeXmlSafe(work);
+        document.Append(work);
+    }
+    // A buffer that grew for one long text gives its memory back.
+    if (work.capacity() > 2 * kPiece) std::string().swap(work);
+}
+
+void MediaEntry(LineWriter& document, std::string_view entry, std::string& work) {
+    document.Append(kEntryStart);
+    WriteDocumentText(document, entry, work);
+    document.Append(kEntryEnd);
+    document.EndLine();
 }
 
 // A buffer that grew for one very long line gives its memory back.
@@ -46,73 +85,106 @@ std::string_view WithoutPrefix(std::string_view line, std::string_view prefix) {
     return line;
 }
 
-void Report(const std::optional<FileFailure>& failure, RunObserver& observer) {
-    if (failure) observer.FileFailed(*failure);
-}
+struct RunFiles {
+    LineReader& input;
+    LineWriter& document;
+    LineWriter& sideCopy;
+};
 
-}  // namespace
+void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files) {
+    files.input.OpenForReading(parameters.InputPath);
+    files.input.HonourByteOrderMark();
+    files.document.OpenForWriting(parameters.OutputPath);
+    // An input that cannot be opened replaces nothing: what follows is dropped.
+    if (files.input.Failure()) files.document.Discard();
 
-void MediaEntry(LineWriter& document, std::string_view entry) {
-    document.WritePieces({kEntryStart, entry, kEntryEnd});
-}
+    std::string work;
+    files.document.WriteLine(kHeader);
+    files.document.Append(kTitleStart);
+    WriteDocumentText(files.document, DocumentTitle(parameters.OutputPath), work);
+    files.document.Append(kTitleEnd);
+    files.document.EndLine();
 
-void ConversionRun(const RunParameters& parameters, RunObserver& observer,
-                   const FileAccess& access) {
-    LineReader input(*access.calls, access.blockSize);
-    input.OpenForReading(parameters.InputPath);
-    input.DropByteOrderMark();
-
-    LineWriter document(*access.calls, access.blockSize);
-    document.OpenForWriting(parameters.OutputPath);
-
-    std::string title(DocumentTitle(parameters.OutputPath));
-    MakeDocumentText(title, IsValidUtf8(title));
-    document.WriteLine(kHeader);
-    document.WritePieces({kTitleStart, title, kTitleEnd});
-
-    LineWriter sideCopy(*access.calls, access.blockSize);
     if (parameters.WantSideCopy) {
         std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
         observer.SideCopyNamed(sideCopyPath);
-        sideCopy.OpenForWriting(sideCopyPath);
+        files.sideCopy.OpenForWriting(sideCopyPath);
+        if (files.input.Failure()) files.sideCopy.Discard();
     }
 
     std::int32_t count = 0;
-    // Reused from line to line: the run allocates nothing per line once they have grown, and
-    // holds at most the line and one working copy of it.
+    // Reused from line to line: the run allocates nothing per line once they have grown.
     std::string line, sideCopyLine;
-    while (!input.AtEnd()) {
+    while (!files.input.AtEnd()) {
         Release(line);
-        input.ReadFullLineInto(line);
+        files.input.ReadFullLineInto(line);
         std::string_view text = WithoutPrefix(line, parameters.Prefix);
         if (parameters.WantSideCopy) {
             Utf8ToLatin1(text, sideCopyLine);
-            sideCopy.WriteLine(sideCopyLine);
+            files.sideCopy.WriteLine(sideCopyLine);
             Release(sideCopyLine);
         }
         // An empty line names no file: it is passed over like a comment.
         if (text.empty() || text.front() == '#') continue;
-        const bool isUtf8 = IsValidUtf8(text);
-        if (!isUtf8 || HoldsMarkup(text)) {
-            // Rewritten in the line's own storage: the side copy is written already.
-            line.erase(0, line.size() - text.size());
-            MakeDocumentText(line, isUtf8);
-            text = line;
-        }
-        MediaEntry(document, text);
+        MediaEntry(files.document, text, work);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);
     }
-    document.WriteLine(kFooter);
+    files.document.WriteLine(kFooter);
 
-    if (parameters.WantSideCopy) sideCopy.CloseFile();
-    document.CloseFile();
-    input.CloseFile();
+    // An input that was not read whole replaces nothing; each output commits for itself.
+    const bool readWhole = !files.input.Failure();
+    for (LineWriter* output : {&files.sideCopy, &files.document}) {
+        if (readWhole)
+            output->CloseFile();
+        else
+            output->Discard();
+    }
+    files.input.CloseFile();
+}
 
-    Report(input.Failure(), observer);
-    Report(document.Failure(), observer);
-    Report(sideCopy.Failure(), observer);
+void ReportUnwritten(const LineWriter& output, const std::string& path, RunObserver& observer) {
+    if (!output.Committed())
+        observer.OutputNotWritten({path, output.TargetExisted(), output.TargetChanged()});
+}
+
+}  // namespace
+
+void ConversionRun(const RunParameters& parameters, RunObserver& observer,
+                   const FileAccess& access) {
+    LineReader input(*access.calls, access.blockSize);
+    LineWriter document(*access.calls, access.blockSize, access.sync);
+    LineWriter sideCopy(*access.calls, access.blockSize, access.sync);
+    std::optional<FileFailure> unexpected;
+    try {
+        Convert(parameters, observer, {input, document, sideCopy});
+    } catch (const std::bad_alloc&) {
+        unexpected = FileFailure{
+            parameters.InputPath, FileOperation::Read, FailureKind::System, ENOMEM, 0, false};
+    } catch (const std::length_error&) {
+        unexpected = FileFailure{
+            parameters.InputPath, FileOperation::Read, FailureKind::System, ENOMEM, 0, false};
+    } catch (const std::exception&) {
+        unexpected = FileFailure{
+            parameters.InputPath, FileOperation::Read, FailureKind::System, EIO, 0, false};
+    }
+    if (unexpected) {
+        // Nothing of a run that could not finish replaces anything.
+        sideCopy.Discard();
+        document.Discard();
+        input.CloseFile();
+    }
+
+    if (input.Failure())
+        observer.FileFailed(*input.Failure());
+    else if (unexpected)
+        observer.FileFailed(*unexpected);
+    if (document.Failure()) observer.FileFailed(*document.Failure());
+    if (sideCopy.Failure()) observer.FileFailed(*sideCopy.Failure());
+    ReportUnwritten(document, parameters.OutputPath, observer);
+    if (parameters.WantSideCopy)
+        ReportUnwritten(sideCopy, SideCopyPath(parameters.OutputPath), observer);
 }
 
 }  // namespace tamvero

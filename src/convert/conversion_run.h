@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "block_size.h"
 #include "file_calls.h"
 #include "file_failure.h"
-#include "line_reader.h"
 
 namespace tamvero {
 
@@ -17,6 +16,13 @@ struct RunParameters {
     std::string OutputPath;  // ends in its first ".wpl"
     std::string Prefix;      // removed once from the start of each line that begins with it
     bool WantSideCopy = false;
+};
+
+// An output that a run did not write: its target is as it was, unless it was written in place.
+struct UnwrittenOutput {
+    std::string path;
+    bool existed = false;  // a file was there before the run
+    bool changed = false;  // written in place, it holds part of the new text
 };
 
 // Receives a run's reports, synchronously, on the run's thread.
@@ -29,20 +35,20 @@ class RunObserver {
     virtual void TrackConverted(std::int32_t count) = 0;
     // After the files are closed, for each file that failed: input, document, side copy.
     virtual void FileFailed(const FileFailure& failure) = 0;
+    // Then for each output that was not written: document, side copy.
+    virtual void OutputNotWritten(const UnwrittenOutput& output) = 0;
 };
 
 // How a run reaches its files.
 struct FileAccess {
     FileCalls* calls = &SystemFileCalls();
     std::size_t blockSize = kDefaultBlockSize;
+    bool sync = true;  // outputs are synced before and after they replace their targets
 };
 
-class LineWriter;
-
-// Writes the document line for one entry text, already escaped.
-void MediaEntry(LineWriter& document, std::string_view entry);
-
 // Turns the input playlist into a WPL document and, when wanted, the ISO-8859-1 side copy.
+// Each output replaces its target only when the input was read whole and the output written
+// whole; otherwise the target is left as it was.
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,
                    const FileAccess& access = {});
 

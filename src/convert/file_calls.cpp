@@ -5,14 +5,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace tamvero {
 
-int FileCalls::Open(const char* path, int flags, mode_t mode) {
-    int fd;
+namespace {
+
+// Repeats a call that a signal interrupted.
+template <typename Call>
+auto Retried(Call call) {
+    decltype(call()) result;
     do {
-        fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode);
-    } while (fd < 0 && errno == EINTR);
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+}  // namespace
+
+int FileCalls::Open(const char* path, int flags, mode_t mode) {
+    int fd = Retried([&] { return ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode); });
     if (fd >= 0) {
         // O_NONBLOCK only keeps the open itself from waiting on a FIFO; reads and writes block.
         int status = ::fcntl(fd, F_GETFL);
@@ -23,37 +35,37 @@ int FileCalls::Open(const char* path, int flags, mode_t mode) {
 
 int FileCalls::Stat(int fd, struct stat* info) { return ::fstat(fd, info); }
 
+ssize_t FileCalls::ReadLink(const char* path, char* buffer, std::size_t size) {
+    return ::readlink(path, buffer, size);
+}
+
 int FileCalls::Lock(int fd, int operation) {
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result < 0 && errno == EINTR);
-    return result;
+    return Retried([&] { return ::flock(fd, operation); });
 }
 
 int FileCalls::Truncate(int fd) {
-    int result;
-    do {
-        result = ::ftruncate(fd, 0);
-    } while (result < 0 && errno == EINTR);
-    return result;
+    return Retried([&] { return ::ftruncate(fd, 0); });
 }
 
+int FileCalls::ChangeOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+
+int FileCalls::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
 ssize_t FileCalls::Read(int fd, void* buffer, std::size_t count) {
-    ssize_t result;
-    do {
-        result = ::read(fd, buffer, count);
-    } while (result < 0 && errno == EINTR);
-    return result;
+    return Retried([&] { return ::read(fd, buffer, count); });
 }
 
 ssize_t FileCalls::Write(int fd, const void* buffer, std::size_t count) {
-    ssize_t result;
-    do {
-        result = ::write(fd, buffer, count);
-    } while (result < 0 && errno == EINTR);
-    return result;
+    return Retried([&] { return ::write(fd, buffer, count); });
 }
+
+int FileCalls::Sync(int fd) {
+    return Retried([&] { return ::fsync(fd); });
+}
+
+int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+
+int FileCalls::Unlink(const char* path) { return ::unlink(path); }
 
 // Don't retry close on EINTR: on Linux the descriptor is gone either way.
 int FileCalls::Close(int fd) { return ::close(fd); }

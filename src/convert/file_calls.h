@@ -16,12 +16,20 @@ class FileCalls {
     // open(2) with O_CLOEXEC; never blocks, even on a FIFO.
     virtual int Open(const char* path, int flags, mode_t mode);
     virtual int Stat(int fd, struct stat* info);
+    // readlink(2): the bytes of the link's target, not NUL-terminated.
+    virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);
     // flock(2) with the given operation.
     virtual int Lock(int fd, int operation);
     // ftruncate(2) to length 0.
     virtual int Truncate(int fd);
+    virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
+    virtual int ChangeMode(int fd, mode_t mode);
     virtual ssize_t Read(int fd, void* buffer, std::size_t count);
     virtual ssize_t Write(int fd, const void* buffer, std::size_t count);
+    // fsync(2), of a file or a folder.
+    virtual int Sync(int fd);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Unlink(const char* path);
     virtual int Close(int fd);
 };
 

@@ -8,12 +8,20 @@ const char* OperationName(FileOperation operation) {
     switch (operation) {
         case FileOperation::Open:
             return "open";
+        case FileOperation::Create:
+            return "create";
         case FileOperation::Read:
             return "read";
         case FileOperation::Write:
             return "write";
+        case FileOperation::Sync:
+            return "sync";
+        case FileOperation::Replace:
+            return "replace";
         case FileOperation::Close:
             return "close";
+        case FileOperation::Remove:
+            return "remove";
     }
     return "open";
 }

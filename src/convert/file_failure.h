@@ -1,20 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tamvero {
 
-enum class FileOperation { Open, Read, Write, Close };
+enum class FileOperation { Open, Create, Read, Write, Sync, Replace, Close, Remove };
 
-// The first failure on one file: which file, what failed and the system's reason.
+// What went wrong: the system's error number, or one of our own reasons.
+enum class FailureKind {
+    System,          // `error` holds the errno value
+    InUse,           // locked by another reader or writer, or this run's own input
+    NotRegularFile,  // a FIFO, socket or the like, where a file was expected
+    LineTooLong,     // a line longer than the reader takes; `line` holds its number
+};
+
+// The first failure on one file: which file, what failed and why. Front ends word it.
 struct FileFailure {
     std::string path;
     FileOperation operation = FileOperation::Open;
-    std::string reason;
+    FailureKind kind = FailureKind::System;
+    int error = 0;
+    std::uint64_t line = 0;
     bool writing = false;  // the file was being written, not read
 };
 
-// "open", "read", "write" or "close".
+// "open", "create", "read", "write", "sync", "replace", "close" or "remove".
 const char* OperationName(FileOperation operation);
 
 // The system's text for an errno value.

@@ -32,12 +32,12 @@ const char* FindStop(const char* from, const char* to) {
 }  // namespace
 
 LineReader::LineReader(FileCalls& calls, std::size_t blockSize)
-    : calls_(calls), block_(std::max<std::size_t>(blockSize, 1)) {}
+    : calls_(calls), blockSize_(std::max<std::size_t>(blockSize, 1)), block_(blockSize_) {}
 
 LineReader::~LineReader() { CloseFile(); }
 
-void LineReader::Fail(FileOperation operation, std::string reason) {
-    if (!failure_) failure_ = FileFailure{path_, operation, std::move(reason), false};
+void LineReader::Fail(FileOperation operation, int error, FailureKind kind) {
+    if (!failure_) failure_ = FileFailure{path_, operation, kind, error, linesRead_, false};
 }
 
 void LineReader::OpenForReading(const std::string& path) {
@@ -46,23 +46,23 @@ void LineReader::OpenForReading(const std::string& path) {
     LockedFile file = OpenLocked(calls_, path, O_RDONLY, LOCK_SH | LOCK_NB,
                                  [](mode_t mode) { return S_ISREG(mode); });
     if (file.fd < 0) {
-        Fail(FileOperation::Open,
-             file.inUse ? "The file is being written by another program" : file.reason);
+        Fail(FileOperation::Open, file.error, file.kind);
         return;
     }
     fd_ = file.fd;
 }
 
-void LineReader::DropByteOrderMark() { dropByteOrderMark_ = true; }
+void LineReader::HonourByteOrderMark() { markPending_ = true; }
 
 bool LineReader::NextBlock() {
     valid_ = 0;
     position_ = 0;
     if (fd_ < 0 || exhausted_) return false;
-    ssize_t count = calls_.Read(fd_, block_.data(), block_.size());
+    if (decoder_) return NextDecodedBlock();
+    ssize_t count = calls_.Read(fd_, block_.data(), blockSize_);
     if (count < 0) {
         // A failed read ends the data for now, but the next byte asks the file again.
-        Fail(FileOperation::Read, SystemReason(errno));
+        Fail(FileOperation::Read, errno);
         return false;
     }
     if (count == 0) {
@@ -73,9 +73,38 @@ bool LineReader::NextBlock() {
     return true;
 }
 
+// The next block of a UTF-16 file, as UTF-8: one read per block, as for any file, and a
+// further one only when a block held no whole character (a single byte, say).
+bool LineReader::NextDecodedBlock() {
+    while (valid_ == 0) {
+        if (!rawLeft_.empty()) {
+            valid_ = decoder_->Decode(rawLeft_, block_.data());
+            rawLeft_.clear();
+            continue;
+        }
+        if (rawEnded_) {
+            exhausted_ = true;
+            return false;
+        }
+        ssize_t count = calls_.Read(fd_, raw_.data(), blockSize_);
+        if (count < 0) {
+            Fail(FileOperation::Read, errno);
+            return false;
+        }
+        if (count == 0) {
+            rawEnded_ = true;
+            valid_ = decoder_->Finish(block_.data());
+        } else {
+            valid_ = decoder_->Decode(
+                std::string_view(raw_.data(), static_cast<std::size_t>(count)), block_.data());
+        }
+    }
+    return true;
+}
+
 bool LineReader::AtEnd() {
     if (fd_ < 0) return true;
-    if (dropByteOrderMark_) SkipByteOrderMark();
+    if (markPending_) TakeByteOrderMark();
     if (!markStart_.empty()) return false;
     if (position_ < valid_) return block_[position_] == kEndOfText;
     if (!NextBlock()) return true;
@@ -137,29 +166,53 @@ void LineReader::SkipLineEnd() {
     }
 }
 
-void LineReader::SkipByteOrderMark() {
-    dropByteOrderMark_ = false;
-    static constexpr char kMark[] = {'\xEF', '\xBB', '\xBF'};
-    std::size_t matched = 0;
-    while (matched < sizeof kMark) {
+void LineReader::TakeByteOrderMark() {
+    markPending_ = false;
+    static constexpr std::string_view kUtf8 = "\xEF\xBB\xBF", kLittle = "\xFF\xFE",
+                                      kBig = "\xFE\xFF";
+    std::string head;
+    for (;;) {
         if (position_ == valid_ && !NextBlock()) break;
-        if (block_[position_] != kMark[matched]) break;
+        std::string longer = head + block_[position_];
+        auto begins = [&](std::string_view mark) {
+            return mark.substr(0, longer.size()) == longer;
+        };
+        if (!begins(kUtf8) && !begins(kLittle) && !begins(kBig)) break;
+        head = std::move(longer);
         ++position_;
-        ++matched;
+        if (head == kUtf8 || head == kLittle || head == kBig) break;
     }
-    // Bytes taken that did not make a whole mark are ordinary text after all.
-    if (matched < sizeof kMark) markStart_.assign(kMark, matched);
+    if (head == kLittle || head == kBig) {
+        decoder_.emplace(head == kBig);
+        raw_.resize(blockSize_);
+        block_.resize(Utf16Decoder::MostOutput(blockSize_));
+        rawLeft_.assign(block_.data() + position_, valid_ - position_);
+        valid_ = position_ = 0;
+    } else if (head != kUtf8) {
+        // Bytes taken that did not make a whole mark are ordinary text after all.
+        markStart_ = std::move(head);
+    }
 }
 
 void LineReader::ReadLine(std::string& text, std::size_t limit) {
     text.clear();
     if (fd_ < 0) return;
-    if (dropByteOrderMark_) SkipByteOrderMark();
+    if (markPending_) TakeByteOrderMark();
+    ++linesRead_;
     if (!markStart_.empty()) {
         text.assign(markStart_);
         markStart_.clear();
     }
     Collect(text, limit - text.size());
+    if (limit > kLongestLine && text.size() > kLongestLine) {
+        // Not a playlist: reading ends here, and the line is not kept.
+        Fail(FileOperation::Read, 0, FailureKind::LineTooLong);
+        text.clear();
+        text.shrink_to_fit();
+        exhausted_ = true;
+        valid_ = position_ = 0;
+        return;
+    }
     SkipLineEnd();
 }
 
@@ -171,15 +224,15 @@ std::string LineReader::ReadShortLine() {
 
 std::string LineReader::ReadFullLine() {
     std::string text;
-    ReadLine(text, std::string::npos);
+    ReadLine(text, kLongestLine + 1);
     return text;
 }
 
-void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, std::string::npos); }
+void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, kLongestLine + 1); }
 
 void LineReader::CloseFile() {
     if (fd_ < 0) return;
-    if (calls_.Close(fd_) != 0) Fail(FileOperation::Close, SystemReason(errno));
+    if (calls_.Close(fd_) != 0) Fail(FileOperation::Close, errno);
     fd_ = -1;
     valid_ = position_ = 0;
     markStart_.clear();

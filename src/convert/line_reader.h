@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "block_size.h"
 #include "file_calls.h"
 #include "file_failure.h"
+#include "text_encoding.h"
 
 namespace tamvero {
 
-inline constexpr std::size_t kDefaultBlockSize = 128;
 inline constexpr std::size_t kShortLineLimit = 255;
+// A longer line is no playlist's: reading ends there, as a failure.
+inline constexpr std::size_t kLongestLine = std::size_t{16} << 20;
 
 // Reads lines from an existing regular file through fixed-size blocks. A line ends at LF or
 // CR LF; any other CR is dropped; byte 26 ends the text. Quiet: failures read as the end of the
@@ -26,14 +30,15 @@ class LineReader {
 
     // Opens an existing regular file, shared with readers only; anything else stays not open.
     void OpenForReading(const std::string& path);
-    // Makes a UTF-8 byte-order mark at the very start of the file no part of its text, so a
-    // file of just the mark holds no line. Call after opening, before the first read.
-    void DropByteOrderMark();
+    // Takes a byte-order mark at the very start of the file as one: a UTF-8 mark is no part of
+    // the text, and a UTF-16 mark makes the reader decode the file into UTF-8 below the line
+    // rules. Call after opening, before the first read.
+    void HonourByteOrderMark();
     // True when no further line is to be read; consumes nothing.
     bool AtEnd();
     // The next line, cut to its first 255 bytes; the rest of it is skipped.
     std::string ReadShortLine();
-    // The next line whole.
+    // The next line whole; a line longer than kLongestLine ends the reading as a failure.
     std::string ReadFullLine();
     // Same as ReadFullLine, into `line`, reusing its storage.
     void ReadFullLineInto(std::string& line);
@@ -45,22 +50,30 @@ class LineReader {
 
   private:
     bool NextBlock();
+    bool NextDecodedBlock();
     void Collect(std::string& text, std::size_t limit);
-    void SkipByteOrderMark();
+    void TakeByteOrderMark();
     void SkipLineEnd();
     void ReadLine(std::string& text, std::size_t limit);
-    void Fail(FileOperation operation, std::string reason);
+    void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
 
     FileCalls& calls_;
-    std::vector<char> block_;
+    std::size_t blockSize_;
+    std::vector<char> block_;  // the text's bytes, decoded when the file is UTF-16
     std::size_t valid_ = 0;
     std::size_t position_ = 0;
     bool exhausted_ = false;
     int fd_ = -1;
     std::string path_;
-    bool dropByteOrderMark_ = false;
+    std::uint64_t linesRead_ = 0;
+    bool markPending_ = false;
     // The start of the file when it began like a byte-order mark but was not one.
     std::string markStart_;
+    // For a UTF-16 file: the file's own bytes, read a block at a time, and their decoder.
+    std::optional<Utf16Decoder> decoder_;
+    std::vector<char> raw_;
+    std::string rawLeft_;  // bytes that followed the mark in the first block
+    bool rawEnded_ = false;
     std::optional<FileFailure> failure_;
 };
 

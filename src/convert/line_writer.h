@@ -7,46 +7,71 @@
 #include <string_view>
 #include <vector>
 
+#include "block_size.h"
 #include "file_calls.h"
 #include "file_failure.h"
-#include "line_reader.h"
 
 namespace tamvero {
 
-// Creates a file and writes lines to it, each ended by CR LF, in fixed-size blocks. Quiet: a
-// failure drops what follows and is only remembered, so the file holds a clean prefix.
+// Writes lines, each ended by CR LF, in fixed-size blocks, to a new file that replaces the
+// target only when CloseFile commits it: until then the target stays exactly as it was. Quiet:
+// a failure drops what follows and is only remembered.
 class LineWriter {
   public:
     explicit LineWriter(FileCalls& calls = SystemFileCalls(),
-                        std::size_t blockSize = kDefaultBlockSize);
-    ~LineWriter();
+                        std::size_t blockSize = kDefaultBlockSize, bool sync = true);
+    ~LineWriter();  // discards what was not committed
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    // Creates the file, or truncates it once it is held exclusively; a file in use stays as is.
+    // Locks the target (the file a symbolic link leads to) and creates the new file beside it.
+    // A character device is written directly; so is a target whose folder takes no new file.
     void OpenForWriting(const std::string& path);
     // Adds the text's bytes and then CR LF.
     void WriteLine(std::string_view text);
     // Adds the pieces' bytes one after another, as one line, and then CR LF.
     void WritePieces(std::initializer_list<std::string_view> pieces);
-    // Writes out the bytes still waiting, then closes the file.
+    // Adds bytes to the current line; EndLine ends it with CR LF.
+    void Append(std::string_view bytes);
+    void EndLine();
+    // Writes out the bytes still waiting and commits: the new file is synced, put in the
+    // target's place and the folder synced. A failure anywhere leaves the target as it was.
     void CloseFile();
+    // Ends without committing: the new file is removed and the target left as it was.
+    void Discard();
 
     // The first failure on this file, if any.
     const std::optional<FileFailure>& Failure() const { return failure_; }
+    // After CloseFile: the target holds what was written.
+    bool Committed() const { return committed_; }
+    // A file was at the target when it was opened.
+    bool TargetExisted() const { return existed_; }
+    // Written in place and not committed: the target holds part of what was written.
+    bool TargetChanged() const { return truncated_ && !committed_; }
 
   private:
-    void Add(std::string_view bytes);
+    enum class Mode { Closed, Replacing, InPlace, Device };
+
+    bool CreateTemporary(const struct stat& existing);
+    void KeepOwnerAndMode(int fd, const struct stat& existing);
     void WriteOut(std::size_t count);
-    void Fail(FileOperation operation, std::string reason);
+    void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
+    void Release();
 
     FileCalls& calls_;
     std::vector<char> block_;
     std::size_t waiting_ = 0;
-    int fd_ = -1;
+    bool sync_;
+    Mode mode_ = Mode::Closed;
+    int fd_ = -1;      // where the lines go
+    int lockFd_ = -1;  // the existing target, locked until it is replaced
     bool broken_ = false;
-    bool characterDevice_ = false;
-    std::string path_;
+    bool existed_ = false;
+    bool truncated_ = false;
+    bool committed_ = false;
+    std::string path_;       // as the caller named it
+    std::string target_;     // the file that is replaced
+    std::string temporary_;  // the new file, while it exists
     std::optional<FileFailure> failure_;
 };
 

@@ -1,10 +1,6 @@
 #include "locked_open.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-
-#include "file_failure.h"
 
 namespace tamvero {
 
@@ -13,20 +9,21 @@ LockedFile OpenLocked(FileCalls& calls, const std::string& path, int flags, int 
     LockedFile file;
     int fd = calls.Open(path.c_str(), flags, 0666);
     if (fd < 0) {
-        file.reason = SystemReason(errno);
+        file.error = errno;
         return file;
     }
-    struct stat info {};
-    if (calls.Stat(fd, &info) != 0) {
-        file.reason = SystemReason(errno);
-    } else if (!accepts(info.st_mode)) {
-        file.reason = S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : "Not a regular file";
+    if (calls.Stat(fd, &file.info) != 0) {
+        file.error = errno;
+    } else if (!accepts(file.info.st_mode)) {
+        if (S_ISDIR(file.info.st_mode))
+            file.error = EISDIR;
+        else
+            file.kind = FailureKind::NotRegularFile;
     } else if (calls.Lock(fd, lockOperation) != 0) {
-        file.inUse = errno == EWOULDBLOCK;
-        file.reason = SystemReason(errno);
+        file.error = errno;
+        if (errno == EWOULDBLOCK) file.kind = FailureKind::InUse;
     } else {
         file.fd = fd;
-        file.mode = info.st_mode;
         return file;
     }
     calls.Close(fd);

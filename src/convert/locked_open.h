@@ -1,19 +1,20 @@
 #pragma once
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "file_calls.h"
+#include "file_failure.h"
 
 namespace tamvero {
 
 // A file opened and locked, or why not.
 struct LockedFile {
-    int fd = -1;         // -1 when the file could not be had
-    mode_t mode = 0;     // its kind and permissions
-    bool inUse = false;  // the lock is held by another reader or writer
-    std::string reason;  // the system's reason when fd is -1
+    int fd = -1;  // -1 when the file could not be had
+    struct stat info {};
+    FailureKind kind = FailureKind::System;  // why not, when fd is -1
+    int error = 0;                           // the errno value for FailureKind::System
 };
 
 // Opens the file, refuses a kind that `accepts` does not take, then takes the lock without

@@ -68,7 +68,74 @@ void AppendUtf8(std::string& out, char16_t unit) {
     }
 }
 
+constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 }  // namespace
+
+std::size_t EncodeUtf8(std::uint32_t codePoint, char* out) {
+    if (codePoint < 0x80) {
+        out[0] = static_cast<char>(codePoint);
+        return 1;
+    }
+    if (codePoint < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+        out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+        return 2;
+    }
+    if (codePoint < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+        out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (codePoint >> 18));
+    out[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 4;
+}
+
+std::size_t Utf16Decoder::Decode(std::string_view bytes, char* out) {
+    std::size_t written = 0;
+    for (char c : bytes) {
+        unsigned byte = static_cast<unsigned char>(c);
+        if (oddByte_ < 0) {
+            oddByte_ = static_cast<int>(byte);
+            continue;
+        }
+        unsigned first = static_cast<unsigned>(oddByte_);
+        oddByte_ = -1;
+        char16_t unit =
+            static_cast<char16_t>(bigEndian_ ? (first << 8) | byte : (byte << 8) | first);
+        if (high_ != 0) {
+            if (IsLowSurrogate(unit)) {
+                std::uint32_t codePoint = 0x10000 + ((std::uint32_t(high_) - 0xD800) << 10) +
+                                          (std::uint32_t(unit) - 0xDC00);
+                high_ = 0;
+                written += EncodeUtf8(codePoint, out + written);
+                continue;
+            }
+            high_ = 0;
+            written += EncodeUtf8(kReplacement, out + written);
+        }
+        if (IsHighSurrogate(unit)) {
+            high_ = unit;
+        } else {
+            written += EncodeUtf8(IsLowSurrogate(unit) ? kReplacement : unit, out + written);
+        }
+    }
+    return written;
+}
+
+std::size_t Utf16Decoder::Finish(char* out) {
+    std::size_t written = 0;
+    if (high_ != 0) written += EncodeUtf8(kReplacement, out + written);
+    if (oddByte_ >= 0) written += EncodeUtf8(kReplacement, out + written);
+    high_ = 0;
+    oddByte_ = -1;
+    return written;
+}
 
 std::size_t DecodeUtf8(std::string_view bytes, char16_t* out) {
     std::size_t units = 0;

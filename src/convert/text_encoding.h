@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,28 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Windows-1252 bytes as UTF-8; its five undefined bytes become the controls of the same value.
 std::string Windows1252ToUtf8(std::string_view bytes);
+
+// The UTF-8 bytes of one code point (at most 4) into `out`; gives their number.
+std::size_t EncodeUtf8(std::uint32_t codePoint, char* out);
+
+// Decodes UTF-16 into UTF-8 piece by piece, as the pieces are read: a unit or surrogate pair
+// split between two pieces is joined. An unpaired surrogate and a final odd byte become U+FFFD.
+class Utf16Decoder {
+  public:
+    explicit Utf16Decoder(bool bigEndian) : bigEndian_(bigEndian) {}
+
+    // The most bytes that Decode of `bytes` bytes, or Finish, can give.
+    static constexpr std::size_t MostOutput(std::size_t bytes) { return 3 * ((bytes + 1) / 2) + 6; }
+
+    // Decodes the bytes into `out`; gives the number of bytes written.
+    std::size_t Decode(std::string_view bytes, char* out);
+    // At the end of the data: what is still held, as U+FFFD.
+    std::size_t Finish(char* out);
+
+  private:
+    bool bigEndian_;
+    int oddByte_ = -1;   // the first byte of a unit whose second is still to come
+    char16_t high_ = 0;  // a high surrogate waiting for its partner
+};
 
 }  // namespace tamvero

@@ -17,7 +17,59 @@ std::string& Scratch() {
     return scratch;
 }
 
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The controls that XML 1.0 cannot hold, in any form.
+constexpr bool IsForbiddenControl(unsigned char byte) {
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
+// U+FFFE or U+FFFF, which XML 1.0 cannot hold either, at the start of `text`.
+bool IsNonCharacterAt(std::string_view text, std::size_t at) {
+    return text.size() - at >= 3 && text[at] == '\xEF' && text[at + 1] == '\xBF' &&
+           (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
+}
+
 }  // namespace
+
+void MakeXmlSafe(std::string& text) {
+    if (!NeedsDocumentEscapes(text)) return;
+    std::string& safe = Scratch();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\t') {
+            safe += "&#9;";
+        } else if (IsForbiddenControl(byte)) {
+            safe += kReplacementCharacter;
+        } else if (IsNonCharacterAt(text, at)) {
+            safe += kReplacementCharacter;
+            at += 2;
+        } else {
+            safe += static_cast<char>(byte);
+        }
+    }
+    text.swap(safe);
+}
+
+bool NeedsDocumentEscapes(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned char byte = static_cast<unsigned char>(text[at]);
+        switch (byte) {
+            case '&':
+            case '<':
+            case '>':
+            case '"':
+            case '\t':
+                return true;
+            case 0xEF:
+                if (IsNonCharacterAt(text, at)) return true;
+                break;
+            default:
+                if (IsForbiddenControl(byte)) return true;
+        }
+    }
+    return false;
+}
 
 void EscapeAmpersands(std::string& text) {
     std::size_t next = text.find('&');

@@ -21,7 +21,7 @@ std::string NextValue(LineReader& reader) {
 Settings LoadSettings() {
     LineReader reader;
     reader.OpenForReading(kSettingsFileName);
-    reader.DropByteOrderMark();
+    reader.HonourByteOrderMark();
     Settings settings;
     settings.InputFolder = NextValue(reader);
     settings.OutputFolder = NextValue(reader);

@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -115,13 +118,103 @@ TEST(ConvertCommandTest, OutputOnAReadOnlyFileSystemIsReported) {
         << result.err;
 }
 
-TEST(ConvertCommandTest, OutputThatIsTheInputIsRefusedByTheLock) {
+struct BatchCase {
+    const char* name;
+    std::vector<std::string> arguments;  // "@" begins a path inside the folder
+    std::string named;                   // expected in the message
+};
+
+void PrintTo(const BatchCase& batch, std::ostream* out) { *out << batch.name; }
+
+const BatchCase kSelfOverwritingBatches[] = {
+    {"SideCopyOverAnInput", {"@/Mix.m3u", "@/Mix.m3u8"}, "Mix.m3u"},
+    {"TwoInputsOneDocument", {"-d", "@/out", "@/Mix.m3u", "@/sub/Mix.m3u"}, "out/Mix.wpl"},
+    {"OutputThatIsTheInputThroughALink", {"-o", "@/real.m3u.wpl", "@/link.m3u"}, "real.m3u.wpl"},
+    {"SameInputTwice", {"@/Mix.m3u8", "@/Mix.m3u8"}, "Mix.wpl"},
+};
+
+struct SelfOverwritingBatchTest : ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(SelfOverwritingBatchTest, IsRefusedWithNothingWritten) {
     TempFolder folder;
-    WriteFile(folder / "a.m3u.wpl", "keep\n");
-    ASSERT_EQ(::symlink((folder / "a.m3u.wpl").c_str(), (folder / "link.m3u").c_str()), 0);
-    auto result = RunProgram(kProgram, {"-o", folder / "a.m3u.wpl", folder / "link.m3u"});
+    ASSERT_EQ(::mkdir((folder / "sub").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder / "out").c_str(), 0755), 0);
+    WriteFile(folder / "Mix.m3u", "user's own\n");
+    WriteFile(folder / "Mix.m3u8", "a\n");
+    WriteFile(folder / "sub/Mix.m3u", "b\n");
+    WriteFile(folder / "real.m3u.wpl", "keep\n");
+    ASSERT_EQ(::symlink("real.m3u.wpl", (folder / "link.m3u").c_str()), 0);
+    const std::vector<std::string> before = testing::FolderEntries(folder.Path());
+    std::vector<std::string> arguments;
+    for (const std::string& argument : GetParam().arguments)
+        arguments.push_back(argument[0] == '@' ? folder.Path() + argument.substr(1) : argument);
+    auto result = RunProgram(kProgram, arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(GetParam().named), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
+    EXPECT_EQ(testing::FolderEntries(folder.Path()), before);
+    EXPECT_TRUE(testing::FolderEntries(folder / "out").empty());
+    EXPECT_EQ(ReadFile(folder / "Mix.m3u"), "user's own\n");
+    EXPECT_EQ(ReadFile(folder / "real.m3u.wpl"), "keep\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ConvertCommand, SelfOverwritingBatchTest,
+                         ::testing::ValuesIn(kSelfOverwritingBatches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertCommandTest, LockedInputLeavesTheDocumentAndSaysSo) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u", "a\n");
+    WriteFile(folder / "keep.wpl", "keep\n");
+    int fd = ::open((folder / "in.m3u").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // another program writes it
+    auto result = RunProgram(kProgram, {"-o", folder / "keep.wpl", folder / "in.m3u"});
+    ::close(fd);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(ReadFile(folder / "a.m3u.wpl"), "keep\n");
+    EXPECT_EQ(ReadFile(folder / "keep.wpl"), "keep\n");
+    EXPECT_NE(result.err.find("being written by another program"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("keep.wpl was not written; the existing file was left unchanged"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out.find("Tracks converted"), std::string::npos) << result.out;
+    EXPECT_EQ(testing::FolderEntries(folder.Path()),
+              (std::vector<std::string>{"in.m3u", "keep.wpl"}));
+}
+
+TEST(ConvertCommandTest, InputThatCannotBeLookedUpGivesTheSystemsReason) {
+    TempFolder folder;
+    WriteFile(folder / "file", "");
+    auto result = RunProgram(kProgram, {folder / "file/in.m3u"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("Not a directory"), std::string::npos) << result.err;
+}
+
+TEST(ConvertCommandTest, ControlCharactersInNamesArePrintedEscaped) {
+    TempFolder folder;
+    const std::string name = "a\x1b[31m\x01\xC2\x9B\xff\xC3\xA9.m3u";
+    WriteFile(folder / name, "x\n");
+    auto result = RunProgram(kProgram, {folder / name});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("a\\x1B[31m\\x01\\xC2\\x9B\\xFF\xC3\xA9.m3u"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+}
+
+TEST(ConvertCommandTest, ClosedStandardOutputFinishesTheConversionAndStopsTheBatch) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u", "a\n");
+    WriteFile(folder / "b.m3u", "b\n");
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[0]);  // nobody reads: writes fail with EPIPE
+    pid_t pid = testing::StartProgram(kProgram, {folder / "a.m3u", folder / "b.m3u"}, pipeEnds[1],
+                                      folder / "err");
+    ::close(pipeEnds[1]);
+    EXPECT_EQ(testing::WaitForProgram(pid), 1);
+    EXPECT_EQ(ReadFile(folder / "a.wpl"), ExpectedDocument("a", {"a"}));
+    EXPECT_FALSE(FileExists(folder / "b.wpl"));
+    EXPECT_NE(ReadFile(folder / "err").find("standard output: Broken pipe"), std::string::npos);
 }
 
 TEST(ConvertCommandTest, ConvertsSeveralInputs) {

@@ -83,7 +83,12 @@ const RunCase kRunCases[] = {
      "",
      {"a"},
      "a\r\n"},
-    {"ControlsPassThrough", "a\tb\x01.mp3\n", "", {"a\tb\x01.mp3"}, "a\tb\x01.mp3\r\n"},
+    {"ControlsAreMadeFitForXml",
+     "a\tb\x01.mp3\n\x1f\x7f\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD\n",
+     "",
+     {"a&#9;b\xEF\xBF\xBD.mp3", "\xEF\xBF\xBD\x7f\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+     "a\tb\x01.mp3\r\n\x1f\x7f??\?\r\n"},
+    {"NotUtf8ControlsToo", "\xe9\x01.mp3\n", "", {"\xC3\xA9\xEF\xBF\xBD.mp3"}, "?\x01.mp3\r\n"},
 };
 
 struct ConversionRunTest : ::testing::TestWithParam<RunCase> {
@@ -153,16 +158,24 @@ TEST(ConversionRunOrderTest, SideCopyIsNamedAfterTheHeaderAndBeforeItIsCreated) 
     EXPECT_EQ(observer.document, "");
 }
 
-TEST(ConversionRunFailureTest, MissingInputStillGivesTheThreeLineDocument) {
+TEST(ConversionRunFailureTest, MissingInputReplacesNothing) {
     TempFolder folder;
+    WriteFile(folder / "x.wpl", "old document");
     RecordingObserver observer;
     ConversionRun({folder / "none.m3u8", folder / "x.wpl", "", true}, observer);
-    EXPECT_EQ(ReadFile(folder / "x.wpl"), ExpectedDocument("x", {}));
-    EXPECT_TRUE(FileExists(folder / "x.m3u"));
-    EXPECT_EQ(ReadFile(folder / "x.m3u"), "");
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
+    EXPECT_FALSE(FileExists(folder / "x.m3u"));
+    EXPECT_EQ(observer.sideCopyPaths, (std::vector<std::string>{folder / "x.m3u"}));
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].path, folder / "none.m3u8");
     EXPECT_EQ(observer.failures[0].operation, FileOperation::Open);
+    EXPECT_EQ(observer.failures[0].error, ENOENT);
+    ASSERT_EQ(observer.unwritten.size(), 2u);
+    EXPECT_EQ(observer.unwritten[0].path, folder / "x.wpl");
+    EXPECT_TRUE(observer.unwritten[0].existed);
+    EXPECT_EQ(observer.unwritten[1].path, folder / "x.m3u");
+    EXPECT_FALSE(observer.unwritten[1].existed);
+    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"x.wpl"}));
 }
 
 TEST(ConversionRunFailureTest, OutputThatIsTheInputLeavesItUntouched) {
@@ -185,9 +198,11 @@ TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
     RecordingObserver observer;
     ConversionRun({folder / "x.m3u8/a.m3u", folder / "x.m3u8/a.wpl", "", true}, observer);
     EXPECT_EQ(ReadFile(folder / "x.m3u8/a.m3u"), input);
+    // Each output commits for itself: the document is whole, so it is written.
     EXPECT_EQ(ReadFile(folder / "x.m3u8/a.wpl"), ExpectedDocument("a", {"a.mp3"}));
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].path, folder / "x.m3u8/a.m3u");
+    EXPECT_EQ(observer.failures[0].kind, FailureKind::InUse);
 }
 
 TEST(ConversionRunFailureTest, FailuresAreReportedInputDocumentSideCopy) {
@@ -217,40 +232,55 @@ TEST(ConversionRunFailureTest, ReadOnlyFolderIsReported) {
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u", folder / "ro/x.wpl", "", false}, observer);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].reason, SystemReason(EACCES));
+    EXPECT_EQ(observer.failures[0].error, EACCES);
 }
 
-TEST(ConversionRunFailureTest, ReadFailingMidFileEndsTheInputThere) {
+TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
     TempFolder folder;
     std::string input;
     for (int i = 0; i < 20; ++i) input += "track" + std::to_string(i) + ".mp3\r\n";
-    WriteFile(folder / "in.m3u", input);
+    WriteFile(folder / "in.m3u8", input);
+    WriteFile(folder / "x.wpl", "old document");
     testing::FaultyFileCalls calls;
     calls.FailFrom(testing::Call::Read, 2, EIO);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, {&calls, 128});
-    std::string document = ReadFile(folder / "x.wpl");
-    EXPECT_EQ(document.substr(document.size() - kFooter.size()), kFooter);
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
+    EXPECT_FALSE(FileExists(folder / "x.m3u"));
     EXPECT_LT(observer.counts.size(), 20u);
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].operation, FileOperation::Read);
+    EXPECT_EQ(observer.unwritten.size(), 2u);
+    EXPECT_EQ(testing::FolderEntries(folder.Path()),
+              (std::vector<std::string>{"in.m3u8", "x.wpl"}));
 }
 
-TEST(ConversionRunFailureTest, DiskFullLeavesACleanPrefixOfTheDocument) {
+TEST(ConversionRunFailureTest, DiskFullForOneOutputKeepsItAndWritesTheOther) {
     TempFolder folder;
-    std::string input;
-    for (int i = 0; i < 50; ++i) input += "track" + std::to_string(i) + ".mp3\n";
-    WriteFile(folder / "in.m3u", input);
+    std::string input, sideCopy;
+    for (int i = 0; i < 50; ++i) {
+        input += "track" + std::to_string(i) + ".mp3\n";
+        sideCopy += "track" + std::to_string(i) + ".mp3\r\n";
+    }
+    WriteFile(folder / "in.m3u8", input);
+    WriteFile(folder / "x.wpl", "old document");
+    WriteFile(folder / "x.m3u", "old side copy");
     testing::FaultyFileCalls calls;
-    calls.FailFrom(testing::Call::Write, 4, ENOSPC);
+    // The side copy's lines are shorter: its blocks fill later. The fourth write is the
+    // document's.
+    calls.FailNth(testing::Call::Write, 4, testing::FaultyFileCalls::Fault::Error, ENOSPC);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, {&calls, 128});
-    std::vector<std::string> entries;
-    for (int i = 0; i < 50; ++i) entries.push_back("track" + std::to_string(i) + ".mp3");
-    EXPECT_EQ(ReadFile(folder / "x.wpl"), ExpectedDocument("x", entries).substr(0, 3 * 128));
-    EXPECT_EQ(ReadFile(folder / "in.m3u"), input);
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
+    EXPECT_EQ(ReadFile(folder / "x.m3u"), sideCopy);
+    EXPECT_EQ(ReadFile(folder / "in.m3u8"), input);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].reason, SystemReason(ENOSPC));
+    EXPECT_EQ(observer.failures[0].path, folder / "x.wpl");
+    EXPECT_EQ(observer.failures[0].error, ENOSPC);
+    ASSERT_EQ(observer.unwritten.size(), 1u);
+    EXPECT_EQ(observer.unwritten[0].path, folder / "x.wpl");
+    EXPECT_TRUE(observer.unwritten[0].existed);
+    EXPECT_FALSE(observer.unwritten[0].changed);
 }
 
 TEST(ConversionRunTest, LongLinesComeOutWhole) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conversion_run.h"
+#include "line_reader.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 #include "wpl_document.h"
@@ -16,6 +17,7 @@
 namespace tamvero {
 namespace {
 
+using testing::ExpectedDocument;
 using testing::FileExists;
 using testing::ReadFile;
 using testing::RecordingObserver;
@@ -53,7 +55,8 @@ std::string WithoutEndOfText(std::string bytes) {
 const HostileCase kHostileCases[] = {
     {"NulBytes", std::string("a\0b\n\0\n", 6), 2},
     {"EndOfTextEarly", "a\n\x1a" + RandomBytes(5000, 1), 1},
-    {"InvalidUtf8Everywhere", "\xff\xfe\n\x80\x80\x80\n\xc3\n\xe2\x82\n\xf0\x9f\x8e\n", 5},
+    // Not at the very start, where FF FE is the mark of a UTF-16 file.
+    {"InvalidUtf8Everywhere", "a\xff\xfe\n\x80\x80\x80\n\xc3\n\xe2\x82\n\xf0\x9f\x8e\n", 5},
     {"OverlongAndSurrogates", "\xc0\xaf\xe0\x80\xaf\n\xed\xa0\x80\xed\xbf\xbf\n\xf4\x90\x80\x80\n",
      3},
     {"CarriageReturnsOnly", std::string(10000, '\r'), 1},
@@ -92,20 +95,30 @@ TEST(HostileInputTest, RandomBinaryFiles) {
     }
 }
 
-TEST(HostileInputTest, VeryLongLineComesOutWhole) {
+TEST(HostileInputTest, LongestLineComesOutWholeALongerOneEndsTheReading) {
     TempFolder folder;
-    const std::size_t length = 24 * 1024 * 1024;
-    std::string line(length, 'x');
-    line[length / 2] = '&';
+    std::string line(kLongestLine, 'x');
+    line[kLongestLine / 2] = '&';
     WriteFile(folder / "in.m3u8", line + "\r\nnext\r\n");
     RecordingObserver observer;
     // Large blocks keep the test quick; the line rules are the same at every block size.
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer,
-                  {&SystemFileCalls(), 64 * 1024});
+    const FileAccess access{&SystemFileCalls(), 64 * 1024, false};
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, access);
     EXPECT_EQ(observer.counts.size(), 2u);
+    EXPECT_TRUE(observer.failures.empty());
     std::string document = ReadFile(folder / "x.wpl");
-    EXPECT_EQ(document.size(), 40 + 19 + 1 + 26 + 2 + 12 + length + 4 + 3 + 2 + 12 + 4 + 5 + 22);
-    EXPECT_EQ(ReadFile(folder / "x.m3u").size(), length + 2 + 6);
+    EXPECT_EQ(document.size(), ExpectedDocument("x", {line, "next"}).size() + 4);
+    EXPECT_EQ(ReadFile(folder / "x.m3u").size(), line.size() + 2 + 6);
+
+    WriteFile(folder / "x.wpl", "old document");
+    WriteFile(folder / "in.m3u8", "first\n" + line + "y\nnext\n");
+    RecordingObserver tooLong;
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, tooLong, access);
+    ASSERT_EQ(tooLong.failures.size(), 1u);
+    EXPECT_EQ(tooLong.failures[0].kind, FailureKind::LineTooLong);
+    EXPECT_EQ(tooLong.failures[0].line, 2u);
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
+    EXPECT_EQ(tooLong.unwritten.size(), 2u);
 }
 
 TEST(HostileInputTest, MillionsOfEmptyLines) {
@@ -193,7 +206,7 @@ TEST(HostilePathTest, OutputThatIsAFolder) {
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].reason, SystemReason(EISDIR));
+    EXPECT_EQ(observer.failures[0].error, EISDIR);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_P(UnopenableTest, ReadsAsEmptyAndRemembersWhy) {
     ASSERT_TRUE(reader.Failure());
     EXPECT_EQ(reader.Failure()->operation, FileOperation::Open);
     EXPECT_EQ(reader.Failure()->path, path);
-    EXPECT_FALSE(reader.Failure()->reason.empty());
+    EXPECT_TRUE(reader.Failure()->kind != FailureKind::System || reader.Failure()->error != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineFiles, UnopenableTest, ::testing::ValuesIn(kUnopenable),
@@ -212,7 +212,7 @@ TEST(LineReaderTest, DroppedByteOrderMarkDoesNotCountTowardTheLimit) {
     WriteFile(folder / "f", "\xEF\xBB\xBF" + Bytes(300) + "\nb\n");
     LineReader reader;
     reader.OpenForReading(folder / "f");
-    reader.DropByteOrderMark();
+    reader.HonourByteOrderMark();
     EXPECT_EQ(reader.ReadShortLine(), Bytes(255));
     EXPECT_EQ(reader.ReadShortLine(), "b");
 }
@@ -223,7 +223,7 @@ TEST(LineReaderTest, ByteOrderMarkAcrossShortReadsIsStillDropped) {
     for (std::size_t blockSize : {1, 2, 128}) {
         LineReader reader(SystemFileCalls(), blockSize);
         reader.OpenForReading(folder / "f");
-        reader.DropByteOrderMark();
+        reader.HonourByteOrderMark();
         EXPECT_EQ(reader.ReadFullLine(), "#EXTM3U") << blockSize;
     }
 }
@@ -236,7 +236,7 @@ TEST(LineReaderTest, FileOfJustAByteOrderMarkHoldsNoLine) {
         WriteFile(folder / "f", file);
         LineReader reader;
         reader.OpenForReading(folder / "f");
-        reader.DropByteOrderMark();
+        reader.HonourByteOrderMark();
         EXPECT_TRUE(reader.AtEnd());
     }
 }
@@ -247,7 +247,7 @@ TEST(LineReaderTest, StartLikeAByteOrderMarkStaysText) {
         WriteFile(folder / "f", file);
         LineReader reader(SystemFileCalls(), 1);
         reader.OpenForReading(folder / "f");
-        reader.DropByteOrderMark();
+        reader.HonourByteOrderMark();
         EXPECT_FALSE(reader.AtEnd());
         EXPECT_EQ(reader.ReadFullLine(), file.substr(0, file.find('\n')));
         EXPECT_TRUE(reader.AtEnd());
@@ -259,7 +259,7 @@ TEST(LineReaderTest, MarkBytesAfterARemovedCrAreNotAByteOrderMark) {
     WriteFile(folder / "f", "\xEF\r\xBB\xBFx\n");
     LineReader reader;
     reader.OpenForReading(folder / "f");
-    reader.DropByteOrderMark();
+    reader.HonourByteOrderMark();
     EXPECT_EQ(reader.ReadFullLine(), "\xEF\xBB\xBFx");
 }
 
@@ -276,7 +276,7 @@ TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
         writer.WriteLine("overwritten");
         writer.CloseFile();
         ASSERT_TRUE(writer.Failure()) << name;
-        EXPECT_EQ(writer.Failure()->operation, FileOperation::Open);
+        EXPECT_EQ(writer.Failure()->kind, FailureKind::InUse);
     }
     EXPECT_EQ(reader.ReadFullLine(), "kept");
     EXPECT_EQ(testing::ReadFile(folder / "in.m3u"), "kept\n");

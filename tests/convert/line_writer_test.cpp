@@ -14,6 +14,7 @@ namespace {
 
 using testing::Call;
 using testing::FaultyFileCalls;
+using testing::FileExists;
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
@@ -42,14 +43,114 @@ TEST(LineWriterTest, OneWritePerBlockAndOneAtClose) {
     EXPECT_EQ(ReadFile(folder / "out").size(), 1200u);
 }
 
-TEST(LineWriterTest, TruncatesAnExistingFileAtOnce) {
+TEST(LineWriterTest, ExistingFileStaysAsItWasUntilTheNewOneIsCommitted) {
     TempFolder folder;
     WriteFile(folder / "out", "old contents\n");
-    LineWriter writer;
+    LineWriter writer(SystemFileCalls(), 4);
     writer.OpenForWriting(folder / "out");
-    EXPECT_EQ(ReadFile(folder / "out"), "");
+    writer.WriteLine("new contents");  // several blocks written already
+    EXPECT_EQ(ReadFile(folder / "out"), "old contents\n");
     writer.CloseFile();
-    EXPECT_EQ(ReadFile(folder / "out"), "");
+    EXPECT_TRUE(writer.Committed());
+    EXPECT_EQ(ReadFile(folder / "out"), "new contents\r\n");
+    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
+}
+
+TEST(LineWriterTest, DiscardLeavesTheTargetAndNoNewFile) {
+    TempFolder folder;
+    WriteFile(folder / "out", "old contents\n");
+    {
+        LineWriter writer(SystemFileCalls(), 4);
+        writer.OpenForWriting(folder / "out");
+        writer.WriteLine("new contents");
+        writer.OpenForWriting(folder / "new");  // ignored: the writer is open
+    }                                           // destroyed without CloseFile: discarded
+    EXPECT_EQ(ReadFile(folder / "out"), "old contents\n");
+    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
+}
+
+TEST(LineWriterTest, ReplacesTheFileALinkLeadsToAndKeepsItsMode) {
+    TempFolder folder;
+    ASSERT_EQ(::mkdir((folder / "real").c_str(), 0755), 0);
+    WriteFile(folder / "real/list.wpl", "old");
+    ASSERT_EQ(::chmod((folder / "real/list.wpl").c_str(), 0604), 0);
+    ASSERT_EQ(::symlink("real/list.wpl", (folder / "link.wpl").c_str()), 0);
+    ASSERT_EQ(::symlink("missing.wpl", (folder / "dangling.wpl").c_str()), 0);
+    for (const char* name : {"link.wpl", "dangling.wpl"}) {
+        LineWriter writer;
+        writer.OpenForWriting(folder / name);
+        writer.WriteLine(name);
+        writer.CloseFile();
+        EXPECT_TRUE(writer.Committed()) << name;
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat((folder / "link.wpl").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ReadFile(folder / "real/list.wpl"), "link.wpl\r\n");
+    ASSERT_EQ(::stat((folder / "real/list.wpl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(ReadFile(folder / "missing.wpl"), "dangling.wpl\r\n");
+}
+
+TEST(LineWriterTest, HardLinkedTargetBecomesANewFile) {
+    TempFolder folder;
+    WriteFile(folder / "a.wpl", "old");
+    ASSERT_EQ(::link((folder / "a.wpl").c_str(), (folder / "b.wpl").c_str()), 0);
+    LineWriter writer;
+    writer.OpenForWriting(folder / "a.wpl");
+    writer.WriteLine("new");
+    writer.CloseFile();
+    EXPECT_EQ(ReadFile(folder / "a.wpl"), "new\r\n");
+    EXPECT_EQ(ReadFile(folder / "b.wpl"), "old");
+}
+
+TEST(LineWriterTest, StaleNewFileIsReplacedOneInUseIsRefused) {
+    TempFolder folder;
+    const std::string temporary = folder / ".out.wpl.tamvero-tmp";
+    WriteFile(temporary, "left by a killed conversion");
+    {
+        LineWriter writer;
+        writer.OpenForWriting(folder / "out.wpl");
+        writer.WriteLine("first");
+        writer.CloseFile();
+        EXPECT_TRUE(writer.Committed());
+        EXPECT_EQ(ReadFile(folder / "out.wpl"), "first\r\n");
+        EXPECT_FALSE(FileExists(temporary));
+    }
+    LineWriter first, second;
+    first.OpenForWriting(folder / "new.wpl");
+    second.OpenForWriting(folder / "new.wpl");  // another conversion writes it now
+    ASSERT_TRUE(second.Failure());
+    EXPECT_EQ(second.Failure()->kind, FailureKind::InUse);
+    first.WriteLine("one");
+    first.CloseFile();
+    second.CloseFile();
+    EXPECT_EQ(ReadFile(folder / "new.wpl"), "one\r\n");
+}
+
+TEST(LineWriterTest, FolderThatTakesNoNewFileIsWrittenInPlace) {
+    TempFolder folder;
+    WriteFile(folder / "out", "old contents, longer than the new\n");
+    FaultyFileCalls calls;
+    calls.FailNth(Call::Open, 2, FaultyFileCalls::Fault::Error, EACCES);  // the new file
+    LineWriter writer(calls);
+    writer.OpenForWriting(folder / "out");
+    EXPECT_FALSE(writer.Failure());
+    writer.WriteLine("new");
+    writer.CloseFile();
+    EXPECT_TRUE(writer.Committed());
+    EXPECT_EQ(ReadFile(folder / "out"), "new\r\n");
+}
+
+TEST(LineWriterTest, LongNameGetsANewFileNameWithinTheLimit) {
+    TempFolder folder;
+    const std::string name = std::string(251, 'n') + ".wpl";
+    LineWriter writer;
+    writer.OpenForWriting(folder / name);
+    writer.WriteLine("x");
+    writer.CloseFile();
+    EXPECT_TRUE(writer.Committed());
+    EXPECT_EQ(ReadFile(folder / name), "x\r\n");
 }
 
 TEST(LineWriterTest, NewFileGetsModeLessTheUmask) {
@@ -71,13 +172,15 @@ TEST(LineWriterTest, MissingFolderDropsEverythingAndRemembersWhy) {
     writer.WriteLine("dropped");
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
-    EXPECT_EQ(writer.Failure()->operation, FileOperation::Open);
+    EXPECT_EQ(writer.Failure()->operation, FileOperation::Create);
+    EXPECT_EQ(writer.Failure()->error, ENOENT);
     EXPECT_EQ(writer.Failure()->path, folder / "no/such/out.wpl");
-    EXPECT_FALSE(testing::FileExists(folder / "no"));
+    EXPECT_FALSE(FileExists(folder / "no"));
 }
 
-TEST(LineWriterTest, FailedBlockLeavesACleanPrefix) {
+TEST(LineWriterTest, FailedBlockStopsTheWritingAndCommitsNothing) {
     TempFolder folder;
+    WriteFile(folder / "out", "old");
     FaultyFileCalls calls;
     calls.FailNth(Call::Write, 3, FaultyFileCalls::Fault::Error, ENOSPC);
     LineWriter writer(calls);
@@ -85,12 +188,31 @@ TEST(LineWriterTest, FailedBlockLeavesACleanPrefix) {
     for (int i = 0; i < 100; ++i) writer.WriteLine(std::string(14, 'a' + i % 26));
     writer.CloseFile();
     EXPECT_EQ(calls.Count(Call::Write), 3u);  // nothing after the failed block
-    std::string expected;
-    for (int i = 0; i < 100; ++i) expected += std::string(14, 'a' + i % 26) + "\r\n";
-    EXPECT_EQ(ReadFile(folder / "out"), expected.substr(0, 256));
+    EXPECT_FALSE(writer.Committed());
+    EXPECT_FALSE(writer.TargetChanged());
+    EXPECT_EQ(ReadFile(folder / "out"), "old");
+    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
     ASSERT_TRUE(writer.Failure());
     EXPECT_EQ(writer.Failure()->operation, FileOperation::Write);
-    EXPECT_EQ(writer.Failure()->reason, SystemReason(ENOSPC));
+    EXPECT_EQ(writer.Failure()->error, ENOSPC);
+}
+
+TEST(LineWriterTest, FailedBlockInPlaceLeavesACleanPrefix) {
+    TempFolder folder;
+    WriteFile(folder / "out", "old");
+    FaultyFileCalls calls;
+    calls.FailNth(Call::Open, 2, FaultyFileCalls::Fault::Error, EACCES);
+    calls.FailNth(Call::Write, 3, FaultyFileCalls::Fault::Error, ENOSPC);
+    LineWriter writer(calls);
+    writer.OpenForWriting(folder / "out");
+    std::string expected;
+    for (int i = 0; i < 100; ++i) {
+        writer.WriteLine(std::string(14, 'a' + i % 26));
+        expected += std::string(14, 'a' + i % 26) + "\r\n";
+    }
+    writer.CloseFile();
+    EXPECT_TRUE(writer.TargetChanged());
+    EXPECT_EQ(ReadFile(folder / "out"), expected.substr(0, 256));
 }
 
 TEST(LineWriterTest, ShortWriteIsCompleted) {
@@ -116,7 +238,7 @@ TEST(LineWriterTest, FullDeviceIsReportedAsAFailedWrite) {
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
     EXPECT_EQ(writer.Failure()->operation, FileOperation::Write);
-    EXPECT_EQ(writer.Failure()->reason, SystemReason(ENOSPC));
+    EXPECT_EQ(writer.Failure()->error, ENOSPC);
 }
 
 TEST(LineWriterTest, FolderOrFifoIsAFailedOpen) {
@@ -128,7 +250,7 @@ TEST(LineWriterTest, FolderOrFifoIsAFailedOpen) {
         writer.OpenForWriting(path);  // must not block on the FIFO
         writer.CloseFile();
         ASSERT_TRUE(writer.Failure()) << path;
-        EXPECT_EQ(writer.Failure()->operation, FileOperation::Open);
+        EXPECT_EQ(writer.Failure()->operation, FileOperation::Create);
     }
 }
 
@@ -142,6 +264,8 @@ TEST(LineWriterTest, FailedCloseIsRemembered) {
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
     EXPECT_EQ(writer.Failure()->operation, FileOperation::Close);
+    EXPECT_FALSE(writer.Committed());
+    EXPECT_FALSE(FileExists(folder / "out"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct CountingObserver : RunObserver {
         tracks = count;
     }
     void FileFailed(const FileFailure&) override { std::abort(); }
+    void OutputNotWritten(const UnwrittenOutput&) override { std::abort(); }
     int named = 0;
     std::int32_t tracks = 0;
 };

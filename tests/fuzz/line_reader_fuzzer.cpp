@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calls.readLimit = readLimit;
     LineReader reader(calls, blockSize);
     reader.OpenForReading("in");
-    if (dropMark) reader.DropByteOrderMark();
+    if (dropMark) reader.HonourByteOrderMark();
     fuzzing::LineModel model(file, dropMark);
 
     for (std::size_t i = 0; i < file.size() + 2; ++i) {

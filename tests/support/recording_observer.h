@@ -17,11 +17,13 @@ class RecordingObserver : public RunObserver {
     }
     void TrackConverted(std::int32_t count) override { counts.push_back(count); }
     void FileFailed(const FileFailure& failure) override { failures.push_back(failure); }
+    void OutputNotWritten(const UnwrittenOutput& output) override { unwritten.push_back(output); }
 
     std::vector<std::string> events;
     std::vector<std::string> sideCopyPaths;
     std::vector<std::int32_t> counts;
     std::vector<FileFailure> failures;
+    std::vector<UnwrittenOutput> unwritten;
 };
 
 }  // namespace tamvero::testing

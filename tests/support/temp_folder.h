@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tamvero::testing {
 
@@ -25,5 +26,7 @@ std::string ReadFile(const std::string& path);
 // Writes the bytes as the whole file.
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The names in a folder, hidden ones included, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 }  // namespace tamvero::testing

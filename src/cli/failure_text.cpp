@@ -1,0 +1,81 @@
+#include "failure_text.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "line_reader.h"
+#include "text_encoding.h"
+
+namespace tamvero {
+
+namespace {
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    out += escaped;
+}
+
+// The length of the UTF-8 sequence that a lead byte begins, or 0 for no lead byte.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+}  // namespace
+
+std::string FailureReason(const FileFailure& failure) {
+    switch (failure.kind) {
+        case FailureKind::System:
+            return SystemReason(failure.error);
+        case FailureKind::InUse:
+            return failure.writing ? "the file is in use by another conversion, or is this "
+                                     "conversion's own input"
+                                   : "the file is being written by another program";
+        case FailureKind::NotRegularFile:
+            return "not a regular file";
+        case FailureKind::LineTooLong:
+            return "line " + std::to_string(failure.line) + " is longer than " +
+                   std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
+    }
+    return SystemReason(failure.error);
+}
+
+std::string UnwrittenText(const UnwrittenOutput& output) {
+    if (output.changed) return "was written only in part";
+    if (output.existed) return "was not written; the existing file was left unchanged";
+    return "was not written";
+}
+
+std::string ShownName(const std::string& name) {
+    std::string shown;
+    std::string_view rest = name;
+    while (!rest.empty()) {
+        unsigned char byte = static_cast<unsigned char>(rest.front());
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == 0x7F)
+                AppendEscaped(shown, byte);
+            else
+                shown += static_cast<char>(byte);
+            rest.remove_prefix(1);
+            continue;
+        }
+        std::size_t length = SequenceLength(byte);
+        std::string_view sequence = rest.substr(0, length);
+        // The C1 controls, U+0080 to U+009F, are commands to a terminal too.
+        bool control =
+            byte == 0xC2 && sequence.size() == 2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+        if (length == 0 || sequence.size() < length || !IsValidUtf8(sequence) || control) {
+            AppendEscaped(shown, byte);
+            rest.remove_prefix(1);
+            continue;
+        }
+        shown += sequence;
+        rest.remove_prefix(length);
+    }
+    return shown;
+}
+
+}  // namespace tamvero

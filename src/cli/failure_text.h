@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "conversion_run.h"
+#include "file_failure.h"
+
+namespace tamvero {
+
+// Why the file failed, in words.
+std::string FailureReason(const FileFailure& failure);
+
+// What became of an output that was not written, to follow its path.
+std::string UnwrittenText(const UnwrittenOutput& output);
+
+// A name as a terminal may show it: control characters, and bytes that are no UTF-8, as
+// "\xHH", so a file name cannot send the terminal commands.
+std::string ShownName(const std::string& name);
+
+}  // namespace tamvero

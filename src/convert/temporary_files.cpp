@@ -1,0 +1,38 @@
+#include "temporary_files.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+namespace tamvero {
+
+namespace {
+
+// A run writes two files at a time; a few more slots cost nothing.
+constexpr int kSlots = 16;
+std::atomic<const char*> registered[kSlots];
+
+}  // namespace
+
+void RegisterTemporary(const char* path) {
+    for (auto& slot : registered) {
+        const char* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, path)) return;
+    }
+}
+
+void ForgetTemporary(const char* path) {
+    for (auto& slot : registered) {
+        const char* expected = path;
+        if (slot.compare_exchange_strong(expected, nullptr)) return;
+    }
+}
+
+void RemoveTemporaries() {
+    for (auto& slot : registered) {
+        const char* path = slot.exchange(nullptr);
+        if (path) ::unlink(path);
+    }
+}
+
+}  // namespace tamvero
