@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <climits>
 #include <filesystem>
 #include <memory>
@@ -278,6 +279,40 @@ class TestConvertCommand : public QObject {
         });
         QTest::mouseClick(form_->Start, Qt::LeftButton);
         QCOMPARE(filter, QStringLiteral("All files (*)"));
+    }
+
+    void windowAnswersDuringALongRunAndClosesAfterIt() {
+        QVERIFY(StartWindow());
+        std::string input;
+        const int tracks = 30000;
+        for (int i = 0; i < tracks; ++i) input += "/m/track " + std::to_string(i) + ".mp3\n";
+        WriteFile(in_ + "/Big.m3u", input);
+        QString countWhenAsked;
+        bool visibleAfterClose = false;
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        failsafe.start(60000);
+        QTimer::singleShot(0, [&] {
+            Convert(in_ + "/Big.m3u", [&](QWidget* dialog) {
+                // Not input: a timer reaches the window while the run holds its thread.
+                QTimer::singleShot(50, [&] {
+                    countWhenAsked = form_->AntUt->text();
+                    form_->close();  // the window manager's close box, during the run
+                    visibleAfterClose = form_->isVisible();
+                });
+                TypeAndAccept(dialog, NameField(dialog));
+            });
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);  // the program ended, after the run
+        QVERIFY2(!countWhenAsked.isEmpty() && countWhenAsked != QString::number(tracks),
+                 qPrintable(countWhenAsked));
+        QVERIFY(visibleAfterClose);
+        QCOMPARE(form_->AntUt->text(), QString::number(tracks));
+        std::size_t entries = 0;
+        QCOMPARE(tamvero::testing::WplDocumentProblem(ReadFile(out_ + "/Big.wpl"), entries),
+                 std::string());
+        QCOMPARE(entries, std::size_t(tracks));
     }
 
     void failedOutputIsShownInAWarning() {

@@ -283,6 +283,23 @@ TEST(ConversionRunFailureTest, DiskFullForOneOutputKeepsItAndWritesTheOther) {
     EXPECT_FALSE(observer.unwritten[0].changed);
 }
 
+TEST(ConversionRunTest, Utf16PlaylistIsConvertedFromItsDecodedText) {
+    TempFolder folder;
+    // "#EXTM3U", "/m/é.mp3", "/m/a&b.mp3" as Windows Notepad saves "Unicode".
+    const std::u16string text = u"#EXTM3U\r\n/m/\u00E9.mp3\r\n/m/a&b.mp3\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    WriteFile(folder / "in.m3u8", bytes);
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), ExpectedDocument("x", {"\xC3\xA9.mp3", "a&amp;b.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "x.m3u"), "#EXTM3U\r\n\xE9.mp3\r\na&b.mp3\r\n");
+    EXPECT_EQ(observer.counts, (std::vector<std::int32_t>{1, 2}));
+}
+
 TEST(ConversionRunTest, LongLinesComeOutWhole) {
     TempFolder folder;
     std::string longLine = std::string(100000, 'x') + "&" + std::string(3000, 'y');

@@ -282,5 +282,79 @@ TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
     EXPECT_EQ(testing::ReadFile(folder / "in.m3u"), "kept\n");
 }
 
+// The units as UTF-16 bytes, with the byte-order mark in front.
+std::string Utf16(std::u16string_view units, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : units) {
+        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+struct Utf16Case {
+    const char* name;
+    std::u16string units;
+    std::vector<std::string> lines;
+    std::string tail = {};  // raw bytes after the units
+};
+
+void PrintTo(const Utf16Case& utf16, std::ostream* out) { *out << utf16.name; }
+
+const Utf16Case kUtf16Cases[] = {
+    {"LineEnds", u"#EXTM3U\r\na\rb\nc", {"#EXTM3U", "ab", "c"}},
+    {"LettersAndPairs",
+     u"Bl\u00E5/\u20AC\U0001F600\U0001F3B5.mp3\r\n",
+     {"Bl\xC3\xA5/\xE2\x82\xAC\xF0\x9F\x98\x80\xF0\x9F\x8E\xB5.mp3"}},
+    {"EndOfTextInTheText", u"a\r\n\u001Ab\r\n", {"a"}},
+    {"UnpairedSurrogates",
+     u"a\xD800"
+     u"b\xDC00"
+     u"c\xD83D",
+     {"a\xEF\xBF\xBD"
+      "b\xEF\xBF\xBD"
+      "c\xEF\xBF\xBD"}},
+    {"FinalOddByte", u"ab", {"ab\xEF\xBF\xBD"}, "x"},
+    {"HighSurrogateThenOddByte", u"a\xD83D", {"a\xEF\xBF\xBD\xEF\xBF\xBD"}, "x"},
+    {"JustTheMark", u"", {}},
+};
+
+struct Utf16Test : ::testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16Test, IsDecodedBelowTheLineRulesAtEveryBlockSize) {
+    TempFolder folder;
+    for (bool bigEndian : {false, true}) {
+        // Padded, so that block boundaries fall at every place of the case's text.
+        WriteFile(folder / "f", Utf16(u"#pad\n" + GetParam().units, bigEndian) + GetParam().tail);
+        for (std::size_t blockSize = 1; blockSize <= 130; ++blockSize) {
+            LineReader reader(SystemFileCalls(), blockSize);
+            reader.OpenForReading(folder / "f");
+            reader.HonourByteOrderMark();
+            std::vector<std::string> lines;
+            while (!reader.AtEnd()) lines.push_back(reader.ReadFullLine());
+            std::vector<std::string> expected{"#pad"};
+            expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
+            ASSERT_EQ(lines, expected) << "block size " << blockSize << (bigEndian ? " BE" : " LE");
+            EXPECT_FALSE(reader.Failure());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineFiles, Utf16Test, ::testing::ValuesIn(kUtf16Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf16Test, ShortLinesCountDecodedBytes) {
+    TempFolder folder;
+    std::u16string units(300, u'\u00E9');
+    WriteFile(folder / "f", Utf16(units + u"\r\nnext", false));
+    LineReader reader;
+    reader.OpenForReading(folder / "f");
+    reader.HonourByteOrderMark();
+    std::string first = reader.ReadShortLine();
+    EXPECT_EQ(first.size(), 255u);
+    EXPECT_EQ(reader.ReadShortLine(), "next");
+}
+
 }  // namespace
 }  // namespace tamvero

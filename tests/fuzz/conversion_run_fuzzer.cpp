@@ -1,5 +1,5 @@
-// ConversionRun end to end on arbitrary input and prefix: the document is well-formed UTF-8
-// with its fixed lines in place and clean src values, and the side copy keeps every line.
+// ConversionRun end to end on arbitrary input and prefix: an XML parser reads the document and
+// gets every entry back exactly, and the side copy keeps every line.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +10,7 @@
 #include "line_model.h"
 #include "memory_file_calls.h"
 #include "text_encoding.h"
+#include "wpl_document.h"
 
 using namespace tamvero;
 
@@ -38,22 +39,32 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-// No raw quote or "<", and every "&" begins one of the five entities.
-void CheckAttributeText(std::string_view value) {
-    static const std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '"' || value[i] == '<' || value[i] == '\r' || value[i] == '\n')
-            std::abort();
-        if (value[i] != '&') continue;
-        bool entity = false;
-        for (auto e : kEntities) entity |= value.substr(i, e.size()) == e;
-        if (!entity) std::abort();
-    }
+// The UTF-8 bytes of one code point.
+void Append(std::string& out, std::uint32_t c) {
+    char bytes[4];
+    out.append(bytes, EncodeUtf8(c, bytes));
 }
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool EndsWith(std::string_view s, std::string_view p) {
-    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+// What a reader must get back for an entry: the text as UTF-8 (Windows-1252 where it is not),
+// each character XML 1.0 cannot hold as U+FFFD. Decoded here on its own, code point by code
+// point, not with the run's transforms.
+std::string ExpectedSource(std::string_view text) {
+    std::string utf8 = IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+    std::string expected;
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::uint32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+        bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                       (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+        if (allowed)
+            expected.append(utf8, i, length);
+        else
+            Append(expected, 0xFFFD);
+        i += length;
+    }
+    return expected;
 }
 
 }  // namespace
@@ -73,21 +84,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   {&calls, blockSize});
 
     const std::string& document = calls.files["out/Mix & <Match>.wpl"];
-    if (!IsValidUtf8(document)) std::abort();
-    auto lines = Lines(document);
-    if (lines.size() != 3 + static_cast<std::size_t>(observer.tracks)) std::abort();
-    if (lines.front() != "<?wpl version=\"1.0\" encoding=\"utf-8\"?>") std::abort();
-    if (lines[1] != "<smil><head><title>Mix &amp; &lt;Match&gt;</title></head><body><seq>")
-        std::abort();
-    if (lines.back() != "</seq></body></smil>") std::abort();
-    for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
-        std::string_view entry = lines[i];
-        if (!StartsWith(entry, "<media src=\"") || !EndsWith(entry, "\"/>")) std::abort();
-        entry.remove_prefix(12);
-        entry.remove_suffix(3);
-        if (entry.empty()) std::abort();
-        CheckAttributeText(entry);
+    // A real XML parser reads it, and finds each entry exactly.
+    testing::ReadDocument read = testing::ReadWplDocument(document);
+    if (!read.problem.empty()) std::abort();
+    if (read.title != "Mix & <Match>") std::abort();
+    if (read.sources.size() != static_cast<std::size_t>(observer.tracks)) std::abort();
+    fuzzing::LineModel entries(input, true);
+    std::size_t next = 0;
+    while (!entries.AtEnd()) {
+        std::string line = entries.Read(std::string::npos);
+        std::string_view text = line;
+        if (!prefix.empty() && text.substr(0, prefix.size()) == prefix)
+            text.remove_prefix(prefix.size());
+        if (text.empty() || text.front() == '#') continue;
+        if (next >= read.sources.size() || read.sources[next++] != ExpectedSource(text))
+            std::abort();
     }
+    if (next != read.sources.size()) std::abort();
+    if (Lines(document).size() != 3 + read.sources.size()) std::abort();
 
     // One side-copy line per input line.
     fuzzing::LineModel model(input, true);

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamvero::fuzzing {
 
 // The line rules applied to the whole file at once: a plain reference for the block reader.
 class LineModel {
   public:
-    LineModel(std::string_view file, bool dropByteOrderMark) {
+    LineModel(std::string_view file, bool honourByteOrderMark) {
+        const bool little = file.substr(0, 2) == "\xFF\xFE", big = file.substr(0, 2) == "\xFE\xFF";
+        if (honourByteOrderMark && (little || big)) {
+            decoded_ = DecodeUtf16(file.substr(2), big);
+            file = decoded_;
+        }
         text_ = file.substr(0, file.find('\x1a'));
-        if (dropByteOrderMark && text_.substr(0, 3) == "\xEF\xBB\xBF") position_ = 3;
+        if (honourByteOrderMark && text_.substr(0, 3) == "\xEF\xBB\xBF" && !little && !big)
+            position_ = 3;
     }
 
     bool AtEnd() const { return position_ >= text_.size(); }
@@ -33,6 +41,48 @@ class LineModel {
     }
 
   private:
+    static void Append(std::string& out, std::uint32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    // The whole of a UTF-16 text at once; unpaired surrogates and an odd byte as U+FFFD.
+    static std::string DecodeUtf16(std::string_view bytes, bool big) {
+        std::vector<std::uint32_t> units;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            unsigned a = static_cast<unsigned char>(bytes[i]),
+                     b = static_cast<unsigned char>(bytes[i + 1]);
+            units.push_back(big ? (a << 8 | b) : (b << 8 | a));
+        }
+        std::string out;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            std::uint32_t u = units[i];
+            bool high = u >= 0xD800 && u <= 0xDBFF, low = u >= 0xDC00 && u <= 0xDFFF;
+            if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+                Append(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+                ++i;
+            } else {
+                Append(out, high || low ? 0xFFFD : u);
+            }
+        }
+        if (bytes.size() % 2) Append(out, 0xFFFD);
+        return out;
+    }
+
+    std::string decoded_;
     std::string_view text_;
     std::size_t position_ = 0;
 };

@@ -20,7 +20,15 @@ class MemoryFileCalls : public FileCalls {
     std::size_t readLimit = static_cast<std::size_t>(-1);
 
     int Open(const char* path, int flags, mode_t) override {
+        if (flags & O_DIRECTORY) {  // a folder, opened only to be synced
+            open_[next_] = Handle{nullptr, 0};
+            return next_++;
+        }
         auto it = files.find(path);
+        if (it != files.end() && (flags & O_CREAT) && (flags & O_EXCL)) {
+            errno = EEXIST;
+            return -1;
+        }
         if (it == files.end()) {
             if (!(flags & O_CREAT)) {
                 errno = ENOENT;
@@ -37,7 +45,31 @@ class MemoryFileCalls : public FileCalls {
         info->st_mode = S_IFREG | 0644;
         return 0;
     }
+    ssize_t ReadLink(const char*, char*, std::size_t) override {
+        errno = EINVAL;  // no file here is a link
+        return -1;
+    }
     int Lock(int, int) override { return 0; }
+    int ChangeOwner(int, uid_t, gid_t) override { return 0; }
+    int ChangeMode(int, mode_t) override { return 0; }
+    int Sync(int) override { return 0; }
+    int Rename(const char* from, const char* to) override {
+        auto it = files.find(from);
+        if (it == files.end()) {
+            errno = ENOENT;
+            return -1;
+        }
+        files[to] = std::move(it->second);
+        files.erase(from);
+        return 0;
+    }
+    int Unlink(const char* path) override {
+        if (files.erase(path) == 0) {
+            errno = ENOENT;
+            return -1;
+        }
+        return 0;
+    }
     int Truncate(int fd) override {
         open_[fd].file->clear();
         return 0;

@@ -20,9 +20,47 @@ TRACKS = [
 ]
 
 
+# Names that XML 1.0 cannot hold as they are: a TAB must come back as a TAB, and each
+# character XML cannot hold at all as U+FFFD, each track in its own place.
+HOSTILE = [
+    ("b\x01c.mp3", "b\ufffdc.mp3"),
+    ("tab\there.mp3", "tab\there.mp3"),
+    ("nul\x00byte.mp3", "nul\ufffdbyte.mp3"),
+    ("non\ufffecharacter.mp3", "non\ufffdcharacter.mp3"),
+    ("non\uffffcharacter.mp3", "non\ufffdcharacter.mp3"),
+    ("escape\x1b[31m.mp3", "escape\ufffd[31m.mp3"),
+    ("plain.mp3", "plain.mp3"),
+]
+
+
+def read_back(wpl):
+    parser = TotemPlParser.Parser()
+    found = []
+    parser.connect("entry-parsed", lambda _parser, uri, _meta: found.append(uri))
+    result = parser.parse(Gio.File.new_for_path(wpl).get_uri(), False)
+    if result != TotemPlParser.ParserResult.SUCCESS:
+        sys.exit(f"totem-pl-parser could not read {wpl}: {result}")
+    return [urllib.parse.unquote(urllib.parse.urlparse(uri).path) for uri in found]
+
+
+def check_hostile_names(convert, folder):
+    music = os.path.join(folder, "Music")
+    playlist = os.path.join(folder, "Hostile.m3u8")
+    with open(playlist, "wb") as f:
+        for name, _ in HOSTILE:
+            f.write((music + "/" + name + "\r\n").encode("utf-8", "surrogatepass"))
+    subprocess.run([convert, "-p", music + "/", playlist], check=True, stdout=subprocess.DEVNULL)
+    paths = read_back(os.path.join(folder, "Hostile.wpl"))
+    expected = [os.path.join(folder, shown) for _, shown in HOSTILE]
+    if paths != expected:
+        sys.exit(f"hostile entries read back differ:\n  got      {paths}\n  expected {expected}")
+    return len(paths)
+
+
 def main():
     convert = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
+        hostile = check_hostile_names(convert, folder)
         music = os.path.join(folder, "Music")
         lines = ["#EXTM3U"] + [music + "/" + t for t in TRACKS]
         # The last track in Windows-1252, as old .m3u files hold it.
@@ -33,18 +71,12 @@ def main():
         subprocess.run([convert, "-p", music + "/", playlist], check=True, stdout=subprocess.DEVNULL)
         wpl = os.path.join(folder, "Mix & Match.wpl")
 
-        parser = TotemPlParser.Parser()
-        found = []
-        parser.connect("entry-parsed", lambda _parser, uri, _meta: found.append(uri))
-        result = parser.parse(Gio.File.new_for_path(wpl).get_uri(), False)
-        if result != TotemPlParser.ParserResult.SUCCESS:
-            sys.exit(f"totem-pl-parser could not read {wpl}: {result}")
-        paths = [urllib.parse.unquote(urllib.parse.urlparse(uri).path) for uri in found]
+        paths = read_back(wpl)
         expected = [os.path.join(folder, t) for t in TRACKS[:-1]] + [
             os.path.join(folder, "Caf\u00e9 del Mar.mp3")]
         if paths != expected:
             sys.exit(f"entries read back differ:\n  got      {paths}\n  expected {expected}")
-    print(f"totem-pl-parser read {len(found)} entries back as written")
+    print(f"totem-pl-parser read {len(paths)} + {hostile} entries back where they belong")
 
 
 if __name__ == "__main__":

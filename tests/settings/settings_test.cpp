@@ -59,6 +59,11 @@ const SettingsCase kSettingsCases[] = {
      "b\nc\n",
      {"a", "", ""}},
     {"Binary", std::string("\0\xff\r\x1a", 4), {std::string("\0\xff", 2), "", ""}},
+    // Saved as "Unicode" by Windows Notepad: UTF-16 with its mark, read as UTF-8.
+    {"Utf16LittleEndian",
+     std::string("\xFF\xFE;\0c\0\r\0\n\0/\0\xE9\0/\0\r\0\n\0", 18),
+     {"/\xC3\xA9/", "", ""}},
+    {"Utf16BigEndian", std::string("\xFE\xFF\0a\0\n\0b\0\n\0c", 12), {"a", "b", "c"}},
 };
 
 struct SettingsFileTest : SettingsFolder, ::testing::WithParamInterface<SettingsCase> {};
