@@ -1,4 +1,6 @@
 // The convert command of the main window: dialogs, name tests, status rows and the run.
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -6,6 +8,7 @@
 
 #include "line_reader.h"
 #include "playlist_names.h"
+#include "tamvero_application.h"
 #include "text_transforms.h"
 #include "tform1.h"
 
@@ -23,10 +26,15 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
     std::string_view folder = FolderPart(initialName);
     if (!folder.empty()) dialog->setDirectory(Display(folder));
     dialog->selectFile(Display(FileNamePart(initialName)));
+    const QString confirmedFilter = dialog->selectedNameFilter();
     const int answer = dialog->exec();
     // Take the keyboard back from the closed dialog, also where no window manager hands it on.
     dialog->parentWidget()->activateWindow();
-    if (answer != QDialog::Accepted) return false;
+    if (answer != QDialog::Accepted) {
+        // Only a confirmed choice of filter is the next default.
+        dialog->selectNameFilter(confirmedFilter);
+        return false;
+    }
     const QStringList files = dialog->selectedFiles();
     if (files.isEmpty()) return false;
     chosen = QFile::encodeName(files.first()).toStdString();
@@ -114,14 +122,19 @@ void TForm1::KonverterFil() {
     if (!ChooseFile(Lagrefil, outputFolder_ + ProposedDocumentName(input), output)) return;
     if (!EndsInFirstWpl(output)) return;
     const bool wantSideCopy = WantsSideCopy(input);
+    // The save dialog asked before its own file is replaced; the side copy's may be the user's
+    // own playlist, so it is asked for too, before anything is written.
+    if (wantSideCopy && !MayReplace(SideCopyPath(output))) return;
 
     ShowStatus(InnFilNavn, Display(input));
     ShowStatus(UtFilNavn, Display(output));
 
     failures_.clear();
     unwritten_.clear();
-    RunParameters parameters{input, output, QFile::encodeName(AbsPath->text()).toStdString(),
-                             wantSideCopy};
+    // The settings' bytes as they were read, unless the user has edited the box.
+    const std::string prefix =
+        AbsPath->isModified() ? QFile::encodeName(AbsPath->text()).toStdString() : prefixRead_;
+    RunParameters parameters{input, output, prefix, wantSideCopy};
     // What the closed dialog covered is drawn before the run holds the thread.
     repaint();
     converting_ = true;
@@ -133,13 +146,26 @@ void TForm1::KonverterFil() {
     if (quitAfterRun_) AvsluttProg();
 }
 
+bool TForm1::MayReplace(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return true;
+    // The words and buttons of the save dialog's own question.
+    const QString name = Display(FileNamePart(path));
+    const auto answer = QMessageBox::warning(
+        this, ApplicationTitle(),
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    activateWindow();
+    return answer == QMessageBox::Yes;
+}
+
 void TForm1::ReportFailures() {
     // A failed file must not look like a finished conversion.
     if (failures_.empty() && unwritten_.empty()) return;
     QStringList problems;
     for (const FileFailure& failure : failures_) problems << Problem(failure);
     for (const UnwrittenOutput& output : unwritten_) problems << Unwritten(output);
-    QMessageBox::warning(this, windowTitle(),
+    QMessageBox::warning(this, ApplicationTitle(),
                          QStringLiteral("The playlist was not converted completely.\n\n") +
                              problems.join(QStringLiteral("\n\n")));
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
 #include <exception>
 
 // The resources live in a static library: the linker keeps them only when asked for by name.
@@ -9,12 +10,18 @@ static void LoadResources() { Q_INIT_RESOURCE(resources); }
 
 namespace tamvero {
 
+QString ApplicationTitle() { return QStringLiteral(" Tamvero"); }
+
 TamveroApplication::TamveroApplication(int& argc, char** argv) : QApplication(argc, argv) {
     LoadResources();
     setApplicationName(QStringLiteral("tamvero"));
     setApplicationVersion(QStringLiteral(TAMVERO_VERSION));
-    // The window title ends with the display name, so Qt appends nothing to it.
-    setApplicationDisplayName(QStringLiteral(" Tamvero"));
+    // No display name: Qt would append it to every title that does not end with it, and the
+    // dialogs' titles must stand as they are.
+    // Qt's file dialogs keep their last folder, history and view in the user's QtProject.conf
+    // and read them back at the next start. A folder that cannot exist keeps them from both.
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
     setDesktopFileName(QStringLiteral("org.example.tamvero"));
     QIcon icon(QStringLiteral(":/MAINICON"));
     icon.addFile(QStringLiteral(":/icons/tamvero-48.png"));
@@ -30,7 +37,7 @@ bool TamveroApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         message = QStringLiteral("An unknown error occurred.");
     }
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
+    QMessageBox::critical(activeWindow(), ApplicationTitle(), message);
     return false;
 }
 

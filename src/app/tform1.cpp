@@ -10,12 +10,12 @@
 
 #include "open_with_shell.h"
 #include "settings.h"
+#include "tamvero_application.h"
 
 namespace tamvero {
 
 namespace {
 
-const QString kTitle = QStringLiteral(" Tamvero");
 const QString kHomePage = QStringLiteral(TAMVERO_HOME_PAGE);
 
 template <typename Control>
@@ -28,7 +28,7 @@ Control* Named(Control* control, const char* name) {
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kTitle);
+    setWindowTitle(ApplicationTitle());
     // Minimise and close, no maximise; a fixed size, so no resizing either.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -129,7 +129,8 @@ void TForm1::OnCreate() {
     Settings settings = LoadSettings();
     inputFolder_ = std::move(settings.InputFolder);
     outputFolder_ = std::move(settings.OutputFolder);
-    AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(settings.Prefix)));
+    prefixRead_ = std::move(settings.Prefix);
+    AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(prefixRead_)));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

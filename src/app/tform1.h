@@ -65,10 +65,13 @@ class TForm1 : public QWidget, public RunObserver {
     void FileFailed(const FileFailure& failure) override;
     void OutputNotWritten(const UnwrittenOutput& output) override;
     void KeepDrawn();
+    // True when the file is not there, or the user agrees that it is replaced.
+    bool MayReplace(const std::string& path);
     void ReportFailures();
 
     std::string inputFolder_;
     std::string outputFolder_;
+    std::string prefixRead_;  // the prefix's bytes as the settings file holds them
     std::vector<FileFailure> failures_;
     std::vector<UnwrittenOutput> unwritten_;
     bool centred_ = false;

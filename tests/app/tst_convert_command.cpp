@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QMessageBox>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,18 @@ namespace {
 QString Q(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 bool IsMessageBox(QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; }
+
+// The window's _NET_WM_NAME, read from the X server as a window manager reads it.
+QString XTitle(QWidget* window) {
+    QTest::qWait(100);  // the title reaches the server with the window's first requests
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("_NET_WM_NAME")});
+    xprop.waitForFinished();
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype quote = line.indexOf(QLatin1Char('"'));
+    return quote < 0 ? line : line.mid(quote + 1, line.size() - quote - 2);
+}
 
 }  // namespace
 
@@ -281,6 +294,145 @@ class TestConvertCommand : public QObject {
         QCOMPARE(filter, QStringLiteral("All files (*)"));
     }
 
+    void sideCopyThatExistsIsAskedFor_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+
+    void sideCopyThatExistsIsAskedFor() {
+        QFETCH(bool, replace);
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Mix.m3u8", "/m/a.mp3\n");
+        WriteFile(out_ + "/Mix.m3u", "the user's own playlist\n");
+        QString caption, text;
+        QStringList buttons;
+        Convert(in_ + "/Mix.m3u8", [&](QWidget* dialog) {
+            AnswerWhen(IsMessageBox, [&](QWidget* widget) {
+                auto* box = static_cast<QMessageBox*>(widget);
+                caption = box->windowTitle();
+                text = box->text();
+                for (QAbstractButton* button : box->buttons()) buttons << button->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            TypeAndAccept(dialog, NameField(dialog));
+        });
+        QCOMPARE(caption, QStringLiteral(" Tamvero"));
+        QCOMPARE(text, QStringLiteral("Mix.m3u already exists.\nDo you want to replace it?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+        if (replace) {
+            QCOMPARE(ReadFile(out_ + "/Mix.m3u"), std::string("a.mp3\r\n"));
+            QCOMPARE(OutputFiles(), (std::vector<std::string>{"Mix.m3u", "Mix.wpl"}));
+            QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
+        } else {
+            QCOMPARE(ReadFile(out_ + "/Mix.m3u"), std::string("the user's own playlist\n"));
+            QCOMPARE(OutputFiles(), std::vector<std::string>{"Mix.m3u"});
+            ExpectClearedRows();
+        }
+    }
+
+    void prefixBytesFromTheSettingsReachTheRunUnchanged() {
+        // A Latin-1 settings file: its prefix is no UTF-8, and must still match byte for byte.
+        WriteFile("Tamvero.ini", in_ + "/\n" + out_ + "/\n/m\xE9/\n");
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        WriteFile(in_ + "/Latin.m3u", "/m\xE9/a.mp3\n/m\xE9/b.mp3\n");
+        auto accept = [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); };
+        Convert(in_ + "/Latin.m3u", accept);
+        QCOMPARE(ReadFile(out_ + "/Latin.wpl"), ExpectedDocument("Latin", {"a.mp3", "b.mp3"}));
+        // Once the user edits the box, its text is what counts.
+        form_->AbsPath->setFocus();
+        form_->AbsPath->selectAll();
+        QTest::keyClicks(form_->AbsPath, QStringLiteral("/none/"));
+        AnswerWhen(IsMessageBox, [](QWidget* box) {
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        });
+        Convert(in_ + "/Latin.m3u", accept);
+        QCOMPARE(ReadFile(out_ + "/Latin.wpl"),
+                 ExpectedDocument("Latin", {"/m\xC3\xA9/a.mp3", "/m\xC3\xA9/b.mp3"}));
+    }
+
+    void filterChosenInACancelledDialogIsForgotten() {
+        QVERIFY(StartWindow());
+        AnswerWhenModal(form_->VelgeFiler, [this](QWidget* dialog) {
+            form_->VelgeFiler->selectNameFilter(QStringLiteral("All files (*)"));
+            Cancel(dialog);
+        });
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QString filter;
+        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+            filter = form_->VelgeFiler->selectedNameFilter();
+            Cancel(dialog);
+        });
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QCOMPARE(filter, QStringLiteral("M3U Playlist (*.m3u*)"));
+    }
+
+    void nothingIsKeptBetweenRuns() {
+        // What Qt keeps for its file dialogs elsewhere: the last folder visited.
+        const std::string home = qgetenv("HOME").toStdString();
+        const std::string kept = "[FileDialog]\nlastVisited=file://" + in_ + "\n";
+        std::filesystem::create_directories(home + "/.config");
+        WriteFile(home + "/.config/QtProject.conf", kept);
+        QVERIFY(StartWindow(std::string("\n")));  // no folder of our own
+        WriteFile(in_ + "/a.m3u", "x\n");
+        QString openedIn;
+        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+            openedIn = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
+            TypeAndAccept(dialog, Q(in_ + "/a.m3u"));
+        });
+        AnswerWhenModal(form_->Lagrefil,
+                        [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QVERIFY(QFile::exists(QStringLiteral("a.wpl")));
+        form_.reset();  // the dialogs are destroyed as at the end of the program
+        QVERIFY2(openedIn != Q(in_), qPrintable(openedIn));
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+            if (!entry.is_directory()) files.push_back(entry.path().string());
+        QCOMPARE(files, std::vector<std::string>{home + "/.config/QtProject.conf"});
+        QCOMPARE(ReadFile(home + "/.config/QtProject.conf"), kept);
+    }
+
+    // Run under Xvfb with the xcb platform (a test of its own in ctest): the titles as the window
+    // manager reads them.
+    void titlesAsTheWindowManagerReadsThem() {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("needs an X server: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Mix.m3u8", "/m/a.mp3\n");
+        WriteFile(out_ + "/Mix.wpl", "old\n");
+        WriteFile(out_ + "/Mix.m3u", "old\n");
+        QStringList titles{XTitle(form_.get())};
+        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+            titles << XTitle(dialog);
+            TypeAndAccept(dialog, Q(in_ + "/Mix.m3u8"));
+        });
+        AnswerWhenModal(form_->Lagrefil, [&](QWidget* dialog) {
+            titles << XTitle(dialog);
+            // Qt's own question before the document is replaced, then ours for the side copy.
+            AnswerWhen(IsMessageBox, [&](QWidget* box) {
+                titles << XTitle(box);
+                AnswerWhen(
+                    [box](QWidget* other) { return IsMessageBox(other) && other != box; },
+                    [&](QWidget* question) {
+                        titles << XTitle(question);
+                        static_cast<QMessageBox*>(question)->button(QMessageBox::No)->click();
+                    });
+                static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+            });
+            TypeAndAccept(dialog, NameField(dialog));
+        });
+        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QCOMPARE(
+            titles,
+            (QStringList{QStringLiteral(" Tamvero"), QStringLiteral("Choose playlist to convert"),
+                         QStringLiteral("Choose playlist to create"),
+                         QStringLiteral("Choose playlist to create"), QStringLiteral(" Tamvero")}));
+    }
+
     void windowAnswersDuringALongRunAndClosesAfterIt() {
         QVERIFY(StartWindow());
         std::string input;
@@ -345,6 +497,10 @@ class TestConvertCommand : public QObject {
 };
 
 int main(int argc, char** argv) {
+    // A home of its own, to see what the program leaves there.
+    TempFolder home;
+    qputenv("HOME", QByteArray::fromStdString(home.Path()));
+    qunsetenv("XDG_CONFIG_HOME");
     tamvero::TamveroApplication application(argc, argv);
     TestConvertCommand test;
     return QTest::qExec(&test, argc, argv);

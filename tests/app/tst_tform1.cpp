@@ -83,7 +83,7 @@ class TestTForm1 : public QObject {
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form->windowTitle(), QStringLiteral(" Tamvero"));
-        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral(" Tamvero"));
+        QCOMPARE(tamvero::ApplicationTitle(), QStringLiteral(" Tamvero"));
         QCOMPARE(form->size(), QSize(649, 246));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
