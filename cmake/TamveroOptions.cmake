@@ -1,6 +1,9 @@
 # Warnings and definitions that every target of the project takes.
 add_library(tamvero_options INTERFACE)
-target_compile_options(tamvero_options INTERFACE -Wall -Wextra -Wpedantic)
+# Aggregates such as RunParameters give their later members defaults in the struct itself: a
+# brace list that leaves them out means those defaults.
+target_compile_options(tamvero_options INTERFACE -Wall -Wextra -Wpedantic
+    -Wno-missing-field-initializers)
 if(TAMVERO_SANITIZE)
     target_compile_options(tamvero_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

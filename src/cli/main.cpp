@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ using namespace tamvero;
 constexpr int kConverted = 0;
 constexpr int kFileFailed = 1;
 constexpr int kUsageError = 2;
+constexpr int kTracksMissing = 3;
+// How many of the tracks not found are named.
+constexpr std::size_t kMissingShown = 10;
 // Not bound by the window's blocks: large blocks keep the system calls out of the way.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
@@ -49,12 +53,67 @@ class Output {
     int error_ = 0;
 };
 
+void Warn(const std::string& input, const std::string& message) {
+    Complain("warning: " + ShownName(input) + ": " + message);
+}
+
+// The entries whose files are not where the playlist says, resolved as players resolve them.
+class TrackCheck {
+  public:
+    explicit TrackCheck(std::string_view documentPath) : folder_(FolderPart(documentPath)) {}
+
+    void Check(std::string_view entry) {
+        std::string path = entry.front() == kPathSeparator ? std::string(entry)
+                                                           : folder_ + std::string(entry);
+        struct stat info {};
+        // A name that holds a NUL byte names no file.
+        bool missing = path.find('\0') != std::string::npos ||
+                       (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR));
+        if (!missing) return;
+        if (shown_.size() < kMissingShown) shown_.push_back(std::move(path));
+        ++missing_;
+    }
+    std::uint64_t Missing() const { return missing_; }
+    const std::vector<std::string>& Shown() const { return shown_; }
+
+  private:
+    std::string folder_;
+    std::vector<std::string> shown_;
+    std::uint64_t missing_ = 0;
+};
+
 class PrintingObserver : public RunObserver {
   public:
-    PrintingObserver(Output& output, const std::string& documentPath)
-        : output_(output), documentPath_(documentPath) {}
+    PrintingObserver(Output& output, const RunParameters& run, bool quiet, TrackCheck* check)
+        : output_(output), run_(run), quiet_(quiet), check_(check) {}
     void SideCopyNamed(const std::string& path) override {
-        output_.Say("Writing: " + ShownName(path));
+        if (!quiet_) output_.Say("Writing: " + ShownName(path));
+    }
+    void EntryFound(std::string_view entry) override {
+        if (check_) check_->Check(entry);
+    }
+    void Findings(const RunFindings& findings) override {
+        const std::string& input = run_.InputPath;
+        if (findings.unprefixedEntries > 0)
+            Warn(input, Counted(findings.unprefixedEntries,
+                                "entry does not begin with the prefix and keeps its path",
+                                "entries do not begin with the prefix and keep their path") +
+                            " (first on line " +
+                            std::to_string(findings.firstUnprefixedLine) + ")");
+        if (findings.lossyLines > 0)
+            Warn(input, Counted(findings.lossyLines, "line", "lines") +
+                            " of the ISO-8859-1 copy lost characters it cannot hold, written "
+                            "as \"?\" (first on line " +
+                            std::to_string(findings.firstLossyLine) + ")");
+        if (findings.endOfTextLine > 0)
+            Warn(input, "the text ends at byte 26 on line " +
+                            std::to_string(findings.endOfTextLine) + "; the " +
+                            Counted(findings.bytesIgnored, "byte", "bytes") +
+                            " after it were ignored");
+        if (findings.carriageReturnsOnly)
+            Warn(input,
+                 "the file ends its lines with carriage returns alone (a classic Mac file); "
+                 "its lines ran together");
     }
     void TrackConverted(std::int32_t count) override { count_ = count; }
     void FileFailed(const FileFailure& failure) override {
@@ -65,15 +124,21 @@ class PrintingObserver : public RunObserver {
     void OutputNotWritten(const UnwrittenOutput& output) override {
         failed_ = true;
         Complain(ShownName(output.path) + " " + UnwrittenText(output));
-        if (output.path == documentPath_) documentWritten_ = false;
+        if (output.path == run_.OutputPath) documentWritten_ = false;
     }
     std::int32_t Count() const { return count_; }
     bool Failed() const { return failed_; }
     bool DocumentWritten() const { return documentWritten_; }
 
   private:
+    static std::string Counted(std::uint64_t count, const char* one, const char* more) {
+        return std::to_string(count) + " " + (count == 1 ? one : more);
+    }
+
     Output& output_;
-    const std::string& documentPath_;
+    const RunParameters& run_;
+    bool quiet_;
+    TrackCheck* check_;
     std::int32_t count_ = 0;
     bool failed_ = false;
     bool documentWritten_ = true;
@@ -114,14 +179,31 @@ int Convert(int argc, char** argv) {
         "\".m3u8\" also gets an ISO-8859-1 copy beside the output, with the extension \".m3u\".\n"
         "An output replaces its file only once it is written whole; a failure leaves it as it "
         "was.\n"
-        "Exit status: 0 converted, 1 a file failed, 2 usage or name error (nothing written).");
+        "Exit status: 0 converted, 1 a file failed, 2 usage or name error (nothing written),\n"
+        "3 written, but --check did not find some of the tracks.");
     std::string prefix;
     std::string output;
     std::string folder;
+    std::string newPrefix;
+    std::string separator = "/";
     bool noSync = false;
+    bool quiet = false;
+    bool check = false;
     std::vector<std::string> inputs;
-    app.add_option("-p,--prefix", prefix, "remove PREFIX from the start of each line")
-        ->type_name("PREFIX");
+    auto* prefixOption =
+        app.add_option("-p,--prefix", prefix, "remove PREFIX from the start of each line")
+            ->type_name("PREFIX");
+    app.add_option("-r,--replace-prefix", newPrefix,
+                   "put NEW where PREFIX was removed (a root the player wants)")
+        ->type_name("NEW")
+        ->needs(prefixOption);
+    app.add_option("--separator", separator,
+                   "write the folder separator of entries as / (as they are) or \\")
+        ->type_name("/|\\")
+        ->check(CLI::IsMember({"/", "\\"}));
+    app.add_flag("--check", check,
+                 "after writing, report the tracks whose files are not where the entries say");
+    app.add_flag("-q,--quiet", quiet, "print only warnings and errors");
     auto* outputOption =
         app.add_option("-o,--output", output, "write the WPL playlist to OUTPUT (one INPUT only)")
             ->type_name("OUTPUT");
@@ -159,6 +241,8 @@ int Convert(int argc, char** argv) {
         run.InputPath = input;
         run.Prefix = prefix;
         run.WantSideCopy = WantsSideCopy(input);
+        run.NewPrefix = newPrefix;
+        run.Separator = separator.front();
         if (haveOutput) {
             run.OutputPath = output;
         } else if (!folder.empty()) {
@@ -187,12 +271,26 @@ int Convert(int argc, char** argv) {
     for (const RunParameters& run : runs) {
         // A standard output that went away stops the batch after the conversion under way.
         if (out.Failed()) break;
-        out.Say("Reading: " + ShownName(run.InputPath));
-        out.Say("Writing: " + ShownName(run.OutputPath));
-        PrintingObserver observer(out, run.OutputPath);
+        if (!quiet) {
+            out.Say("Reading: " + ShownName(run.InputPath));
+            out.Say("Writing: " + ShownName(run.OutputPath));
+        }
+        std::optional<TrackCheck> tracks;
+        if (check) tracks.emplace(run.OutputPath);
+        PrintingObserver observer(out, run, quiet, tracks ? &*tracks : nullptr);
         ConversionRun(run, observer, access);
-        if (observer.DocumentWritten()) out.Say("Tracks converted: " + CountText(observer.Count()));
+        if (observer.DocumentWritten() && !quiet)
+            out.Say("Tracks converted: " + CountText(observer.Count()));
         if (observer.Failed()) status = kFileFailed;
+        if (tracks && observer.DocumentWritten() && tracks->Missing() > 0) {
+            Complain(ShownName(run.OutputPath) + ": " + std::to_string(tracks->Missing()) +
+                     (tracks->Missing() == 1 ? " track was" : " tracks were") + " not found:");
+            for (const std::string& path : tracks->Shown()) Complain("  " + ShownName(path));
+            if (tracks->Missing() > tracks->Shown().size())
+                Complain("  and " + std::to_string(tracks->Missing() - tracks->Shown().size()) +
+                         " more");
+            if (status == kConverted) status = kTracksMissing;
+        }
     }
     return out.Failed() ? kFileFailed : status;
 }

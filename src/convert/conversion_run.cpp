@@ -79,10 +79,42 @@ void Release(std::string& buffer) {
     if (buffer.capacity() > kKeep) std::string().swap(buffer);
 }
 
-std::string_view WithoutPrefix(std::string_view line, std::string_view prefix) {
-    if (!prefix.empty() && line.substr(0, prefix.size()) == prefix)
-        line.remove_prefix(prefix.size());
-    return line;
+// True, with the prefix removed from `line`, when the line begins with it.
+bool RemovePrefix(std::string_view& line, std::string_view prefix) {
+    if (prefix.empty() || line.substr(0, prefix.size()) != prefix) return false;
+    line.remove_prefix(prefix.size());
+    return true;
+}
+
+// The text as the target machine wants it: the new prefix where the old one was removed, and
+// its folder separator. Gives `text` itself when nothing changes.
+std::string_view ForTarget(std::string_view text, bool prefixRemoved,
+                           const RunParameters& parameters, std::string& work) {
+    const bool replace = prefixRemoved && !parameters.NewPrefix.empty();
+    const bool separate = parameters.Separator != '/' && text.find('/') != std::string_view::npos;
+    if (!replace && !separate) return text;
+    work.clear();
+    if (replace) work = parameters.NewPrefix;
+    work.append(text);
+    if (parameters.Separator != '/') {
+        // The new prefix too: it is written for the same machine.
+        for (char& c : work)
+            if (c == '/') c = parameters.Separator;
+    }
+    return work;
+}
+
+// The side copy's line: like an entry for the target machine, but a comment keeps its "/".
+std::string_view SideCopyText(std::string_view text, bool entry, bool prefixRemoved,
+                              const RunParameters& parameters, std::string& work) {
+    if (entry) return ForTarget(text, prefixRemoved, parameters, work);
+    if (!prefixRemoved || parameters.NewPrefix.empty()) return text;
+    work.assign(parameters.NewPrefix).append(text);
+    return work;
+}
+
+void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
+    if (count++ == 0) first = line;
 }
 
 struct RunFiles {
@@ -91,7 +123,8 @@ struct RunFiles {
     LineWriter& sideCopy;
 };
 
-void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files) {
+void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
+             RunFindings& findings) {
     files.input.OpenForReading(parameters.InputPath);
     files.input.HonourByteOrderMark();
     files.document.OpenForWriting(parameters.OutputPath);
@@ -114,24 +147,37 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
 
     std::int32_t count = 0;
     // Reused from line to line: the run allocates nothing per line once they have grown.
-    std::string line, sideCopyLine;
+    std::string line, sideCopyLine, target;
     while (!files.input.AtEnd()) {
         Release(line);
         files.input.ReadFullLineInto(line);
-        std::string_view text = WithoutPrefix(line, parameters.Prefix);
+        std::string_view text = line;
+        const bool prefixRemoved = RemovePrefix(text, parameters.Prefix);
+        // An empty line names no file: it is passed over like a comment.
+        const bool entry = !text.empty() && text.front() != '#';
         if (parameters.WantSideCopy) {
-            Utf8ToLatin1(text, sideCopyLine);
+            if (Utf8ToLatin1(SideCopyText(text, entry, prefixRemoved, parameters, target),
+                             sideCopyLine))
+                Note(findings.lossyLines, findings.firstLossyLine, files.input.LinesRead());
             files.sideCopy.WriteLine(sideCopyLine);
             Release(sideCopyLine);
         }
-        // An empty line names no file: it is passed over like a comment.
-        if (text.empty() || text.front() == '#') continue;
-        MediaEntry(files.document, text, work);
+        if (!entry) continue;
+        if (!parameters.Prefix.empty() && !prefixRemoved)
+            Note(findings.unprefixedEntries, findings.firstUnprefixedLine,
+                 files.input.LinesRead());
+        observer.EntryFound(text);
+        MediaEntry(files.document, ForTarget(text, prefixRemoved, parameters, target), work);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);
     }
     files.document.WriteLine(kFooter);
+    if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
+        findings.endOfTextLine = end->line;
+        findings.bytesIgnored = end->bytesAfter;
+    }
+    findings.carriageReturnsOnly = files.input.CarriageReturnsOnly();
 
     // An input that was not read whole replaces nothing; each output commits for itself.
     const bool readWhole = !files.input.Failure();
@@ -157,8 +203,9 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     LineWriter document(*access.calls, access.blockSize, access.sync);
     LineWriter sideCopy(*access.calls, access.blockSize, access.sync);
     std::optional<FileFailure> unexpected;
+    RunFindings findings;
     try {
-        Convert(parameters, observer, {input, document, sideCopy});
+        Convert(parameters, observer, {input, document, sideCopy}, findings);
     } catch (const std::bad_alloc&) {
         unexpected = FileFailure{
             parameters.InputPath, FileOperation::Read, FailureKind::System, ENOMEM, 0, false};
@@ -185,6 +232,7 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     ReportUnwritten(document, parameters.OutputPath, observer);
     if (parameters.WantSideCopy)
         ReportUnwritten(sideCopy, SideCopyPath(parameters.OutputPath), observer);
+    observer.Findings(findings);
 }
 
 }  // namespace tamvero

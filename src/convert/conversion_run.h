@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "block_size.h"
 #include "file_calls.h"
@@ -16,6 +17,21 @@ struct RunParameters {
     std::string OutputPath;  // ends in its first ".wpl"
     std::string Prefix;      // removed once from the start of each line that begins with it
     bool WantSideCopy = false;
+    // Paths for another machine: put where the prefix was removed, and the folder separator
+    // that entries are written with ("/" leaves them as they are).
+    std::string NewPrefix;
+    char Separator = '/';
+};
+
+// What a run found that the player may not: reported once, after the run.
+struct RunFindings {
+    std::uint64_t unprefixedEntries = 0;  // entries that did not begin with a given prefix
+    std::uint64_t firstUnprefixedLine = 0;
+    std::uint64_t lossyLines = 0;  // side-copy lines with characters ISO-8859-1 lacks
+    std::uint64_t firstLossyLine = 0;
+    std::uint64_t endOfTextLine = 0;  // the text ended at byte 26 on this line, or 0
+    std::uint64_t bytesIgnored = 0;   // the file's bytes after that mark
+    bool carriageReturnsOnly = false;  // line ends of a classic Mac file, which run together
 };
 
 // An output that a run did not write: its target is as it was, unless it was written in place.
@@ -37,6 +53,11 @@ class RunObserver {
     virtual void FileFailed(const FileFailure& failure) = 0;
     // Then for each output that was not written: document, side copy.
     virtual void OutputNotWritten(const UnwrittenOutput& output) = 0;
+    // For those that want them: each entry as the file it names on this machine (after prefix
+    // removal, before it is rewritten for the document), just before TrackConverted...
+    virtual void EntryFound(std::string_view /*entry*/) {}
+    // ...and what the run found, last of all.
+    virtual void Findings(const RunFindings& /*findings*/) {}
 };
 
 // How a run reaches its files.

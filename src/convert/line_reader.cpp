@@ -1,6 +1,7 @@
 #include "line_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 
 #include <algorithm>
@@ -70,7 +71,14 @@ bool LineReader::NextBlock() {
         return false;
     }
     valid_ = static_cast<std::size_t>(count);
+    rawRead_ += valid_;
+    NoteLineEnds(block_.data(), valid_);
     return true;
+}
+
+void LineReader::NoteLineEnds(const char* bytes, std::size_t count) {
+    if (!sawLineFeed_) sawLineFeed_ = std::memchr(bytes, kLineFeed, count) != nullptr;
+    if (!sawCarriageReturn_) sawCarriageReturn_ = std::memchr(bytes, kCarriageReturn, count);
 }
 
 // The next block of a UTF-16 file, as UTF-8: one read per block, as for any file, and a
@@ -95,10 +103,12 @@ bool LineReader::NextDecodedBlock() {
             rawEnded_ = true;
             valid_ = decoder_->Finish(block_.data());
         } else {
+            rawRead_ += static_cast<std::size_t>(count);
             valid_ = decoder_->Decode(
                 std::string_view(raw_.data(), static_cast<std::size_t>(count)), block_.data());
         }
     }
+    NoteLineEnds(block_.data(), valid_);
     return true;
 }
 
@@ -144,6 +154,7 @@ void LineReader::Collect(std::string& text, std::size_t limit) {
 }
 
 void LineReader::SkipLineEnd() {
+    lastEndedByLineFeed_ = true;
     // The usual case: the collection stopped at the line end, in the same block.
     if (position_ < valid_ && block_[position_] == kLineFeed) {
         ++position_;
@@ -155,15 +166,42 @@ void LineReader::SkipLineEnd() {
         return;
     }
     for (;;) {
-        if (position_ == valid_ && !NextBlock()) return;
+        if (position_ == valid_ && !NextBlock()) break;
         const char* start = block_.data() + position_;
         const char* end = block_.data() + valid_;
         const char* stop = FindStop(start, end);
         position_ = static_cast<std::size_t>(stop - block_.data());
         if (stop == end) continue;
-        if (*stop == kLineFeed) ++position_;
-        return;
+        if (*stop == kLineFeed) {
+            ++position_;
+            return;
+        }
+        break;
     }
+    lastEndedByLineFeed_ = false;  // the text or the data ended the line
+}
+
+std::optional<LineReader::EarlyEnd> LineReader::EndedEarly() {
+    if (fd_ < 0 || position_ >= valid_ || block_[position_] != kEndOfText) return std::nullopt;
+    struct stat info {};
+    if (calls_.Stat(fd_, &info) != 0) return std::nullopt;
+    // The file's bytes up to and including the mark.
+    std::uint64_t through;
+    if (!decoder_) {
+        through = rawRead_ - (valid_ - position_) + 1;
+    } else {
+        // Decoded text after the mark stands for two bytes of the file a character, four for a
+        // pair; the decoder may hold a few more.
+        std::uint64_t pending = decoder_->HeldBytes();
+        for (std::size_t at = position_ + 1; at < valid_; ++at) {
+            unsigned char byte = static_cast<unsigned char>(block_[at]);
+            if ((byte & 0xC0) != 0x80) pending += byte >= 0xF0 ? 4 : 2;
+        }
+        through = rawRead_ - pending;
+    }
+    const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
+    if (size <= through) return std::nullopt;
+    return EarlyEnd{lastEndedByLineFeed_ ? linesRead_ + 1 : linesRead_, size - through};
 }
 
 void LineReader::TakeByteOrderMark() {

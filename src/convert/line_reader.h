@@ -45,6 +45,18 @@ class LineReader {
     // Closes the file if it is open.
     void CloseFile();
 
+    // The number of lines read so far: the line number, from 1, of the last line read.
+    std::uint64_t LinesRead() const { return linesRead_; }
+    // Where the text ended at an end-of-text mark with bytes of the file still after it.
+    struct EarlyEnd {
+        std::uint64_t line;        // the line the mark stands on
+        std::uint64_t bytesAfter;  // the file's bytes after the mark
+    };
+    // Asked once the reading is at its end, before CloseFile.
+    std::optional<EarlyEnd> EndedEarly();
+    // The text held carriage returns but no line feed: lines that ran together as one.
+    bool CarriageReturnsOnly() const { return sawCarriageReturn_ && !sawLineFeed_; }
+
     // The first failure on this file, if any.
     const std::optional<FileFailure>& Failure() const { return failure_; }
 
@@ -56,6 +68,7 @@ class LineReader {
     void SkipLineEnd();
     void ReadLine(std::string& text, std::size_t limit);
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
+    void NoteLineEnds(const char* bytes, std::size_t count);
 
     FileCalls& calls_;
     std::size_t blockSize_;
@@ -66,6 +79,10 @@ class LineReader {
     int fd_ = -1;
     std::string path_;
     std::uint64_t linesRead_ = 0;
+    std::uint64_t rawRead_ = 0;       // the file's bytes read so far
+    bool lastEndedByLineFeed_ = true;  // the last line read ended with LF, not the text
+    bool sawCarriageReturn_ = false;
+    bool sawLineFeed_ = false;
     bool markPending_ = false;
     // The start of the file when it began like a byte-order mark but was not one.
     std::string markStart_;

@@ -42,6 +42,8 @@ class Utf16Decoder {
     std::size_t Decode(std::string_view bytes, char* out);
     // At the end of the data: what is still held, as U+FFFD.
     std::size_t Finish(char* out);
+    // The bytes taken but not yet decoded: half a unit, or a high surrogate.
+    std::size_t HeldBytes() const { return (oddByte_ >= 0 ? 1 : 0) + (high_ != 0 ? 2 : 0); }
 
   private:
     bool bigEndian_;

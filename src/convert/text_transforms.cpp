@@ -112,7 +112,7 @@ std::string Utf8ToLatin1(std::string_view text) {
     return latin1;
 }
 
-void Utf8ToLatin1(std::string_view text, std::string& latin1) {
+bool Utf8ToLatin1(std::string_view text, std::string& latin1) {
     // ASCII and the two-byte sequences up to U+00FF, nearly every playlist line, map byte for
     // byte; both stages run only for the rest, with the same result.
     latin1.resize(text.size());
@@ -124,7 +124,7 @@ void Utf8ToLatin1(std::string_view text, std::string& latin1) {
         out += ascii;
         if (in == text.size()) {
             latin1.resize(out);
-            return;
+            return false;
         }
         unsigned char lead = static_cast<unsigned char>(text[in]);
         if ((lead != 0xC2 && lead != 0xC3) || in + 1 == text.size() ||
@@ -138,6 +138,9 @@ void Utf8ToLatin1(std::string_view text, std::string& latin1) {
     DecodeUtf8(text, units.data());
     latin1.assign(EncodeLatin1(units, nullptr), '\0');
     EncodeLatin1(units, latin1.data());
+    for (char16_t unit : units)
+        if (unit > 0xFF) return true;
+    return false;
 }
 
 std::string CountText(std::int32_t count) { return std::to_string(count).substr(0, 9); }

@@ -22,8 +22,8 @@ bool NeedsDocumentEscapes(std::string_view text);
 
 // UTF-8 text as ISO-8859-1; a character that ISO-8859-1 lacks becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
-// The same, into `latin1`, reusing its storage.
-void Utf8ToLatin1(std::string_view text, std::string& latin1);
+// The same, into `latin1`, reusing its storage. True when a character was lost (became "?").
+bool Utf8ToLatin1(std::string_view text, std::string& latin1);
 
 // The count in decimal, at most its first 9 characters.
 std::string CountText(std::int32_t count);

@@ -227,6 +227,62 @@ TEST(ConvertCommandTest, ConvertsSeveralInputs) {
     EXPECT_NE(result.out.find("Tracks converted: 1\n"), std::string::npos);
 }
 
+TEST(ConvertCommandTest, WarnsOfWhatThePlayerWillNotFindAndQuietKeepsOnlyThat) {
+    TempFolder folder;
+    WriteFile(folder / "Mix.m3u8", "#EXTM3U\n/m/a.mp3\n/old/b.mp3\n/m/\xE2\x82\xAC.mp3\n");
+    for (bool quiet : {false, true}) {
+        std::vector<std::string> arguments{"-p", "/m/", folder / "Mix.m3u8"};
+        if (quiet) arguments.insert(arguments.begin(), "-q");
+        auto result = RunProgram(kProgram, arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        const std::string input = folder / "Mix.m3u8";
+        EXPECT_EQ(result.err,
+                  "tamvero-convert: warning: " + input +
+                      ": 1 entry does not begin with the prefix and keeps its path (first on "
+                      "line 3)\n"
+                      "tamvero-convert: warning: " +
+                      input +
+                      ": 1 line of the ISO-8859-1 copy lost characters it cannot hold, written "
+                      "as \"?\" (first on line 4)\n");
+        EXPECT_EQ(result.out.empty(), quiet) << result.out;
+    }
+}
+
+TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {
+    TempFolder folder;
+    ASSERT_EQ(::mkdir((folder / "Music").c_str(), 0755), 0);
+    WriteFile(folder / "Music/here.mp3", "");
+    std::string list = folder / "Music/here.mp3\n";
+    for (int i = 0; i < 12; ++i) list += folder / ("Music/gone" + std::to_string(i) + ".mp3\n");
+    WriteFile(folder / "Mix.m3u", list);
+    // Relative to the WPL's own folder, and before the path style for the other machine.
+    auto result = RunProgram(kProgram, {"--check", "-p", folder / "", "-r", "x:\\", "--separator",
+                                        "\\", folder / "Mix.m3u"});
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_NE(result.err.find("Mix.wpl: 12 tracks were not found:\n"), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("  " + (folder / "Music/gone0.mp3") + "\n"), std::string::npos);
+    EXPECT_EQ(result.err.find("gone10.mp3"), std::string::npos);  // ten are named
+    EXPECT_NE(result.err.find("  and 2 more\n"), std::string::npos);
+    EXPECT_EQ(result.err.find("here.mp3"), std::string::npos);
+    EXPECT_NE(ReadFile(folder / "Mix.wpl").find("x:\\Music\\here.mp3"), std::string::npos);
+
+    WriteFile(folder / "All.m3u", "Music/here.mp3\n");
+    EXPECT_EQ(RunProgram(kProgram, {"--check", folder / "All.m3u"}).exitCode, 0);
+    // A failure wins over tracks not found.
+    EXPECT_EQ(RunProgram(kProgram, {"--check", "-o", folder / "no/x.wpl", folder / "Mix.m3u"})
+                  .exitCode,
+              1);
+}
+
+TEST(ConvertCommandTest, PathStyleOptionsAreChecked) {
+    TempFolder folder;
+    WriteFile(folder / "a.m3u", "a\n");
+    EXPECT_EQ(RunProgram(kProgram, {"-r", "x:\\", folder / "a.m3u"}).exitCode, 2);  // needs -p
+    EXPECT_EQ(RunProgram(kProgram, {"--separator", ":", folder / "a.m3u"}).exitCode, 2);
+    EXPECT_FALSE(FileExists(folder / "a.wpl"));
+}
+
 TEST(ConvertCommandTest, HelpAndVersion) {
     auto version = RunProgram(kProgram, {"--version"});
     EXPECT_EQ(version.exitCode, 0);

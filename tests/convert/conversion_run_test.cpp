@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "faulty_file_calls.h"
 #include "line_reader.h"
@@ -31,7 +33,11 @@ struct RunCase {
     std::string prefix;
     std::vector<std::string> entries;
     std::string sideCopy;  // of an .m3u8 input
+    std::string newPrefix = {};
+    char separator = '/';
 };
+
+void PrintTo(const RunCase& run, std::ostream* out) { *out << run.name; }
 
 const RunCase kRunCases[] = {
     {"Empty", "", "", {}, ""},
@@ -89,6 +95,27 @@ const RunCase kRunCases[] = {
      {"a&#9;b\xEF\xBF\xBD.mp3", "\xEF\xBF\xBD\x7f\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
      "a\tb\x01.mp3\r\n\x1f\x7f??\?\r\n"},
     {"NotUtf8ControlsToo", "\xe9\x01.mp3\n", "", {"\xC3\xA9\xEF\xBF\xBD.mp3"}, "?\x01.mp3\r\n"},
+    // Paths for another machine: byte operations before the escapes, in both outputs.
+    {"NewPrefixWhereThePrefixWas",
+     "#EXTM3U\n/m/a & b.mp3\n/x/c.mp3\n/m/#d.mp3\n",
+     "/m/",
+     {"/sd/a &amp; b.mp3", "/x/c.mp3"},
+     "#EXTM3U\r\n/sd/a & b.mp3\r\n/x/c.mp3\r\n/sd/#d.mp3\r\n",
+     "/sd/"},
+    {"BackslashSeparatorsInEntriesOnly",
+     "#EXTINF:1,a/b\n/m/x/y.mp3\nrel/z.mp3\n",
+     "/m/",
+     {"x\\y.mp3", "rel\\z.mp3"},
+     "#EXTINF:1,a/b\r\nx\\y.mp3\r\nrel\\z.mp3\r\n",
+     "",
+     '\\'},
+    {"NewRootForAWindowsPlayer",
+     "/home/me/Music/A/\xC3\xA9.mp3\n",
+     "/home/me/Music/",
+     {"a:\\Music\\A\\\xC3\xA9.mp3"},
+     "a:\\Music\\A\\\xE9.mp3\r\n",
+     "a:\\Music\\",
+     '\\'},
 };
 
 struct ConversionRunTest : ::testing::TestWithParam<RunCase> {
@@ -99,7 +126,9 @@ TEST_P(ConversionRunTest, WritesDocumentAndSideCopy) {
     const RunCase& run = GetParam();
     WriteFile(folder / "in.m3u8", run.input);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix, true}, observer);
+    ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix, true, run.newPrefix,
+                   run.separator},
+                  observer);
     EXPECT_EQ(ReadFile(folder / "List.wpl"), ExpectedDocument("List", run.entries));
     EXPECT_EQ(ReadFile(folder / "List.m3u"), run.sideCopy);
     std::vector<std::int32_t> counts;
@@ -298,6 +327,50 @@ TEST(ConversionRunTest, Utf16PlaylistIsConvertedFromItsDecodedText) {
     EXPECT_EQ(ReadFile(folder / "x.wpl"), ExpectedDocument("x", {"\xC3\xA9.mp3", "a&amp;b.mp3"}));
     EXPECT_EQ(ReadFile(folder / "x.m3u"), "#EXTM3U\r\n\xE9.mp3\r\na&b.mp3\r\n");
     EXPECT_EQ(observer.counts, (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8",
+              "#EXTM3U\r\n/m/a.mp3\r\n/x/b.mp3\r\n/m/\xE2\x82\xAC.mp3\r\nc.mp3\r\n/m/\xC5\x81\r\n"
+              "last\x1a" "after");
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
+    ASSERT_EQ(observer.findings.size(), 1u);
+    const RunFindings& found = observer.findings[0];
+    EXPECT_EQ(found.unprefixedEntries, 3u);  // b.mp3, c.mp3 and "last"
+    EXPECT_EQ(found.firstUnprefixedLine, 3u);
+    EXPECT_EQ(found.lossyLines, 2u);
+    EXPECT_EQ(found.firstLossyLine, 4u);
+    EXPECT_EQ(found.endOfTextLine, 7u);
+    EXPECT_EQ(found.bytesIgnored, 5u);
+    EXPECT_FALSE(found.carriageReturnsOnly);
+    // Each entry as the file it names here, before it is rewritten for the document.
+    EXPECT_EQ(observer.entries, (std::vector<std::string>{"a.mp3", "/x/b.mp3", "\xE2\x82\xAC.mp3",
+                                                          "c.mp3", "\xC5\x81", "last"}));
+}
+
+TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
+    TempFolder folder;
+    const FileAccess access{&SystemFileCalls(), 4, true};  // the mark at a block's edge
+    for (const auto& [input, line, after, macOnly] :
+         std::vector<std::tuple<std::string, std::uint64_t, std::uint64_t, bool>>{
+             {"a\nb\n", 0, 0, false},
+             {"a\nb\n\x1a", 0, 0, false},  // a DOS end of file: nothing after it
+             {"a\nb\n\x1a\x1a", 3, 1, false},
+             {"a\rb\rc\r", 0, 0, true},
+             // UTF-16: the bytes after the mark are the file's, not the decoded text's.
+             {std::string("\xFF\xFE" "a\0\r\0\n\0\x1a\0" "b\0", 12), 2, 2, false},
+         }) {
+        WriteFile(folder / "in.m3u", input);
+        RecordingObserver observer;
+        ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
+        ASSERT_EQ(observer.findings.size(), 1u);
+        EXPECT_EQ(observer.findings[0].unprefixedEntries, 0u);  // no prefix given
+        EXPECT_EQ(observer.findings[0].endOfTextLine, line) << ::testing::PrintToString(input);
+        EXPECT_EQ(observer.findings[0].bytesIgnored, after) << ::testing::PrintToString(input);
+        EXPECT_EQ(observer.findings[0].carriageReturnsOnly, macOnly);
+    }
 }
 
 TEST(ConversionRunTest, LongLinesComeOutWhole) {
