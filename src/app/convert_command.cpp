@@ -107,9 +107,24 @@ QString Unwritten(const UnwrittenOutput& output) {
 }  // namespace
 
 void TForm1::KonverterFil() {
+    if (commandRunning_) return;
+    commandRunning_ = true;
     std::string input;
-    if (!ChooseFile(VelgeFiler, inputFolder_ + "*.m3u*", input)) return;
+    if (ChooseFile(VelgeFiler, inputFolder_ + "*.m3u*", input)) ConvertChosen(input);
+    commandRunning_ = false;
+    if (quitAfterRun_) AvsluttProg();
+}
 
+void TForm1::ConvertFiles(const std::vector<std::string>& inputs) {
+    if (commandRunning_) return;
+    commandRunning_ = true;
+    for (const std::string& input : inputs)
+        if (!ConvertChosen(input) || quitAfterRun_) break;
+    commandRunning_ = false;
+    if (quitAfterRun_) AvsluttProg();
+}
+
+bool TForm1::ConvertChosen(const std::string& input) {
     ShowStatus(InnFilNavn, QString());
     ShowStatus(UtFilNavn, QString());
     ShowStatus(AntUt, QString());
@@ -117,14 +132,14 @@ void TForm1::KonverterFil() {
     ShowStatus(UtFil2Title, QString());
     ShowStatus(UtFil2Navn, QString());
 
-    if (!NamesPlaylist(input)) return;
+    if (!NamesPlaylist(input)) return true;
     std::string output;
-    if (!ChooseFile(Lagrefil, outputFolder_ + ProposedDocumentName(input), output)) return;
-    if (!EndsInFirstWpl(output)) return;
+    if (!ChooseFile(Lagrefil, outputFolder_ + ProposedDocumentName(input), output)) return false;
+    if (!EndsInFirstWpl(output)) return true;
     const bool wantSideCopy = WantsSideCopy(input);
     // The save dialog asked before its own file is replaced; the side copy's may be the user's
     // own playlist, so it is asked for too, before anything is written.
-    if (wantSideCopy && !MayReplace(SideCopyPath(output))) return;
+    if (wantSideCopy && !MayReplace(SideCopyPath(output))) return false;
 
     ShowStatus(InnFilNavn, Display(input));
     ShowStatus(UtFilNavn, Display(output));
@@ -143,7 +158,7 @@ void TForm1::KonverterFil() {
     converting_ = false;
 
     ReportFailures();
-    if (quitAfterRun_) AvsluttProg();
+    return true;
 }
 
 bool TForm1::MayReplace(const std::string& path) {

@@ -1,3 +1,7 @@
+#include <QTimer>
+#include <string>
+#include <vector>
+
 #include "tamvero_application.h"
 #include "tform1.h"
 
@@ -5,5 +9,10 @@ int main(int argc, char** argv) {
     tamvero::TamveroApplication application(argc, argv);
     tamvero::TForm1 Form1;
     Form1.show();
+    // Playlists named on the command line (a file manager's "Open with"), as bytes: Qt has
+    // taken its own options out of argv.
+    std::vector<std::string> files(argv + 1, argv + argc);
+    if (!files.empty())
+        QTimer::singleShot(0, &Form1, [&Form1, files] { Form1.ConvertFiles(files); });
     return application.exec();
 }

@@ -2,10 +2,14 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 
 #include "open_with_shell.h"
@@ -40,6 +44,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
     setPalette(colours);
     setAutoFillBackground(true);
+    setAcceptDrops(true);
 
     Label6 = Named(new TLabel(this, {18, 92, 615, 16},
                               QStringLiteral("If input is a .m3u8 file (utf-8 encoded) a .m3u "
@@ -146,6 +151,27 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Ask for the keyboard: without a window manager nobody else would give it to us.
     activateWindow();
+}
+
+// Playlists dropped from a file manager: local files only.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (!data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    return files;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!commandRunning_ && !LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    std::vector<std::string> files = LocalFiles(event->mimeData());
+    if (commandRunning_ || files.empty()) return;
+    event->acceptProposedAction();
+    // Not from inside the drop: the file manager waits for the drop to end.
+    QTimer::singleShot(0, this, [this, files] { ConvertFiles(files); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

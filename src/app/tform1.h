@@ -47,6 +47,10 @@ class TForm1 : public QWidget, public RunObserver {
     QFileDialog* VelgeFiler;
     QFileDialog* Lagrefil;
 
+    // Converts each playlist as if it had been chosen in the open dialog, one after another;
+    // a cancelled save dialog ends the rest. For the program's arguments and dropped files.
+    void ConvertFiles(const std::vector<std::string>& inputs);
+
   public slots:
     // The convert command of "Convert file...".
     void KonverterFil();
@@ -57,6 +61,8 @@ class TForm1 : public QWidget, public RunObserver {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void OnCreate();
@@ -64,6 +70,8 @@ class TForm1 : public QWidget, public RunObserver {
     void TrackConverted(std::int32_t count) override;
     void FileFailed(const FileFailure& failure) override;
     void OutputNotWritten(const UnwrittenOutput& output) override;
+    // The command from its second step, for a chosen input; false when the user cancelled.
+    bool ConvertChosen(const std::string& input);
     void KeepDrawn();
     // True when the file is not there, or the user agrees that it is replaced.
     bool MayReplace(const std::string& path);
@@ -78,6 +86,7 @@ class TForm1 : public QWidget, public RunObserver {
     // While a run holds the window's thread: events other than input are let through now and
     // then, so the window stays drawn and answers the window manager.
     bool converting_ = false;
+    bool commandRunning_ = false;  // from the first dialog to the end of the run
     bool quitAfterRun_ = false;
     QElapsedTimer sinceEvents_;
 };

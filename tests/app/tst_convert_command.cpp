@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <climits>
 #include <filesystem>
 #include <memory>
@@ -431,6 +433,51 @@ class TestConvertCommand : public QObject {
             (QStringList{QStringLiteral(" Tamvero"), QStringLiteral("Choose playlist to convert"),
                          QStringLiteral("Choose playlist to create"),
                          QStringLiteral("Choose playlist to create"), QStringLiteral(" Tamvero")}));
+    }
+
+    void droppedPlaylistsAreConvertedOneAfterAnother() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u", "/m/a.mp3\n");
+        WriteFile(in_ + "/b.m3u8", "/m/b.mp3\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Q(in_ + "/a.m3u")),
+                      QUrl(QStringLiteral("https://x.org/c.m3u")),
+                      QUrl::fromLocalFile(Q(in_ + "/b.m3u8"))});
+        QStringList proposals;
+        auto accept = [&](QWidget* dialog) {
+            proposals << NameField(dialog);
+            TypeAndAccept(dialog, NameField(dialog));
+        };
+        AnswerWhenModal(form_->Lagrefil, [&](QWidget* dialog) {
+            accept(dialog);
+            AnswerWhenModal(form_->Lagrefil, accept);
+        });
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &drop);
+        QTRY_COMPARE(OutputFiles(), (std::vector<std::string>{"a.wpl", "b.m3u", "b.wpl"}));
+        QCOMPARE(proposals, (QStringList{QStringLiteral("a.wpl"), QStringLiteral("b.wpl")}));
+        QCOMPARE(ReadFile(out_ + "/b.wpl"), ExpectedDocument("b", {"b.mp3"}));
+        QCOMPARE(form_->InnFilNavn->text(), Q(in_ + "/b.m3u8"));  // the last one shows
+
+        // A cancelled save dialog ends the rest; a URL that is no local file is not taken.
+        QMimeData remote;
+        remote.setUrls({QUrl(QStringLiteral("https://x.org/c.m3u"))});
+        QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &remote, Qt::LeftButton,
+                                Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &refused);
+        QVERIFY(!refused.isAccepted());
+        int saveDialogs = 0;
+        AnswerWhenModal(form_->Lagrefil, [&](QWidget* dialog) {
+            ++saveDialogs;
+            Cancel(dialog);
+        });
+        form_->ConvertFiles({in_ + "/b.m3u8", in_ + "/a.m3u"});
+        QTest::qWait(200);
+        QCOMPARE(saveDialogs, 1);
     }
 
     void windowAnswersDuringALongRunAndClosesAfterIt() {
