@@ -16,10 +16,12 @@
 #include "playlist_generator.h"
 #include "tamvero_application.h"
 #include "tform1.h"
+#include "window_controls.h"
 
 namespace {
 
 using namespace tamvero;
+using test::Find;
 
 struct NullObserver : RunObserver {
     void SideCopyNamed(const std::string&) override {}
@@ -76,27 +78,27 @@ int main(int argc, char** argv) {
     window.hide();
 
     TForm1 form;
-    form.AbsPath->setText(QString::fromLatin1(bench::kMusicPrefix));
+    Find<QLineEdit>(&form, "AbsPath")->setText(QString::fromLatin1(bench::kMusicPrefix));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     const QString output = QFile::decodeName(QByteArray::fromStdString(folder + "/Library.wpl"));
     // Timed from the save dialog's answer to the end of the command.
-    QObject::connect(form.Lagrefil, &QDialog::finished, [&] { timer.restart(); });
+    QObject::connect(Find<QFileDialog>(&form, "Lagrefil"), &QDialog::finished, [&] { timer.restart(); });
     double command = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         ::unlink((folder + "/Library.wpl").c_str());  // no question about replacing it
-        testing::AnswerWhenModal(form.VelgeFiler, [&](QWidget* dialog) {
-            testing::TypeAndAccept(dialog, QFile::decodeName(QByteArray::fromStdString(input)));
+        test::AnswerWhenModal(Find<QFileDialog>(&form, "VelgeFiler"), [&](QWidget* dialog) {
+            test::TypeAndAccept(dialog, QFile::decodeName(QByteArray::fromStdString(input)));
         });
-        testing::AnswerWhenModal(form.Lagrefil,
-                                 [&](QWidget* dialog) { testing::TypeAndAccept(dialog, output); });
-        QTest::mouseClick(form.Start, Qt::LeftButton);
+        test::AnswerWhenModal(Find<QFileDialog>(&form, "Lagrefil"),
+                              [&](QWidget* dialog) { test::TypeAndAccept(dialog, output); });
+        QTest::mouseClick(Find<QPushButton>(&form, "Start"), Qt::LeftButton);
         command = std::min(command, Seconds(timer));
     }
 
     std::printf("window (%s): %zu tracks, count shown: %s\n",
                 qPrintable(QGuiApplication::platformName()), tracks,
-                qPrintable(form.AntUt->text()));
+                qPrintable(Find<QLabel>(&form, "AntUt")->text()));
     std::printf("  convert command: %.2f s\n", command);
     std::printf("  floor:           %.2f s (core %.2f s + %zu bare repaints %.2f s)\n",
                 core + repaints, core, tracks, repaints);

@@ -3,7 +3,10 @@ add_library(tamvero_options INTERFACE)
 # Aggregates such as RunParameters give their later members defaults in the struct itself: a
 # brace list that leaves them out means those defaults.
 target_compile_options(tamvero_options INTERFACE -Wall -Wextra -Wpedantic
-    -Wno-missing-field-initializers)
+    -Wold-style-cast -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(TAMVERO_WERROR)
+    target_compile_options(tamvero_options INTERFACE -Werror)
+endif()
 if(TAMVERO_SANITIZE)
     target_compile_options(tamvero_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -14,3 +17,8 @@ if(TAMVERO_FUZZ)
         -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(tamvero_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The program's own code also keeps every conversion between number types visible.
+add_library(tamvero_strict INTERFACE)
+target_link_libraries(tamvero_strict INTERFACE tamvero_options)
+target_compile_options(tamvero_strict INTERFACE -Wconversion -Wsign-conversion)

@@ -135,8 +135,9 @@ bool TForm1::ConvertChosen(const std::string& input) {
     if (!NamesPlaylist(input)) return true;
     std::string output;
     if (!ChooseFile(Lagrefil, outputFolder_ + ProposedDocumentName(input), output)) return false;
-    if (!EndsInFirstWpl(output)) return true;
-    const bool wantSideCopy = WantsSideCopy(input);
+    const ConversionNames names = CheckConversionNames(input, output);
+    if (names.verdict != NamesVerdict::Convert) return true;
+    const bool wantSideCopy = names.wantSideCopy;
     // The save dialog asked before its own file is replaced; the side copy's may be the user's
     // own playlist, so it is asked for too, before anything is written.
     if (wantSideCopy && !MayReplace(SideCopyPath(output))) return false;

@@ -13,7 +13,21 @@
 namespace tamvero {
 
 // The main window: status rows for the files read and written, the prefix box, the track
-// count, the maker's link and the two buttons. It drives a conversion as the run's observer.
+// count, the maker's link and the two buttons. It drives a conversion as the run's observer;
+// the convert command and the observer's reports live in convert_command.cpp.
+//
+// The controls bear the names of the layout the window matches (Norwegian):
+//   InnFilNavn   "input file name": the playlist being read, in the row "Reading:"
+//   UtFilNavn    "output file name": the WPL document being written, in the row "Writing:"
+//   UtFil2Panel  the row of the second output, the ISO-8859-1 copy, with its title UtFil2Title
+//                and its path UtFil2Navn; shown only while a copy is written
+//   AntUt        "number out": the count of tracks converted
+//   AbsPath      the edit box of the absolute path (prefix) to remove
+//   Start        "Convert file...", whose handler is KonverterFil ("convert file")
+//   Avslutt      "Exit", whose handler is AvsluttProg ("end program")
+//   VelgeFiler   "choose files": the open dialog; Lagrefil "save file": the save dialog
+//   Label1 to Label7, Panel1, Panel2, Panel5: the fixed texts and the rows that hold them
+// Tests reach the controls by these object names.
 class TForm1 : public QWidget, public RunObserver {
     Q_OBJECT
   public:
@@ -22,10 +36,29 @@ class TForm1 : public QWidget, public RunObserver {
     // Sets the label's text and has its row drawn before returning.
     void ShowStatus(QLabel* label, const QString& text);
 
-    // The settings kept for the convert command.
+    // The folder settings as read; the convert command uses them directly, a test through
+    // these.
     const std::string& InputFolder() const { return inputFolder_; }
     const std::string& OutputFolder() const { return outputFolder_; }
 
+    // Converts each playlist as if it had been chosen in the open dialog, one after another;
+    // a cancelled save dialog ends the rest. For the program's arguments and dropped files.
+    void ConvertFiles(const std::vector<std::string>& inputs);
+
+  public slots:
+    // The convert command of "Convert file...".
+    void KonverterFil();
+    // "Exit": asks the application to end.
+    void AvsluttProg();
+    void OnWebLinkClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
     TLabel* Label6;
     TLabel* Label7;
     TLabel* WebLink;
@@ -47,24 +80,6 @@ class TForm1 : public QWidget, public RunObserver {
     QFileDialog* VelgeFiler;
     QFileDialog* Lagrefil;
 
-    // Converts each playlist as if it had been chosen in the open dialog, one after another;
-    // a cancelled save dialog ends the rest. For the program's arguments and dropped files.
-    void ConvertFiles(const std::vector<std::string>& inputs);
-
-  public slots:
-    // The convert command of "Convert file...".
-    void KonverterFil();
-    // "Exit": asks the application to end.
-    void AvsluttProg();
-    void OnWebLinkClick();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-  private:
     void OnCreate();
     void SideCopyNamed(const std::string& path) override;
     void TrackConverted(std::int32_t count) override;

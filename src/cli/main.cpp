@@ -63,8 +63,8 @@ class TrackCheck {
     explicit TrackCheck(std::string_view documentPath) : folder_(FolderPart(documentPath)) {}
 
     void Check(std::string_view entry) {
-        std::string path = entry.front() == kPathSeparator ? std::string(entry)
-                                                           : folder_ + std::string(entry);
+        std::string path =
+            entry.front() == kPathSeparator ? std::string(entry) : folder_ + std::string(entry);
         struct stat info {};
         // A name that holds a NUL byte names no file.
         bool missing = path.find('\0') != std::string::npos ||
@@ -98,8 +98,8 @@ class PrintingObserver : public RunObserver {
             Warn(input, Counted(findings.unprefixedEntries,
                                 "entry does not begin with the prefix and keeps its path",
                                 "entries do not begin with the prefix and keep their path") +
-                            " (first on line " +
-                            std::to_string(findings.firstUnprefixedLine) + ")");
+                            " (first on line " + std::to_string(findings.firstUnprefixedLine) +
+                            ")");
         if (findings.lossyLines > 0)
             Warn(input, Counted(findings.lossyLines, "line", "lines") +
                             " of the ISO-8859-1 copy lost characters it cannot hold, written "
@@ -235,12 +235,9 @@ int Convert(int argc, char** argv) {
         if (::stat(input.c_str(), &info) != 0)
             return UsageError(Quoted(input) + ": cannot open: " + SystemReason(errno));
         if (!S_ISREG(info.st_mode)) return UsageError(Quoted(input) + ": not a regular file");
-        if (!NamesPlaylist(input))
-            return UsageError(Quoted(input) + ": an input's path must hold \".m3u\"");
         RunParameters run;
         run.InputPath = input;
         run.Prefix = prefix;
-        run.WantSideCopy = WantsSideCopy(input);
         run.NewPrefix = newPrefix;
         run.Separator = separator.front();
         if (haveOutput) {
@@ -252,9 +249,17 @@ int Convert(int argc, char** argv) {
         } else {
             run.OutputPath = std::string(FolderPart(input)) + ProposedDocumentName(input);
         }
-        if (!EndsInFirstWpl(run.OutputPath))
-            return UsageError(Quoted(run.OutputPath) +
-                              ": an output's path must end in its first \".wpl\"");
+        const ConversionNames names = CheckConversionNames(input, run.OutputPath);
+        switch (names.verdict) {
+            case NamesVerdict::InputNamesNoPlaylist:
+                return UsageError(Quoted(input) + ": an input's path must hold \".m3u\"");
+            case NamesVerdict::OutputNotEndingInFirstWpl:
+                return UsageError(Quoted(run.OutputPath) +
+                                  ": an output's path must end in its first \".wpl\"");
+            case NamesVerdict::Convert:
+                break;
+        }
+        run.WantSideCopy = names.wantSideCopy;
         runs.push_back(std::move(run));
     }
     if (std::optional<BatchConflict> conflict = FindBatchConflict(runs))

@@ -164,8 +164,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         }
         if (!entry) continue;
         if (!parameters.Prefix.empty() && !prefixRemoved)
-            Note(findings.unprefixedEntries, findings.firstUnprefixedLine,
-                 files.input.LinesRead());
+            Note(findings.unprefixedEntries, findings.firstUnprefixedLine, files.input.LinesRead());
         observer.EntryFound(text);
         MediaEntry(files.document, ForTarget(text, prefixRemoved, parameters, target), work);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.

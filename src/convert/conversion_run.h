@@ -29,8 +29,8 @@ struct RunFindings {
     std::uint64_t firstUnprefixedLine = 0;
     std::uint64_t lossyLines = 0;  // side-copy lines with characters ISO-8859-1 lacks
     std::uint64_t firstLossyLine = 0;
-    std::uint64_t endOfTextLine = 0;  // the text ended at byte 26 on this line, or 0
-    std::uint64_t bytesIgnored = 0;   // the file's bytes after that mark
+    std::uint64_t endOfTextLine = 0;   // the text ended at byte 26 on this line, or 0
+    std::uint64_t bytesIgnored = 0;    // the file's bytes after that mark
     bool carriageReturnsOnly = false;  // line ends of a classic Mac file, which run together
 };
 

@@ -79,7 +79,7 @@ class LineReader {
     int fd_ = -1;
     std::string path_;
     std::uint64_t linesRead_ = 0;
-    std::uint64_t rawRead_ = 0;       // the file's bytes read so far
+    std::uint64_t rawRead_ = 0;        // the file's bytes read so far
     bool lastEndedByLineFeed_ = true;  // the last line read ended with LF, not the text
     bool sawCarriageReturn_ = false;
     bool sawLineFeed_ = false;

@@ -33,6 +33,12 @@ bool EndsInFirstWpl(std::string_view outputPath) {
     return extension != std::string_view::npos && extension + 4 == outputPath.size();
 }
 
+ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath) {
+    if (!NamesPlaylist(inputPath)) return {NamesVerdict::InputNamesNoPlaylist, false};
+    if (!EndsInFirstWpl(outputPath)) return {NamesVerdict::OutputNotEndingInFirstWpl, false};
+    return {NamesVerdict::Convert, WantsSideCopy(inputPath)};
+}
+
 std::string SideCopyPath(std::string_view outputPath) {
     std::size_t extension = outputPath.find(".wpl");
     // Runs are only started on paths that pass EndsInFirstWpl; stay beside the document anyway.

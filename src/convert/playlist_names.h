@@ -27,6 +27,18 @@ std::string ProposedDocumentName(std::string_view inputPath);
 // True when the path's first ".wpl" is its last four bytes.
 bool EndsInFirstWpl(std::string_view outputPath);
 
+// What the names of one conversion allow, tested in this order.
+enum class NamesVerdict {
+    Convert,
+    InputNamesNoPlaylist,       // ".m3u" occurs nowhere in the input's path
+    OutputNotEndingInFirstWpl,  // the output's first ".wpl" is not its last four bytes
+};
+struct ConversionNames {
+    NamesVerdict verdict;
+    bool wantSideCopy;  // when it is converted
+};
+ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath);
+
 // The document path up to and including the "." of its first ".wpl", then "m3u".
 std::string SideCopyPath(std::string_view outputPath);
 

@@ -43,7 +43,9 @@ class Utf16Decoder {
     // At the end of the data: what is still held, as U+FFFD.
     std::size_t Finish(char* out);
     // The bytes taken but not yet decoded: half a unit, or a high surrogate.
-    std::size_t HeldBytes() const { return (oddByte_ >= 0 ? 1 : 0) + (high_ != 0 ? 2 : 0); }
+    std::size_t HeldBytes() const {
+        return std::size_t{oddByte_ >= 0 ? 1u : 0u} + std::size_t{high_ != 0 ? 2u : 0u};
+    }
 
   private:
     bool bigEndian_;

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 namespace {
 
@@ -66,4 +66,4 @@ QString NameField(QWidget* dialog) {
     return edit ? edit->text() : QString();
 }
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 // Answers modal windows the way a user would, from the event loop that shows them: `answer`
 // runs once `waitFor` (or, when null, any modal window) is the active modal window.
@@ -25,4 +25,4 @@ void Cancel(QWidget* dialog);
 // The text of a file dialog's name field.
 QString NameField(QWidget* dialog);
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installed way of opening a playlist with Tamvero: the program started with a file, under
 # a real X server, its save dialog answered with the keyboard as a user would.
-# Usage: start_with_a_playlist.sh TAMVERO (run under xvfb-run)
+# Usage: start_with_a_playlist.sh TAMVERO TAMVERO-CONVERT (run under xvfb-run)
 set -euo pipefail
 tamvero=$1
+convert=$2
 folder=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 mkdir "$folder/out"
@@ -17,8 +18,9 @@ dialog=$(timeout 20 xdotool search --sync --name '^Choose playlist to create$' |
 xdotool windowfocus --sync "$dialog"
 xdotool key --clearmodifiers Return
 for _ in $(seq 100); do [[ -f out/Mix.wpl ]] && break; sleep 0.1; done
-expected=$(printf '<?wpl version="1.0" encoding="utf-8"?>\r\n<smil><head><title>Mix</title></head><body><seq>\r\n<media src="a.mp3"/>\r\n<media src="b.mp3"/>\r\n</seq></body></smil>\r')
-[[ $(cat out/Mix.wpl) == "$expected" ]] || { echo "unexpected document:"; cat -A out/Mix.wpl; exit 1; }
+# The same document as the command-line converter writes, which the tests check.
+mkdir expected && "$convert" -q -p /m/ -o expected/Mix.wpl Mix.m3u
+cmp out/Mix.wpl expected/Mix.wpl || { echo "unexpected document:"; cat -A out/Mix.wpl; exit 1; }
 window=$(xdotool search --name '^ Tamvero$' | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Escape

@@ -16,18 +16,20 @@
 #include "tamvero_application.h"
 #include "temp_folder.h"
 #include "tform1.h"
+#include "window_controls.h"
 #include "wpl_document.h"
 
 using tamvero::TForm1;
-using tamvero::testing::AnswerWhen;
-using tamvero::testing::AnswerWhenModal;
-using tamvero::testing::Cancel;
-using tamvero::testing::ExpectedDocument;
-using tamvero::testing::NameField;
-using tamvero::testing::ReadFile;
-using tamvero::testing::TempFolder;
-using tamvero::testing::TypeAndAccept;
-using tamvero::testing::WriteFile;
+using tamvero::test::Find;
+using tamvero::test::AnswerWhen;
+using tamvero::test::AnswerWhenModal;
+using tamvero::test::Cancel;
+using tamvero::test::ExpectedDocument;
+using tamvero::test::NameField;
+using tamvero::test::ReadFile;
+using tamvero::test::TempFolder;
+using tamvero::test::TypeAndAccept;
+using tamvero::test::WriteFile;
 
 namespace {
 
@@ -54,7 +56,7 @@ class TestConvertCommand : public QObject {
 
   private:
     std::unique_ptr<TempFolder> folder_;
-    std::string previous_;
+    std::unique_ptr<tamvero::test::WorkingFolder> working_;
     std::unique_ptr<TForm1> form_;
     std::string in_, out_;
 
@@ -72,14 +74,14 @@ class TestConvertCommand : public QObject {
     // Clicks "Convert file..." and answers the open dialog with `input` (or cancels it when
     // empty); `save` answers the save dialog.
     void Convert(const std::string& input, std::function<void(QWidget*)> save = {}) {
-        AnswerWhenModal(form_->VelgeFiler, [input](QWidget* dialog) {
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [input](QWidget* dialog) {
             if (input.empty())
                 Cancel(dialog);
             else
                 TypeAndAccept(dialog, Q(input));
         });
-        if (save) AnswerWhenModal(form_->Lagrefil, save);
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        if (save) AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), save);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
     }
 
     std::vector<std::string> OutputFiles() {
@@ -91,50 +93,45 @@ class TestConvertCommand : public QObject {
     }
 
     void ExpectClearedRows() {
-        QCOMPARE(form_->InnFilNavn->text(), QString());
-        QCOMPARE(form_->UtFilNavn->text(), QString());
-        QCOMPARE(form_->AntUt->text(), QString());
-        QCOMPARE(form_->UtFil2Title->text(), QString());
-        QCOMPARE(form_->UtFil2Navn->text(), QString());
-        QVERIFY(form_->UtFil2Panel->isHidden());
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), QString());
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->text(), QString());
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QString());
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(), QString());
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), QString());
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isHidden());
     }
 
   private slots:
-    void initTestCase() {
-        char buffer[PATH_MAX];
-        QVERIFY(::getcwd(buffer, sizeof buffer));
-        previous_ = buffer;
-    }
     void init() {
         folder_ = std::make_unique<TempFolder>();
-        QCOMPARE(::chdir(folder_->Path().c_str()), 0);
+        working_ = std::make_unique<tamvero::test::WorkingFolder>(folder_->Path());
         in_ = *folder_ / "in";
         out_ = *folder_ / "out";
         QCOMPARE(::mkdir(in_.c_str(), 0755), 0);
         QCOMPARE(::mkdir(out_.c_str(), 0755), 0);
     }
     void cleanup() {
-        tamvero::testing::ForgetAnswers();
+        tamvero::test::ForgetAnswers();
         form_.reset();
-        QCOMPARE(::chdir(previous_.c_str()), 0);
+        working_.reset();
         folder_.reset();
     }
 
     void cancelInTheOpenDialogChangesNothing() {
         QVERIFY(StartWindow());
-        form_->ShowStatus(form_->InnFilNavn, QStringLiteral("before"));
-        form_->UtFil2Panel->show();
+        form_->ShowStatus(Find<QLabel>(form_.get(), "InnFilNavn"), QStringLiteral("before"));
+        Find<QFrame>(form_.get(), "UtFil2Panel")->show();
         Convert({});
-        QCOMPARE(form_->InnFilNavn->text(), QStringLiteral("before"));
-        QVERIFY(form_->UtFil2Panel->isVisible());
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), QStringLiteral("before"));
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible());
         QVERIFY(OutputFiles().empty());
     }
 
     void cancelInTheSaveDialogLeavesTheRowsCleared() {
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u8", "/m/t.mp3\n");
-        form_->ShowStatus(form_->InnFilNavn, QStringLiteral("before"));
-        form_->UtFil2Panel->show();
+        form_->ShowStatus(Find<QLabel>(form_.get(), "InnFilNavn"), QStringLiteral("before"));
+        Find<QFrame>(form_.get(), "UtFil2Panel")->show();
         Convert(in_ + "/a.m3u8", Cancel);
         ExpectClearedRows();
         QVERIFY(OutputFiles().empty());
@@ -157,12 +154,12 @@ class TestConvertCommand : public QObject {
             Cancel(dialog);
         });
         // Seen again on the next opening: the open dialog as it was first set up.
-        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
             openFolder = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
             openName = NameField(dialog);
             Cancel(dialog);
         });
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QCOMPARE(openFolder, Q(withSeparator ? in_ : folder_->Path()));
         QCOMPARE(openName, withSeparator ? QStringLiteral("*.m3u*") : QStringLiteral("in*.m3u*"));
         QCOMPARE(saveFolder, Q(out_));
@@ -226,32 +223,32 @@ class TestConvertCommand : public QObject {
             return;
         }
         std::string documentPath = out_ + "/" + QFile::encodeName(document).toStdString();
-        QCOMPARE(form_->InnFilNavn->text(), Q(inputPath));
-        QCOMPARE(form_->UtFilNavn->text(), Q(documentPath));
-        QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
-        QCOMPARE(form_->UtFil2Panel->isVisible(), sideCopy);
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(inputPath));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->text(), Q(documentPath));
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
+        QCOMPARE(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible(), sideCopy);
         QVERIFY(QFile::exists(Q(documentPath)));
         std::string sideCopyPath = documentPath.substr(0, documentPath.size() - 3) + "m3u";
         QCOMPARE(QFile::exists(Q(sideCopyPath)), sideCopy);
         if (sideCopy) {
-            QCOMPARE(form_->UtFil2Title->text(), QStringLiteral("Writing:"));
-            QCOMPARE(form_->UtFil2Navn->text(), Q(sideCopyPath));
+            QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(), QStringLiteral("Writing:"));
+            QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), Q(sideCopyPath));
         }
     }
 
     void wholeConversionUsesTheEditedPrefix() {
         QVERIFY(StartWindow());
-        QCOMPARE(form_->AbsPath->text(), QStringLiteral("/m/"));
+        QCOMPARE(Find<QLineEdit>(form_.get(), "AbsPath")->text(), QStringLiteral("/m/"));
         WriteFile(in_ + "/Mix.m3u", "#EXTM3U\r\n/home/me/a & b.mp3\r\n/m/c.mp3\r\n");
-        form_->AbsPath->setFocus();
-        form_->AbsPath->selectAll();
-        QTest::keyClicks(form_->AbsPath, QStringLiteral("/home/me/"));
+        Find<QLineEdit>(form_.get(), "AbsPath")->setFocus();
+        Find<QLineEdit>(form_.get(), "AbsPath")->selectAll();
+        QTest::keyClicks(Find<QLineEdit>(form_.get(), "AbsPath"), QStringLiteral("/home/me/"));
         Convert(in_ + "/Mix.m3u",
                 [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
         QCOMPARE(ReadFile(out_ + "/Mix.wpl"),
                  ExpectedDocument("Mix", {"a &amp; b.mp3", "/m/c.mp3"}));
-        QCOMPARE(form_->AntUt->text(), QStringLiteral("2"));
-        QVERIFY(form_->UtFil2Panel->isHidden());
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("2"));
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isHidden());
     }
 
     void sideCopyRowStaysUntilANewInputIsChosen() {
@@ -260,13 +257,13 @@ class TestConvertCommand : public QObject {
         WriteFile(in_ + "/b.m3u", "/m/t.mp3\n");
         auto accept = [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); };
         Convert(in_ + "/a.m3u8", accept);
-        QVERIFY(form_->UtFil2Panel->isVisible());
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible());
         Convert({});
-        QVERIFY(form_->UtFil2Panel->isVisible());
-        QCOMPARE(form_->UtFil2Navn->text(), Q(out_ + "/a.m3u"));
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible());
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), Q(out_ + "/a.m3u"));
         Convert(in_ + "/b.m3u", accept);
-        QVERIFY(form_->UtFil2Panel->isHidden());
-        QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isHidden());
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
     }
 
     void inputWithoutEntriesLeavesTheCountEmpty() {
@@ -274,25 +271,25 @@ class TestConvertCommand : public QObject {
         WriteFile(in_ + "/empty.m3u", "#EXTM3U\n");
         Convert(in_ + "/empty.m3u",
                 [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
-        QCOMPARE(form_->AntUt->text(), QString());
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QString());
         QCOMPARE(ReadFile(out_ + "/empty.wpl"), ExpectedDocument("empty", {}));
     }
 
     void chosenFilterIsPreselectedNextTime() {
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u", "x\n");
-        AnswerWhenModal(form_->VelgeFiler, [this](QWidget* dialog) {
-            form_->VelgeFiler->selectNameFilter(QStringLiteral("All files (*)"));
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [this](QWidget* dialog) {
+            Find<QFileDialog>(form_.get(), "VelgeFiler")->selectNameFilter(QStringLiteral("All files (*)"));
             TypeAndAccept(dialog, Q(in_ + "/a.m3u"));
         });
-        AnswerWhenModal(form_->Lagrefil, Cancel);
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), Cancel);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QString filter;
-        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
-            filter = form_->VelgeFiler->selectedNameFilter();
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
+            filter = Find<QFileDialog>(form_.get(), "VelgeFiler")->selectedNameFilter();
             Cancel(dialog);
         });
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QCOMPARE(filter, QStringLiteral("All files (*)"));
     }
 
@@ -326,7 +323,7 @@ class TestConvertCommand : public QObject {
         if (replace) {
             QCOMPARE(ReadFile(out_ + "/Mix.m3u"), std::string("a.mp3\r\n"));
             QCOMPARE(OutputFiles(), (std::vector<std::string>{"Mix.m3u", "Mix.wpl"}));
-            QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
+            QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
         } else {
             QCOMPARE(ReadFile(out_ + "/Mix.m3u"), std::string("the user's own playlist\n"));
             QCOMPARE(OutputFiles(), std::vector<std::string>{"Mix.m3u"});
@@ -345,9 +342,9 @@ class TestConvertCommand : public QObject {
         Convert(in_ + "/Latin.m3u", accept);
         QCOMPARE(ReadFile(out_ + "/Latin.wpl"), ExpectedDocument("Latin", {"a.mp3", "b.mp3"}));
         // Once the user edits the box, its text is what counts.
-        form_->AbsPath->setFocus();
-        form_->AbsPath->selectAll();
-        QTest::keyClicks(form_->AbsPath, QStringLiteral("/none/"));
+        Find<QLineEdit>(form_.get(), "AbsPath")->setFocus();
+        Find<QLineEdit>(form_.get(), "AbsPath")->selectAll();
+        QTest::keyClicks(Find<QLineEdit>(form_.get(), "AbsPath"), QStringLiteral("/none/"));
         AnswerWhen(IsMessageBox, [](QWidget* box) {
             static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
         });
@@ -358,17 +355,17 @@ class TestConvertCommand : public QObject {
 
     void filterChosenInACancelledDialogIsForgotten() {
         QVERIFY(StartWindow());
-        AnswerWhenModal(form_->VelgeFiler, [this](QWidget* dialog) {
-            form_->VelgeFiler->selectNameFilter(QStringLiteral("All files (*)"));
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [this](QWidget* dialog) {
+            Find<QFileDialog>(form_.get(), "VelgeFiler")->selectNameFilter(QStringLiteral("All files (*)"));
             Cancel(dialog);
         });
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QString filter;
-        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
-            filter = form_->VelgeFiler->selectedNameFilter();
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
+            filter = Find<QFileDialog>(form_.get(), "VelgeFiler")->selectedNameFilter();
             Cancel(dialog);
         });
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QCOMPARE(filter, QStringLiteral("M3U Playlist (*.m3u*)"));
     }
 
@@ -381,13 +378,13 @@ class TestConvertCommand : public QObject {
         QVERIFY(StartWindow(std::string("\n")));  // no folder of our own
         WriteFile(in_ + "/a.m3u", "x\n");
         QString openedIn;
-        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
             openedIn = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
             TypeAndAccept(dialog, Q(in_ + "/a.m3u"));
         });
-        AnswerWhenModal(form_->Lagrefil,
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"),
                         [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QVERIFY(QFile::exists(QStringLiteral("a.wpl")));
         form_.reset();  // the dialogs are destroyed as at the end of the program
         QVERIFY2(openedIn != Q(in_), qPrintable(openedIn));
@@ -408,11 +405,11 @@ class TestConvertCommand : public QObject {
         WriteFile(out_ + "/Mix.wpl", "old\n");
         WriteFile(out_ + "/Mix.m3u", "old\n");
         QStringList titles{XTitle(form_.get())};
-        AnswerWhenModal(form_->VelgeFiler, [&](QWidget* dialog) {
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
             titles << XTitle(dialog);
             TypeAndAccept(dialog, Q(in_ + "/Mix.m3u8"));
         });
-        AnswerWhenModal(form_->Lagrefil, [&](QWidget* dialog) {
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), [&](QWidget* dialog) {
             titles << XTitle(dialog);
             // Qt's own question before the document is replaced, then ours for the side copy.
             AnswerWhen(IsMessageBox, [&](QWidget* box) {
@@ -427,7 +424,7 @@ class TestConvertCommand : public QObject {
             });
             TypeAndAccept(dialog, NameField(dialog));
         });
-        QTest::mouseClick(form_->Start, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QCOMPARE(
             titles,
             (QStringList{QStringLiteral(" Tamvero"), QStringLiteral("Choose playlist to convert"),
@@ -448,9 +445,9 @@ class TestConvertCommand : public QObject {
             proposals << NameField(dialog);
             TypeAndAccept(dialog, NameField(dialog));
         };
-        AnswerWhenModal(form_->Lagrefil, [&](QWidget* dialog) {
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), [&](QWidget* dialog) {
             accept(dialog);
-            AnswerWhenModal(form_->Lagrefil, accept);
+            AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), accept);
         });
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
                               Qt::NoModifier);
@@ -461,7 +458,7 @@ class TestConvertCommand : public QObject {
         QTRY_COMPARE(OutputFiles(), (std::vector<std::string>{"a.wpl", "b.m3u", "b.wpl"}));
         QCOMPARE(proposals, (QStringList{QStringLiteral("a.wpl"), QStringLiteral("b.wpl")}));
         QCOMPARE(ReadFile(out_ + "/b.wpl"), ExpectedDocument("b", {"b.mp3"}));
-        QCOMPARE(form_->InnFilNavn->text(), Q(in_ + "/b.m3u8"));  // the last one shows
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(in_ + "/b.m3u8"));  // the last one shows
 
         // A cancelled save dialog ends the rest; a URL that is no local file is not taken.
         QMimeData remote;
@@ -471,7 +468,7 @@ class TestConvertCommand : public QObject {
         QApplication::sendEvent(form_.get(), &refused);
         QVERIFY(!refused.isAccepted());
         int saveDialogs = 0;
-        AnswerWhenModal(form_->Lagrefil, [&](QWidget* dialog) {
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), [&](QWidget* dialog) {
             ++saveDialogs;
             Cancel(dialog);
         });
@@ -496,7 +493,7 @@ class TestConvertCommand : public QObject {
             Convert(in_ + "/Big.m3u", [&](QWidget* dialog) {
                 // Not input: a timer reaches the window while the run holds its thread.
                 QTimer::singleShot(50, [&] {
-                    countWhenAsked = form_->AntUt->text();
+                    countWhenAsked = Find<QLabel>(form_.get(), "AntUt")->text();
                     form_->close();  // the window manager's close box, during the run
                     visibleAfterClose = form_->isVisible();
                 });
@@ -507,9 +504,9 @@ class TestConvertCommand : public QObject {
         QVERIFY2(!countWhenAsked.isEmpty() && countWhenAsked != QString::number(tracks),
                  qPrintable(countWhenAsked));
         QVERIFY(visibleAfterClose);
-        QCOMPARE(form_->AntUt->text(), QString::number(tracks));
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QString::number(tracks));
         std::size_t entries = 0;
-        QCOMPARE(tamvero::testing::WplDocumentProblem(ReadFile(out_ + "/Big.wpl"), entries),
+        QCOMPARE(tamvero::test::WplDocumentProblem(ReadFile(out_ + "/Big.wpl"), entries),
                  std::string());
         QCOMPARE(entries, std::size_t(tracks));
     }
@@ -539,7 +536,7 @@ class TestConvertCommand : public QObject {
         QVERIFY2(text.contains(Q(in_ + "/same.m3u.wpl")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("could not be created")), qPrintable(text));
         QCOMPARE(ReadFile(in_ + "/same.m3u.wpl"), input);
-        QCOMPARE(form_->AntUt->text(), QStringLiteral("1"));
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
     }
 };
 

@@ -13,10 +13,12 @@
 #include "tamvero_application.h"
 #include "temp_folder.h"
 #include "tform1.h"
+#include "window_controls.h"
 
 using tamvero::TForm1;
-using tamvero::testing::TempFolder;
-using tamvero::testing::WriteFile;
+using tamvero::test::Find;
+using tamvero::test::TempFolder;
+using tamvero::test::WriteFile;
 
 namespace {
 
@@ -53,7 +55,7 @@ class TestTForm1 : public QObject {
 
   private:
     TempFolder folder_;
-    std::string previous_;
+    tamvero::test::WorkingFolder working_{folder_.Path()};
     std::unique_ptr<TForm1> form_;
 
     // A window started in the temporary folder, as from a desktop launcher there.
@@ -66,13 +68,6 @@ class TestTForm1 : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        char buffer[PATH_MAX];
-        QVERIFY(::getcwd(buffer, sizeof buffer));
-        previous_ = buffer;
-        QCOMPARE(::chdir(folder_.Path().c_str()), 0);
-    }
-    void cleanupTestCase() { QCOMPARE(::chdir(previous_.c_str()), 0); }
     void cleanup() {
         form_.reset();
         ::unlink("Tamvero.ini");
@@ -92,7 +87,7 @@ class TestTForm1 : public QObject {
         QCOMPARE(form->font().pixelSize(), 11);
         QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(16, 16)));
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(16, 16)));
-        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.7.0.1"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral(TAMVERO_VERSION));
         QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(form->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
@@ -172,12 +167,14 @@ class TestTForm1 : public QObject {
     void textsFitTheirBoxes() {
         TForm1* form = StartWindow();
         QVERIFY(form);
+        // The window's own labels: its file dialogs are windows of their own.
         for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->window() != form) continue;
             int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
             QVERIFY2(width <= label->width(), qPrintable(label->objectName()));
         }
         for (QPushButton* button :
-             {static_cast<QPushButton*>(form->Start), static_cast<QPushButton*>(form->Avslutt)}) {
+             {static_cast<QPushButton*>(Find<QPushButton>(form, "Start")), static_cast<QPushButton*>(Find<QPushButton>(form, "Avslutt"))}) {
             int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
             QVERIFY2(width + 12 <= button->width(), qPrintable(button->objectName()));
         }
@@ -186,27 +183,27 @@ class TestTForm1 : public QObject {
     void colours() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QCOMPARE(form->WebLink->palette().color(QPalette::WindowText), QColor(32, 32, 255));
+        QCOMPARE(Find<QLabel>(form, "WebLink")->palette().color(QPalette::WindowText), QColor(32, 32, 255));
         QCOMPARE(form->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
-        QCOMPARE(form->Label1->palette().color(QPalette::WindowText),
+        QCOMPARE(Find<QLabel>(form, "Label1")->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Text));
-        QVERIFY(!form->WebLink->font().underline());
-        QCOMPARE(form->WebLink->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!Find<QLabel>(form, "WebLink")->font().underline());
+        QCOMPARE(Find<QLabel>(form, "WebLink")->cursor().shape(), Qt::ArrowCursor);
     }
 
     void focusAndTabOrder() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QTRY_COMPARE(QApplication::focusWidget(), form->Start);
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>(form, "Start"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->Avslutt);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(form, "Avslutt"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->AbsPath);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(form, "AbsPath"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->Start);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(form, "Start"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), form->AbsPath);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(form, "AbsPath"));
     }
 
     void enterAndSpaceClickTheFocusedButton_data() {
@@ -220,15 +217,15 @@ class TestTForm1 : public QObject {
         QFETCH(int, key);
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QTRY_COMPARE(QApplication::focusWidget(), form->Start);
-        QSignalSpy started(form->Start, &QPushButton::clicked);
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>(form, "Start"));
+        QSignalSpy started(Find<QPushButton>(form, "Start"), &QPushButton::clicked);
         // The click opens the open dialog; the user cancels it.
         bool dialogShown = false;
-        tamvero::testing::AnswerWhenModal(form->VelgeFiler, [&](QWidget* dialog) {
+        tamvero::test::AnswerWhenModal(Find<QFileDialog>(form, "VelgeFiler"), [&](QWidget* dialog) {
             dialogShown = true;
-            tamvero::testing::Cancel(dialog);
+            tamvero::test::Cancel(dialog);
         });
-        QTest::keyClick(form->Start, Qt::Key(key),
+        QTest::keyClick(Find<QPushButton>(form, "Start"), Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(started.count(), 1);
         QVERIFY(dialogShown);
@@ -237,10 +234,10 @@ class TestTForm1 : public QObject {
     void enterInTheEditBoxClicksNothing() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QSignalSpy started(form->Start, &QPushButton::clicked);
-        QSignalSpy ended(form->Avslutt, &QPushButton::clicked);
-        form->AbsPath->setFocus();
-        QTest::keyClick(form->AbsPath, Qt::Key_Return);
+        QSignalSpy started(Find<QPushButton>(form, "Start"), &QPushButton::clicked);
+        QSignalSpy ended(Find<QPushButton>(form, "Avslutt"), &QPushButton::clicked);
+        Find<QLineEdit>(form, "AbsPath")->setFocus();
+        QTest::keyClick(Find<QLineEdit>(form, "AbsPath"), Qt::Key_Return);
         QTest::qWait(50);
         QCOMPARE(started.count(), 0);
         QCOMPARE(ended.count(), 0);
@@ -249,17 +246,17 @@ class TestTForm1 : public QObject {
     void escapeFromTheEditBoxEndsTheProgram() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        form->AbsPath->setFocus();
-        QTimer::singleShot(0, [form] { QTest::keyClick(form->AbsPath, Qt::Key_Escape); });
+        Find<QLineEdit>(form, "AbsPath")->setFocus();
+        QTimer::singleShot(0, [form] { QTest::keyClick(Find<QLineEdit>(form, "AbsPath"), Qt::Key_Escape); });
         QVERIFY(LoopEnds());
     }
 
     void escapeWithAModifierDoesNothing() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QSignalSpy ended(form->Avslutt, &QPushButton::clicked);
-        QTest::keyClick(form->AbsPath, Qt::Key_Escape, Qt::ShiftModifier);
-        QTest::keyClick(form->Start, Qt::Key_Escape, Qt::ControlModifier);
+        QSignalSpy ended(Find<QPushButton>(form, "Avslutt"), &QPushButton::clicked);
+        QTest::keyClick(Find<QLineEdit>(form, "AbsPath"), Qt::Key_Escape, Qt::ShiftModifier);
+        QTest::keyClick(Find<QPushButton>(form, "Start"), Qt::Key_Escape, Qt::ControlModifier);
         QCOMPARE(ended.count(), 0);
     }
 
@@ -277,7 +274,7 @@ class TestTForm1 : public QObject {
             if (closeBox)
                 form->close();
             else
-                QTest::mouseClick(form->Avslutt, Qt::LeftButton);
+                QTest::mouseClick(Find<QPushButton>(form, "Avslutt"), Qt::LeftButton);
         });
         QVERIFY(LoopEnds());
         QVERIFY(!QFile::exists(QStringLiteral("Tamvero.ini")));
@@ -288,11 +285,11 @@ class TestTForm1 : public QObject {
         QVERIFY(form);
         QCoreApplication::processEvents();
         PaintRecorder recorder;
-        form->AntUt->installEventFilter(&recorder);
-        form->ShowStatus(form->AntUt, QStringLiteral("42"));
+        Find<QLabel>(form, "AntUt")->installEventFilter(&recorder);
+        form->ShowStatus(Find<QLabel>(form, "AntUt"), QStringLiteral("42"));
         QCOMPARE(recorder.painted, QStringList{QStringLiteral("42")});
-        form->ShowStatus(form->InnFilNavn, QStringLiteral("/x.m3u"));
-        QCOMPARE(form->InnFilNavn->text(), QStringLiteral("/x.m3u"));
+        form->ShowStatus(Find<QLabel>(form, "InnFilNavn"), QStringLiteral("/x.m3u"));
+        QCOMPARE(Find<QLabel>(form, "InnFilNavn")->text(), QStringLiteral("/x.m3u"));
         QCOMPARE(recorder.painted.size(), 1);  // another row: the count is not drawn again
     }
 
@@ -318,7 +315,7 @@ class TestTForm1 : public QObject {
         if (!file.isNull()) WriteFile("Tamvero.ini", file.toStdString());
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QCOMPARE(form->AbsPath->text(), prefix);
+        QCOMPARE(Find<QLineEdit>(form, "AbsPath")->text(), prefix);
         QCOMPARE(QByteArray::fromStdString(form->InputFolder()), inputFolder);
         QCOMPARE(QByteArray::fromStdString(form->OutputFolder()), outputFolder);
     }
@@ -326,7 +323,7 @@ class TestTForm1 : public QObject {
     void failureInAHandlerIsShownAndTheLoopGoesOn() {
         FailingObject failing;
         QString caption, text;
-        tamvero::testing::AnswerWhenModal(nullptr, [&](QWidget* box) {
+        tamvero::test::AnswerWhenModal(nullptr, [&](QWidget* box) {
             caption = box->windowTitle();
             text = static_cast<QMessageBox*>(box)->text();
             QCOMPARE(static_cast<QMessageBox*>(box)->icon(), QMessageBox::Critical);
@@ -346,11 +343,11 @@ class TestTForm1 : public QObject {
         QVERIFY(form);
         QByteArray path = qgetenv("PATH");
         qputenv("PATH", QByteArray(folder_.Path().c_str()));  // no xdg-open to be found
-        QTest::mouseClick(form->WebLink, Qt::LeftButton);
+        QTest::mouseClick(Find<QLabel>(form, "WebLink"), Qt::LeftButton);
         qputenv("PATH", path);
         QVERIFY(form->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(form->WebLink->text(), QStringLiteral("www.example.org"));
+        QCOMPARE(Find<QLabel>(form, "WebLink")->text(), QStringLiteral("www.example.org"));
     }
 };
 

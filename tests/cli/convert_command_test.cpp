@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "run_program.h"
 #include "temp_folder.h"
 #include "wpl_document.h"
@@ -15,12 +17,12 @@
 namespace tamvero {
 namespace {
 
-using testing::ExpectedDocument;
-using testing::FileExists;
-using testing::ReadFile;
-using testing::RunProgram;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::ExpectedDocument;
+using test::FileExists;
+using test::ReadFile;
+using test::RunProgram;
+using test::TempFolder;
+using test::WriteFile;
 
 const std::string kProgram = TAMVERO_CONVERT_PATH;
 
@@ -43,6 +45,8 @@ struct NamingCase {
     std::vector<std::string> options;  // "@" stands for the folder
     std::string output;                // expected, inside the folder; empty: a name error
 };
+
+void PrintTo(const NamingCase& row, std::ostream* out) { *out << row.name; }
 
 struct ConvertCommandNamingTest : ::testing::TestWithParam<NamingCase> {};
 
@@ -79,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"OutputWithoutExtension", "a.m3u", {"-o", "@/out/x"}, ""},
                       NamingCase{"OutputWithTwoWpl", "a.m3u", {"-o", "@/out/x.wpl.wpl"}, ""},
                       NamingCase{"ExtensionOnlyInFolder", "list.m3u8/plain", {}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ConvertCommandTest, RefusesAMissingInputBeforeWritingAnything) {
     TempFolder folder;
@@ -144,7 +148,7 @@ TEST_P(SelfOverwritingBatchTest, IsRefusedWithNothingWritten) {
     WriteFile(folder / "sub/Mix.m3u", "b\n");
     WriteFile(folder / "real.m3u.wpl", "keep\n");
     ASSERT_EQ(::symlink("real.m3u.wpl", (folder / "link.m3u").c_str()), 0);
-    const std::vector<std::string> before = testing::FolderEntries(folder.Path());
+    const std::vector<std::string> before = test::FolderEntries(folder.Path());
     std::vector<std::string> arguments;
     for (const std::string& argument : GetParam().arguments)
         arguments.push_back(argument[0] == '@' ? folder.Path() + argument.substr(1) : argument);
@@ -152,15 +156,14 @@ TEST_P(SelfOverwritingBatchTest, IsRefusedWithNothingWritten) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(GetParam().named), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
-    EXPECT_EQ(testing::FolderEntries(folder.Path()), before);
-    EXPECT_TRUE(testing::FolderEntries(folder / "out").empty());
+    EXPECT_EQ(test::FolderEntries(folder.Path()), before);
+    EXPECT_TRUE(test::FolderEntries(folder / "out").empty());
     EXPECT_EQ(ReadFile(folder / "Mix.m3u"), "user's own\n");
     EXPECT_EQ(ReadFile(folder / "real.m3u.wpl"), "keep\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(ConvertCommand, SelfOverwritingBatchTest,
-                         ::testing::ValuesIn(kSelfOverwritingBatches),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(kSelfOverwritingBatches), test::CaseName());
 
 TEST(ConvertCommandTest, LockedInputLeavesTheDocumentAndSaysSo) {
     TempFolder folder;
@@ -178,8 +181,7 @@ TEST(ConvertCommandTest, LockedInputLeavesTheDocumentAndSaysSo) {
               std::string::npos)
         << result.err;
     EXPECT_EQ(result.out.find("Tracks converted"), std::string::npos) << result.out;
-    EXPECT_EQ(testing::FolderEntries(folder.Path()),
-              (std::vector<std::string>{"in.m3u", "keep.wpl"}));
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"in.m3u", "keep.wpl"}));
 }
 
 TEST(ConvertCommandTest, InputThatCannotBeLookedUpGivesTheSystemsReason) {
@@ -208,10 +210,10 @@ TEST(ConvertCommandTest, ClosedStandardOutputFinishesTheConversionAndStopsTheBat
     int pipeEnds[2];
     ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
     ::close(pipeEnds[0]);  // nobody reads: writes fail with EPIPE
-    pid_t pid = testing::StartProgram(kProgram, {folder / "a.m3u", folder / "b.m3u"}, pipeEnds[1],
-                                      folder / "err");
+    pid_t pid = test::StartProgram(kProgram, {folder / "a.m3u", folder / "b.m3u"}, pipeEnds[1],
+                                   folder / "err");
     ::close(pipeEnds[1]);
-    EXPECT_EQ(testing::WaitForProgram(pid), 1);
+    EXPECT_EQ(test::WaitForProgram(pid), 1);
     EXPECT_EQ(ReadFile(folder / "a.wpl"), ExpectedDocument("a", {"a"}));
     EXPECT_FALSE(FileExists(folder / "b.wpl"));
     EXPECT_NE(ReadFile(folder / "err").find("standard output: Broken pipe"), std::string::npos);
@@ -270,9 +272,9 @@ TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {
     WriteFile(folder / "All.m3u", "Music/here.mp3\n");
     EXPECT_EQ(RunProgram(kProgram, {"--check", folder / "All.m3u"}).exitCode, 0);
     // A failure wins over tracks not found.
-    EXPECT_EQ(RunProgram(kProgram, {"--check", "-o", folder / "no/x.wpl", folder / "Mix.m3u"})
-                  .exitCode,
-              1);
+    EXPECT_EQ(
+        RunProgram(kProgram, {"--check", "-o", folder / "no/x.wpl", folder / "Mix.m3u"}).exitCode,
+        1);
 }
 
 TEST(ConvertCommandTest, PathStyleOptionsAreChecked) {
@@ -286,7 +288,7 @@ TEST(ConvertCommandTest, PathStyleOptionsAreChecked) {
 TEST(ConvertCommandTest, HelpAndVersion) {
     auto version = RunProgram(kProgram, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "1.7.0.1\n");
+    EXPECT_EQ(version.out, TAMVERO_VERSION "\n");
     auto help = RunProgram(kProgram, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--prefix"), std::string::npos);

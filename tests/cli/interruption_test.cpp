@@ -15,10 +15,10 @@
 namespace tamvero {
 namespace {
 
-using testing::FolderEntries;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::FolderEntries;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
 const std::string kProgram = TAMVERO_CONVERT_PATH;
 
@@ -34,8 +34,8 @@ class InterruptionTest : public ::testing::Test {
 
     // Starts a conversion and waits until its new document is well under way.
     pid_t StartAndWaitForWriting() {
-        pid_t pid = testing::StartProgram(kProgram, {"-p", "/home/me/Music/", folder / "Mix.m3u8"},
-                                          -1, folder / "err");
+        pid_t pid = test::StartProgram(kProgram, {"-p", "/home/me/Music/", folder / "Mix.m3u8"}, -1,
+                                       folder / "err");
         const std::string temporary = folder / ".Mix.wpl.tamvero-tmp";
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (;;) {
@@ -57,14 +57,14 @@ class InterruptionTest : public ::testing::Test {
 TEST_F(InterruptionTest, KilledConversionLeavesTheOldDocument) {
     pid_t pid = StartAndWaitForWriting();
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
-    EXPECT_EQ(testing::WaitForProgram(pid), 128 + SIGKILL);
+    EXPECT_EQ(test::WaitForProgram(pid), 128 + SIGKILL);
     EXPECT_EQ(ReadFile(folder / "Mix.wpl"), kOldDocument);
     for (const std::string& name : FolderEntries(folder.Path()))
         EXPECT_TRUE(name == "Mix.m3u8" || name == "Mix.wpl" || name == "err" || name[0] == '.')
             << name;
 
     // The next conversion takes the place of what the killed one left.
-    auto result = testing::RunProgram(kProgram, {"--no-sync", folder / "Mix.m3u8"});
+    auto result = test::RunProgram(kProgram, {"--no-sync", folder / "Mix.m3u8"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(FolderEntries(folder.Path()),
               (std::vector<std::string>{"Mix.m3u", "Mix.m3u8", "Mix.wpl", "err"}));
@@ -74,7 +74,7 @@ TEST_F(InterruptionTest, TerminatedConversionLeavesNothingButTheOldDocument) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         pid_t pid = StartAndWaitForWriting();
         ASSERT_EQ(::kill(pid, signal), 0);
-        EXPECT_EQ(testing::WaitForProgram(pid), 128 + signal);
+        EXPECT_EQ(test::WaitForProgram(pid), 128 + signal);
         EXPECT_EQ(ReadFile(folder / "Mix.wpl"), kOldDocument);
         EXPECT_EQ(FolderEntries(folder.Path()),
                   (std::vector<std::string>{"Mix.m3u8", "Mix.wpl", "err"}))

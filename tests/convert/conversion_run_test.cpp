@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "case_name.h"
 #include "faulty_file_calls.h"
 #include "line_reader.h"
 #include "recording_observer.h"
@@ -18,14 +19,13 @@
 namespace tamvero {
 namespace {
 
-using testing::ExpectedDocument;
-using testing::FileExists;
-using testing::ReadFile;
-using testing::RecordingObserver;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::ExpectedDocument;
+using test::FileExists;
+using test::ReadFile;
+using test::RecordingObserver;
+using test::TempFolder;
+using test::WriteFile;
 
-const std::string kFooter = "</seq></body></smil>\r\n";
 
 struct RunCase {
     const char* name;
@@ -126,9 +126,9 @@ TEST_P(ConversionRunTest, WritesDocumentAndSideCopy) {
     const RunCase& run = GetParam();
     WriteFile(folder / "in.m3u8", run.input);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix, true, run.newPrefix,
-                   run.separator},
-                  observer);
+    ConversionRun(
+        {folder / "in.m3u8", folder / "List.wpl", run.prefix, true, run.newPrefix, run.separator},
+        observer);
     EXPECT_EQ(ReadFile(folder / "List.wpl"), ExpectedDocument("List", run.entries));
     EXPECT_EQ(ReadFile(folder / "List.m3u"), run.sideCopy);
     std::vector<std::int32_t> counts;
@@ -139,13 +139,15 @@ TEST_P(ConversionRunTest, WritesDocumentAndSideCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, ConversionRunTest, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct TitleCase {
     const char* name;
     std::string fileName;
     std::string title;
 };
+
+void PrintTo(const TitleCase& row, std::ostream* out) { *out << row.name; }
 
 struct DocumentTitleTest : ::testing::TestWithParam<TitleCase> {
     TempFolder folder;
@@ -166,12 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"BackslashAndColonAreName", "a\\b:c.wpl", "a\\b:c"},
                       TitleCase{"Markup", "<\"x\">.wpl", "&lt;&quot;x&quot;&gt;"},
                       TitleCase{"Windows1252", "Bj\xF8rn.wpl", "Bj\xC3\xB8rn"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ConversionRunOrderTest, SideCopyIsNamedAfterTheHeaderAndBeforeItIsCreated) {
     TempFolder folder;
     WriteFile(folder / "in.m3u8", "a\n");
-    struct Observer : testing::RecordingObserver {
+    struct Observer : test::RecordingObserver {
         std::string path;
         void SideCopyNamed(const std::string& name) override {
             document = ReadFile(path);  // still buffered: nothing on disk yet
@@ -204,7 +206,7 @@ TEST(ConversionRunFailureTest, MissingInputReplacesNothing) {
     EXPECT_TRUE(observer.unwritten[0].existed);
     EXPECT_EQ(observer.unwritten[1].path, folder / "x.m3u");
     EXPECT_FALSE(observer.unwritten[1].existed);
-    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"x.wpl"}));
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"x.wpl"}));
 }
 
 TEST(ConversionRunFailureTest, OutputThatIsTheInputLeavesItUntouched) {
@@ -270,8 +272,8 @@ TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
     for (int i = 0; i < 20; ++i) input += "track" + std::to_string(i) + ".mp3\r\n";
     WriteFile(folder / "in.m3u8", input);
     WriteFile(folder / "x.wpl", "old document");
-    testing::FaultyFileCalls calls;
-    calls.FailFrom(testing::Call::Read, 2, EIO);
+    test::FaultyFileCalls calls;
+    calls.FailFrom(test::Call::Read, 2, EIO);
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
@@ -280,8 +282,7 @@ TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].operation, FileOperation::Read);
     EXPECT_EQ(observer.unwritten.size(), 2u);
-    EXPECT_EQ(testing::FolderEntries(folder.Path()),
-              (std::vector<std::string>{"in.m3u8", "x.wpl"}));
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"in.m3u8", "x.wpl"}));
 }
 
 TEST(ConversionRunFailureTest, DiskFullForOneOutputKeepsItAndWritesTheOther) {
@@ -294,10 +295,10 @@ TEST(ConversionRunFailureTest, DiskFullForOneOutputKeepsItAndWritesTheOther) {
     WriteFile(folder / "in.m3u8", input);
     WriteFile(folder / "x.wpl", "old document");
     WriteFile(folder / "x.m3u", "old side copy");
-    testing::FaultyFileCalls calls;
+    test::FaultyFileCalls calls;
     // The side copy's lines are shorter: its blocks fill later. The fourth write is the
     // document's.
-    calls.FailNth(testing::Call::Write, 4, testing::FaultyFileCalls::Fault::Error, ENOSPC);
+    calls.FailNth(test::Call::Write, 4, test::FaultyFileCalls::Fault::Error, ENOSPC);
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
@@ -333,7 +334,8 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
     TempFolder folder;
     WriteFile(folder / "in.m3u8",
               "#EXTM3U\r\n/m/a.mp3\r\n/x/b.mp3\r\n/m/\xE2\x82\xAC.mp3\r\nc.mp3\r\n/m/\xC5\x81\r\n"
-              "last\x1a" "after");
+              "last\x1a"
+              "after");
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
     ASSERT_EQ(observer.findings.size(), 1u);
@@ -360,7 +362,11 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
              {"a\nb\n\x1a\x1a", 3, 1, false},
              {"a\rb\rc\r", 0, 0, true},
              // UTF-16: the bytes after the mark are the file's, not the decoded text's.
-             {std::string("\xFF\xFE" "a\0\r\0\n\0\x1a\0" "b\0", 12), 2, 2, false},
+             {std::string("\xFF\xFE"
+                          "a\0\r\0\n\0\x1a\0"
+                          "b\0",
+                          12),
+              2, 2, false},
          }) {
         WriteFile(folder / "in.m3u", input);
         RecordingObserver observer;

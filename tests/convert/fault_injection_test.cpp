@@ -17,14 +17,14 @@
 namespace tamvero {
 namespace {
 
-using testing::Call;
-using testing::CallName;
-using testing::FaultyFileCalls;
-using testing::FolderEntries;
-using testing::ReadFile;
-using testing::RecordingObserver;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::Call;
+using test::CallName;
+using test::FaultyFileCalls;
+using test::FolderEntries;
+using test::ReadFile;
+using test::RecordingObserver;
+using test::TempFolder;
+using test::WriteFile;
 
 std::string Input() {
     std::string text = "#EXTM3U\r\n";
@@ -62,7 +62,7 @@ class FaultInjectionTest : public ::testing::Test {
             ASSERT_TRUE(observer.failures.empty());
             document = ReadFile(runFolder + "/x.wpl");
             sideCopy = ReadFile(runFolder + "/x.m3u");
-            for (Call kind : testing::kEveryCall) {
+            for (Call kind : test::kEveryCall) {
                 for (std::size_t n = 1; n <= counting.Count(kind); ++n) {
                     cases.push_back({kind, n, FaultyFileCalls::Fault::Error, exist});
                     if (kind == Call::Read || kind == Call::Write)
@@ -108,9 +108,9 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
 
         const std::string gotDocument = ReadFile(output), gotSideCopy = ReadFile(sideCopyPath);
         const bool documentOld =
-            fault.outputsExist ? gotDocument == "old document" : !testing::FileExists(output);
-        const bool sideCopyOld = fault.outputsExist ? gotSideCopy == "old side copy"
-                                                    : !testing::FileExists(sideCopyPath);
+            fault.outputsExist ? gotDocument == "old document" : !test::FileExists(output);
+        const bool sideCopyOld =
+            fault.outputsExist ? gotSideCopy == "old side copy" : !test::FileExists(sideCopyPath);
         EXPECT_TRUE(gotDocument == document || documentOld) << gotDocument;
         EXPECT_TRUE(gotSideCopy == sideCopy || sideCopyOld) << gotSideCopy;
         if (fault.outputsExist && gotDocument == document) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 
+#include "case_name.h"
 #include "conversion_run.h"
 #include "line_reader.h"
 #include "recording_observer.h"
@@ -17,13 +19,13 @@
 namespace tamvero {
 namespace {
 
-using testing::ExpectedDocument;
-using testing::FileExists;
-using testing::ReadFile;
-using testing::RecordingObserver;
-using testing::TempFolder;
-using testing::WplDocumentProblem;
-using testing::WriteFile;
+using test::ExpectedDocument;
+using test::FileExists;
+using test::ReadFile;
+using test::RecordingObserver;
+using test::TempFolder;
+using test::WplDocumentProblem;
+using test::WriteFile;
 
 std::size_t CountLines(const std::string& text) {
     std::size_t lines = 0;
@@ -45,6 +47,8 @@ struct HostileCase {
     std::string input;
     std::size_t inputLines;  // lines of the text, which the side copy keeps
 };
+
+void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.name; }
 
 std::string WithoutEndOfText(std::string bytes) {
     for (char& c : bytes)
@@ -80,7 +84,7 @@ TEST_P(HostileInputTest, GivesAWellFormedDocumentAndKeepsEveryLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileInputTest, ::testing::ValuesIn(kHostileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(HostileInputTest, RandomBinaryFiles) {
     TempFolder folder;
@@ -136,6 +140,8 @@ struct PathCase {
     std::string file;    // name of the input and, with .wpl, of the output
 };
 
+void PrintTo(const PathCase& row, std::ostream* out) { *out << row.name; }
+
 const PathCase kPathCases[] = {
     {"Spaces", "my music", "best of 2024"},
     {"QuotesAndMarkup", "\"quoted\" <dir>", "a 'b' \"c\" <d> & e"},
@@ -184,7 +190,7 @@ TEST_P(HostilePathTest, ConvertsAndTitlesWellFormed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostilePathTest, ::testing::ValuesIn(kPathCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(HostilePathTest, InputThatIsASymlinkToTheOutput) {
     TempFolder folder;

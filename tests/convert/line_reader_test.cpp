@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "faulty_file_calls.h"
 #include "line_writer.h"
 #include "temp_folder.h"
@@ -12,9 +14,9 @@
 namespace tamvero {
 namespace {
 
-using testing::FaultyFileCalls;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::FaultyFileCalls;
+using test::TempFolder;
+using test::WriteFile;
 
 std::vector<std::string> FullLines(const std::string& path, std::size_t blockSize) {
     LineReader reader(SystemFileCalls(), blockSize);
@@ -39,6 +41,8 @@ struct LineCase {
     std::vector<std::string> full;        // lines read with ReadFullLine
     std::vector<std::string> brief = {};  // lines read with ReadShortLine, when they differ
 };
+
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
 
 std::string Bytes(std::size_t count, char byte = 'a') { return std::string(count, byte); }
 
@@ -112,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(LineFiles, LineRuleTest,
                          ::testing::Combine(::testing::ValuesIn(kLineCases),
                                             ::testing::Values(kDefaultBlockSize,
                                                               std::size_t{64 * 1024})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_Block" +
-                                    std::to_string(std::get<1>(info.param));
+                         [](const auto& rule) {
+                             return std::string(std::get<0>(rule.param).name) + "_Block" +
+                                    std::to_string(std::get<1>(rule.param));
                          });
 
 // Block boundaries everywhere: every CR LF, CR and end-of-text mark falls on every offset.
@@ -152,13 +156,15 @@ TEST(LineReaderTest, OneReadPerBlockAndNoneAfterTheEnd) {
     reader.OpenForReading(folder / "f");
     while (!reader.AtEnd()) reader.ReadFullLine();
     EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(calls.Count(testing::Call::Read), 12u);  // 10 full blocks, 1 short, 1 empty
+    EXPECT_EQ(calls.Count(test::Call::Read), 12u);  // 10 full blocks, 1 short, 1 empty
 }
 
 struct UnopenableCase {
     const char* name;
     std::string (*make)(const TempFolder&);
 };
+
+void PrintTo(const UnopenableCase& row, std::ostream* out) { *out << row.name; }
 
 const UnopenableCase kUnopenable[] = {
     {"Missing", [](const TempFolder& f) { return f / "missing.m3u"; }},
@@ -189,13 +195,13 @@ TEST_P(UnopenableTest, ReadsAsEmptyAndRemembersWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineFiles, UnopenableTest, ::testing::ValuesIn(kUnopenable),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(LineReaderTest, FailedReadEndsTheLineThenAsksAgain) {
     TempFolder folder;
     WriteFile(folder / "f", Bytes(200) + "\nnext\n");
     FaultyFileCalls calls;
-    calls.FailNth(testing::Call::Read, 2);
+    calls.FailNth(test::Call::Read, 2);
     LineReader reader(calls);
     reader.OpenForReading(folder / "f");
     // The second block fails: the first line ends after the first block, and the skip that
@@ -279,7 +285,7 @@ TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
         EXPECT_EQ(writer.Failure()->kind, FailureKind::InUse);
     }
     EXPECT_EQ(reader.ReadFullLine(), "kept");
-    EXPECT_EQ(testing::ReadFile(folder / "in.m3u"), "kept\n");
+    EXPECT_EQ(test::ReadFile(folder / "in.m3u"), "kept\n");
 }
 
 // The units as UTF-16 bytes, with the byte-order mark in front.
@@ -341,8 +347,7 @@ TEST_P(Utf16Test, IsDecodedBelowTheLineRulesAtEveryBlockSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LineFiles, Utf16Test, ::testing::ValuesIn(kUtf16Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LineFiles, Utf16Test, ::testing::ValuesIn(kUtf16Cases), test::CaseName());
 
 TEST(Utf16Test, ShortLinesCountDecodedBytes) {
     TempFolder folder;

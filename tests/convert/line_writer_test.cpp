@@ -12,12 +12,12 @@
 namespace tamvero {
 namespace {
 
-using testing::Call;
-using testing::FaultyFileCalls;
-using testing::FileExists;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::Call;
+using test::FaultyFileCalls;
+using test::FileExists;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
 TEST(LineWriterTest, WritesEachLineWithCrLfByteForByte) {
     TempFolder folder;
@@ -53,7 +53,7 @@ TEST(LineWriterTest, ExistingFileStaysAsItWasUntilTheNewOneIsCommitted) {
     writer.CloseFile();
     EXPECT_TRUE(writer.Committed());
     EXPECT_EQ(ReadFile(folder / "out"), "new contents\r\n");
-    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
 }
 
 TEST(LineWriterTest, DiscardLeavesTheTargetAndNoNewFile) {
@@ -66,7 +66,7 @@ TEST(LineWriterTest, DiscardLeavesTheTargetAndNoNewFile) {
         writer.OpenForWriting(folder / "new");  // ignored: the writer is open
     }                                           // destroyed without CloseFile: discarded
     EXPECT_EQ(ReadFile(folder / "out"), "old contents\n");
-    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
 }
 
 TEST(LineWriterTest, ReplacesTheFileALinkLeadsToAndKeepsItsMode) {
@@ -191,7 +191,7 @@ TEST(LineWriterTest, FailedBlockStopsTheWritingAndCommitsNothing) {
     EXPECT_FALSE(writer.Committed());
     EXPECT_FALSE(writer.TargetChanged());
     EXPECT_EQ(ReadFile(folder / "out"), "old");
-    EXPECT_EQ(testing::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
     ASSERT_TRUE(writer.Failure());
     EXPECT_EQ(writer.Failure()->operation, FileOperation::Write);
     EXPECT_EQ(writer.Failure()->error, ENOSPC);

@@ -1,7 +1,9 @@
 #include "text_transforms.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "text_encoding.h"
@@ -15,7 +17,7 @@ struct TextCase {
     std::string out;
 };
 
-std::string Named(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
 
 struct EscapeAmpersandsTest : ::testing::TestWithParam<TextCase> {};
 
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Transforms, EscapeAmpersandsTest,
                                                     "d & Bl\xC3\xA5",
                                                     "R\xC3\xB8"
                                                     "d &amp; Bl\xC3\xA5"}),
-                         Named);
+                         test::CaseName());
 
 struct EscapeMarkupTest : ::testing::TestWithParam<TextCase> {};
 
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Transforms, EscapeMarkupTest,
                                            TextCase{"All", "<a \"b\">", "&lt;a &quot;b&quot;&gt;"},
                                            TextCase{"AmpersandAndApostropheKept", "&amp;'",
                                                     "&amp;'"}),
-                         Named);
+                         test::CaseName());
 
 struct Utf8ToLatin1Test : ::testing::TestWithParam<TextCase> {};
 
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"InvalidLeads", "\xF5\xFF\xFE", "???"},
                       TextCase{"Windows1252IsNotUtf8", "Bj\xF8rn", "Bj?rn"},
                       TextCase{"Nul", std::string("a\0b", 3), std::string("a\0b", 3)}),
-    Named);
+    test::CaseName());
 
 TEST(TextEncodingTest, DecodesFourByteSequenceAsSurrogatePair) {
     std::string text = "\xF0\x9F\x8E\xB5";
@@ -107,6 +109,8 @@ struct DocumentTextCase {
     bool valid;
     std::string asUtf8;  // what Windows1252ToUtf8 gives
 };
+
+void PrintTo(const DocumentTextCase& row, std::ostream* out) { *out << row.name; }
 
 struct Windows1252Test : ::testing::TestWithParam<DocumentTextCase> {};
 
@@ -128,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DocumentTextCase{"Overlong", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
                       DocumentTextCase{"Surrogate", "\xED\xA0\x80", false,
                                        "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct CountCase {
     std::int32_t count;

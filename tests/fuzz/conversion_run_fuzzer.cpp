@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string& document = calls.files["out/Mix & <Match>.wpl"];
     // A real XML parser reads it, and finds each entry exactly.
-    testing::ReadDocument read = testing::ReadWplDocument(document);
+    test::ReadDocument read = test::ReadWplDocument(document);
     if (!read.problem.empty()) std::abort();
     if (read.title != "Mix & <Match>") std::abort();
     if (read.sources.size() != static_cast<std::size_t>(observer.tracks)) std::abort();

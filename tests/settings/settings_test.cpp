@@ -7,28 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "temp_folder.h"
 
 namespace tamvero {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteFile;
+using test::TempFolder;
+using test::WriteFile;
 
 // Runs the test in a fresh current folder, as the window would start there.
 struct SettingsFolder : ::testing::Test {
-    void SetUp() override {
-        char buffer[PATH_MAX];
-        ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
-        previous = buffer;
-        ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
-    }
-    void TearDown() override { ASSERT_EQ(::chdir(previous.c_str()), 0); }
-
     TempFolder folder;
-    std::string previous;
+    test::WorkingFolder working{folder.Path()};
 };
 
 struct SettingsCase {
@@ -36,6 +30,8 @@ struct SettingsCase {
     std::string file;
     Settings expected;
 };
+
+void PrintTo(const SettingsCase& row, std::ostream* out) { *out << row.name; }
 
 std::string Bytes(std::size_t count, char byte) { return std::string(count, byte); }
 
@@ -77,7 +73,7 @@ TEST_P(SettingsFileTest, ReadsThePositionalValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsFileTest, ::testing::ValuesIn(kSettingsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct UnreadableSettingsTest : SettingsFolder {};
 

@@ -7,7 +7,7 @@
 
 #include "file_calls.h"
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 enum class Call {
     Open,
@@ -167,4 +167,4 @@ class FaultyFileCalls : public FileCalls {
     std::vector<Rule> rules_;
 };
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

@@ -6,7 +6,7 @@
 
 #include "conversion_run.h"
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 // Keeps every report of a run, in order.
 class RecordingObserver : public RunObserver {
@@ -26,4 +26,4 @@ class RecordingObserver : public RunObserver {
     std::vector<RunFindings> findings;
 };
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

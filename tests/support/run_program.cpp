@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                    int outputFd, const std::string& errorPath) {
@@ -52,4 +52,4 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     return result;
 }
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

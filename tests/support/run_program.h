@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 struct ProgramResult {
     int exitCode = -1;
@@ -24,4 +24,4 @@ pid_t StartProgram(const std::string& program, const std::vector<std::string>& a
 // Waits for the process to end; gives its exit code, or 128 + the signal that ended it.
 int WaitForProgram(pid_t pid);
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

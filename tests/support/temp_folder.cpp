@@ -10,7 +10,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 TempFolder::TempFolder() {
     const char* base = std::getenv("TMPDIR");
@@ -49,6 +49,14 @@ bool FileExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+WorkingFolder::WorkingFolder(const std::string& folder) {
+    previous_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder);
+}
+
+// Going back may fail only if the first folder is gone; nothing is left to do then.
+WorkingFolder::~WorkingFolder() { ::chdir(previous_.c_str()); }
+
 std::vector<std::string> FolderEntries(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -57,4 +65,4 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
     return names;
 }
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

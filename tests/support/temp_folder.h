@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -21,6 +21,18 @@ class TempFolder {
     std::string path_;
 };
 
+// Makes `folder` the current folder for as long as it lives, then goes back.
+class WorkingFolder {
+  public:
+    explicit WorkingFolder(const std::string& folder);
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  private:
+    std::string previous_;
+};
+
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 // Writes the bytes as the whole file.
@@ -29,4 +41,4 @@ bool FileExists(const std::string& path);
 // The names in a folder, hidden ones included, sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

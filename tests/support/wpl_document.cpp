@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string WplDocumentProblem(std::string_view document, std::size_t& entries) 
     return read.problem;
 }
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test

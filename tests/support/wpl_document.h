@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tamvero::testing {
+namespace tamvero::test {
 
 // The document this system writes for the title and the entry texts, as they stand.
 std::string ExpectedDocument(const std::string& title, const std::vector<std::string>& entries);
@@ -24,4 +24,4 @@ ReadDocument ReadWplDocument(std::string_view document);
 // The problem of ReadWplDocument, with `entries` set to the number of media elements.
 std::string WplDocumentProblem(std::string_view document, std::size_t& entries);
 
-}  // namespace tamvero::testing
+}  // namespace tamvero::test
