@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     const QString output = QFile::decodeName(QByteArray::fromStdString(folder + "/Library.wpl"));
     // Timed from the save dialog's answer to the end of the command.
-    QObject::connect(Find<QFileDialog>(&form, "Lagrefil"), &QDialog::finished, [&] { timer.restart(); });
+    QObject::connect(Find<QFileDialog>(&form, "Lagrefil"), &QDialog::finished,
+                     [&] { timer.restart(); });
     double command = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         ::unlink((folder + "/Library.wpl").c_str());  // no question about replacing it

@@ -20,11 +20,11 @@
 #include "wpl_document.h"
 
 using tamvero::TForm1;
-using tamvero::test::Find;
 using tamvero::test::AnswerWhen;
 using tamvero::test::AnswerWhenModal;
 using tamvero::test::Cancel;
 using tamvero::test::ExpectedDocument;
+using tamvero::test::Find;
 using tamvero::test::NameField;
 using tamvero::test::ReadFile;
 using tamvero::test::TempFolder;
@@ -279,7 +279,8 @@ class TestConvertCommand : public QObject {
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u", "x\n");
         AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [this](QWidget* dialog) {
-            Find<QFileDialog>(form_.get(), "VelgeFiler")->selectNameFilter(QStringLiteral("All files (*)"));
+            Find<QFileDialog>(form_.get(), "VelgeFiler")
+                ->selectNameFilter(QStringLiteral("All files (*)"));
             TypeAndAccept(dialog, Q(in_ + "/a.m3u"));
         });
         AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), Cancel);
@@ -356,7 +357,8 @@ class TestConvertCommand : public QObject {
     void filterChosenInACancelledDialogIsForgotten() {
         QVERIFY(StartWindow());
         AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [this](QWidget* dialog) {
-            Find<QFileDialog>(form_.get(), "VelgeFiler")->selectNameFilter(QStringLiteral("All files (*)"));
+            Find<QFileDialog>(form_.get(), "VelgeFiler")
+                ->selectNameFilter(QStringLiteral("All files (*)"));
             Cancel(dialog);
         });
         QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
@@ -458,7 +460,8 @@ class TestConvertCommand : public QObject {
         QTRY_COMPARE(OutputFiles(), (std::vector<std::string>{"a.wpl", "b.m3u", "b.wpl"}));
         QCOMPARE(proposals, (QStringList{QStringLiteral("a.wpl"), QStringLiteral("b.wpl")}));
         QCOMPARE(ReadFile(out_ + "/b.wpl"), ExpectedDocument("b", {"b.mp3"}));
-        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(in_ + "/b.m3u8"));  // the last one shows
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(),
+                 Q(in_ + "/b.m3u8"));  // the last one shows
 
         // A cancelled save dialog ends the rest; a URL that is no local file is not taken.
         QMimeData remote;

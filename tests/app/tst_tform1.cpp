@@ -174,7 +174,7 @@ class TestTForm1 : public QObject {
             QVERIFY2(width <= label->width(), qPrintable(label->objectName()));
         }
         for (QPushButton* button :
-             {static_cast<QPushButton*>(Find<QPushButton>(form, "Start")), static_cast<QPushButton*>(Find<QPushButton>(form, "Avslutt"))}) {
+             {Find<QPushButton>(form, "Start"), Find<QPushButton>(form, "Avslutt")}) {
             int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
             QVERIFY2(width + 12 <= button->width(), qPrintable(button->objectName()));
         }
@@ -183,7 +183,8 @@ class TestTForm1 : public QObject {
     void colours() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QCOMPARE(Find<QLabel>(form, "WebLink")->palette().color(QPalette::WindowText), QColor(32, 32, 255));
+        QCOMPARE(Find<QLabel>(form, "WebLink")->palette().color(QPalette::WindowText),
+                 QColor(32, 32, 255));
         QCOMPARE(form->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
         QCOMPARE(Find<QLabel>(form, "Label1")->palette().color(QPalette::WindowText),
@@ -247,7 +248,8 @@ class TestTForm1 : public QObject {
         TForm1* form = StartWindow();
         QVERIFY(form);
         Find<QLineEdit>(form, "AbsPath")->setFocus();
-        QTimer::singleShot(0, [form] { QTest::keyClick(Find<QLineEdit>(form, "AbsPath"), Qt::Key_Escape); });
+        QTimer::singleShot(
+            0, [form] { QTest::keyClick(Find<QLineEdit>(form, "AbsPath"), Qt::Key_Escape); });
         QVERIFY(LoopEnds());
     }
 

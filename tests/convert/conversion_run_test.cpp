@@ -26,7 +26,6 @@ using test::RecordingObserver;
 using test::TempFolder;
 using test::WriteFile;
 
-
 struct RunCase {
     const char* name;
     std::string input;
