@@ -12,9 +12,10 @@ here=$(dirname "$0")
 folder=$(mktemp -d "${TMPDIR:-/tmp}/tamvero-process-XXXXXX")
 trap 'rm -rf "$folder"' EXIT
 "$generate" "$folder/Library.m3u8" "$tracks"
-prefix=/home/me/Music/
+# No prefix: every entry is written as it stands, the heaviest case.
+prefix=
 # The converter's own block size.
-block=$((64 * 1024))
+block=$((256 * 1024))
 
 # Median wall time, in seconds, of five runs of the command.
 median() {
@@ -36,17 +37,17 @@ floor() {  # floor SYNC: read the input, write the two outputs' bytes, in the co
     dd if=/dev/zero of="$folder/floor.m3u" bs="$block" count="$copyBlocks" $sync status=none
 }
 
-"$convert" -q -p "$prefix" "$folder/Library.m3u8"
+"$convert" -q "$folder/Library.m3u8"
 wplBlocks=$((($(stat -c %s "$folder/Library.wpl") + block - 1) / block))
 copyBlocks=$((($(stat -c %s "$folder/Library.m3u") + block - 1) / block))
 echo "input: $tracks tracks, $(($(stat -c %s "$folder/Library.m3u8") / 1000000)) MB"
 
-fast=$(median "$convert" -q --no-sync -p "$prefix" "$folder/Library.m3u8")
-synced=$(median "$convert" -q -p "$prefix" "$folder/Library.m3u8")
+fast=$(median "$convert" -q --no-sync "$folder/Library.m3u8")
+synced=$(median "$convert" -q "$folder/Library.m3u8")
 floorFast=$(median floor "")
 floorSynced=$(median floor conv=fsync)
-python=$(median python3 "$here/convert_playlist.py" "$folder/Library.m3u8" "$folder/Python.wpl" "$prefix")
-peak=$( { /usr/bin/time -f %M "$convert" -q --no-sync -p "$prefix" "$folder/Library.m3u8"; } 2>&1 | tail -n 1)
+python=$(median python3 "$here/convert_playlist.py" "$folder/Library.m3u8" "$folder/Python.wpl" "")
+peak=$( { /usr/bin/time -f %M "$convert" -q --no-sync "$folder/Library.m3u8"; } 2>&1 | tail -n 1)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "tamvero-convert --no-sync: $(ratio "$fast" "$floorFast") x its floor without syncs"

@@ -27,8 +27,9 @@ constexpr int kUsageError = 2;
 constexpr int kTracksMissing = 3;
 // How many of the tracks not found are named.
 constexpr std::size_t kMissingShown = 10;
-// Not bound by the window's blocks: large blocks keep the system calls out of the way.
-constexpr std::size_t kBlockSize = 64 * 1024;
+// Not bound by the window's blocks: 64 KiB, 256 KiB and 1 MiB measured alike, 256 KiB a little
+// ahead.
+constexpr std::size_t kBlockSize = 256 * 1024;
 
 void Complain(const std::string& message) {
     std::string line = "tamvero-convert: " + message + "\n";

@@ -24,51 +24,32 @@ constexpr std::string_view kEntryStart = "<media src=\"";
 constexpr std::string_view kEntryEnd = "\"/>";
 constexpr std::string_view kFooter = "</seq></body></smil>";
 
-// Text that must be rewritten is rewritten a piece at a time, so that even the longest line
-// costs only a piece's worth of memory, whatever it grows to.
+// Text not in UTF-8 is taken a piece at a time, so that even the longest line costs only a
+// piece's worth of memory.
 constexpr std::size_t kPiece = 64 * 1024;
 
-// Where the next piece of `text` may begin: within kPiece bytes, and for UTF-8 text at the
-// start of a character, so that no character is split.
-std::size_t PieceLength(std::string_view text, bool isUtf8) {
-    if (text.size() <= kPiece) return text.size();
-    std::size_t length = kPiece;
-    auto continues = [&](std::size_t at) {
-        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-    };
-    if (isUtf8)
-        while (continues(length)) --length;
-    return length;
-}
-
 // Writes text into the document's current line: bytes that are not UTF-8 are taken as the
-// Windows code page such playlists were saved in, markup is escaped and the text made fit for
-// XML. The common text, with nothing to rewrite, is written as it is.
-void WriteDocumentText(LineWriter& document, std::string_view text, std::string& work) {
-    const bool isUtf8 = IsValidUtf8(text);
-    if (isUtf8 && !NeedsDocumentEscapes(text)) {
-        document.Append(text);
+// Windows code page such playlists were saved in, and the text is escaped and made fit for
+// XML. The common text, with nothing to rewrite, goes to the document as one piece.
+void WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
+                       std::string& work) {
+    auto append = [&](std::string_view piece) { document.Append(piece); };
+    if (scan.utf8) {
+        AppendDocumentText(text, true, append);
         return;
     }
-    while (!text.empty()) {
-        std::string_view piece = text.substr(0, PieceLength(text, isUtf8));
-        text.remove_prefix(piece.size());
-        if (isUtf8)
-            work.assign(piece);
-        else
-            work = Windows1252ToUtf8(piece);
-        EscapeAmpersands(work);
-        EscapeMarkup(work);
-        MakeXmlSafe(work);
-        document.Append(work);
+    for (std::size_t at = 0; at < text.size(); at += kPiece) {
+        work = Windows1252ToUtf8(text.substr(at, kPiece));
+        AppendDocumentText(work, true, append);
     }
     // A buffer that grew for one long text gives its memory back.
-    if (work.capacity() > 2 * kPiece) std::string().swap(work);
+    if (work.capacity() > 4 * kPiece) std::string().swap(work);
 }
 
-void MediaEntry(LineWriter& document, std::string_view entry, std::string& work) {
+void MediaEntry(LineWriter& document, std::string_view entry, const TextScan& scan,
+                std::string& work) {
     document.Append(kEntryStart);
-    WriteDocumentText(document, entry, work);
+    WriteDocumentText(document, entry, scan, work);
     document.Append(kEntryEnd);
     document.EndLine();
 }
@@ -134,7 +115,10 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     std::string work;
     files.document.WriteLine(kHeader);
     files.document.Append(kTitleStart);
-    WriteDocumentText(files.document, DocumentTitle(parameters.OutputPath), work);
+    std::string title(DocumentTitle(parameters.OutputPath));
+    if (!IsValidUtf8(title)) title = Windows1252ToUtf8(title);
+    EscapeAmpersands(title);
+    AppendDocumentText(title, false, [&](std::string_view piece) { files.document.Append(piece); });
     files.document.Append(kTitleEnd);
     files.document.EndLine();
 
@@ -150,23 +134,31 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     std::string line, sideCopyLine, target;
     while (!files.input.AtEnd()) {
         Release(line);
-        files.input.ReadFullLineInto(line);
-        std::string_view text = line;
+        std::string_view text = files.input.ReadFullLineView(line);
         const bool prefixRemoved = RemovePrefix(text, parameters.Prefix);
         // An empty line names no file: it is passed over like a comment.
         const bool entry = !text.empty() && text.front() != '#';
+        const std::string_view forTarget =
+            entry ? ForTarget(text, prefixRemoved, parameters, target) : std::string_view();
+        const TextScan scan = entry ? ScanText(forTarget) : TextScan{};
         if (parameters.WantSideCopy) {
-            if (Utf8ToLatin1(SideCopyText(text, entry, prefixRemoved, parameters, target),
-                             sideCopyLine))
-                Note(findings.lossyLines, findings.firstLossyLine, files.input.LinesRead());
-            files.sideCopy.WriteLine(sideCopyLine);
-            Release(sideCopyLine);
+            const std::string_view copied =
+                entry ? forTarget : SideCopyText(text, false, prefixRemoved, parameters, target);
+            if (entry ? scan.ascii : AsciiPrefixLength(copied) == copied.size()) {
+                // ASCII is the same in ISO-8859-1: written as it is.
+                files.sideCopy.WriteLine(copied);
+            } else {
+                if (Utf8ToLatin1(copied, sideCopyLine))
+                    Note(findings.lossyLines, findings.firstLossyLine, files.input.LinesRead());
+                files.sideCopy.WriteLine(sideCopyLine);
+                Release(sideCopyLine);
+            }
         }
         if (!entry) continue;
         if (!parameters.Prefix.empty() && !prefixRemoved)
             Note(findings.unprefixedEntries, findings.firstUnprefixedLine, files.input.LinesRead());
         observer.EntryFound(text);
-        MediaEntry(files.document, ForTarget(text, prefixRemoved, parameters, target), work);
+        MediaEntry(files.document, forTarget, scan, work);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);

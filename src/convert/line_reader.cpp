@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
+#include "byte_scan.h"
 #include "locked_open.h"
 
 namespace tamvero {
@@ -28,6 +30,19 @@ const char* FindStop(const char* from, const char* to) {
     const char* limit = lineFeed ? lineFeed : to;
     const char* endOfText = Find(from, limit, kEndOfText);
     return endOfText ? endOfText : limit;
+}
+
+// The first LF, CR or end-of-text mark in [from, to), or `to`: in one pass, the line's end and
+// whether anything before it needs the line rules' care.
+const char* FindLineStop(const char* from, const char* to) {
+    const std::size_t size = static_cast<std::size_t>(to - from);
+    std::size_t at = SkipPlainBlocks(from, 0, size, [](auto block) {
+        return (block == kLineFeed) | (block == kCarriageReturn) | (block == kEndOfText);
+    });
+    for (; at < size; ++at)
+        if (from[at] == kLineFeed || from[at] == kCarriageReturn || from[at] == kEndOfText)
+            return from + at;
+    return to;
 }
 
 }  // namespace
@@ -267,6 +282,28 @@ std::string LineReader::ReadFullLine() {
 }
 
 void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, kLongestLine + 1); }
+
+std::string_view LineReader::ReadFullLineView(std::string& storage) {
+    if (fd_ >= 0 && !markPending_ && markStart_.empty() && position_ < valid_) {
+        const char* start = block_.data() + position_;
+        const char* end = block_.data() + valid_;
+        const char* stop = FindLineStop(start, end);
+        // A line ended by LF or CR LF in this block, with no other CR and no mark before it.
+        const char* next = nullptr;
+        if (stop != end && *stop == kLineFeed)
+            next = stop + 1;
+        else if (end - stop >= 2 && stop[0] == kCarriageReturn && stop[1] == kLineFeed)
+            next = stop + 2;
+        if (next) {
+            ++linesRead_;
+            lastEndedByLineFeed_ = true;
+            position_ = static_cast<std::size_t>(next - block_.data());
+            return std::string_view(start, static_cast<std::size_t>(stop - start));
+        }
+    }
+    ReadFullLineInto(storage);
+    return storage;
+}
 
 void LineReader::CloseFile() {
     if (fd_ < 0) return;

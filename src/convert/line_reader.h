@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "block_size.h"
@@ -42,6 +43,9 @@ class LineReader {
     std::string ReadFullLine();
     // Same as ReadFullLine, into `line`, reusing its storage.
     void ReadFullLineInto(std::string& line);
+    // Same as ReadFullLine, as a view that lasts until the next read: into the block when the
+    // line lies within it, as nearly every line does, else into `storage`.
+    std::string_view ReadFullLineView(std::string& storage);
     // Closes the file if it is open.
     void CloseFile();
 

@@ -1,7 +1,9 @@
 #include "text_transforms.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "byte_scan.h"
 #include "text_encoding.h"
 
 namespace tamvero {
@@ -17,58 +19,27 @@ std::string& Scratch() {
     return scratch;
 }
 
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-// The controls that XML 1.0 cannot hold, in any form.
-constexpr bool IsForbiddenControl(unsigned char byte) {
-    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
-}
-
-// U+FFFE or U+FFFF, which XML 1.0 cannot hold either, at the start of `text`.
-bool IsNonCharacterAt(std::string_view text, std::size_t at) {
-    return text.size() - at >= 3 && text[at] == '\xEF' && text[at + 1] == '\xBF' &&
-           (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
+// The bytes AppendDocumentText looks at: markup, the controls, and the lead of U+FFFE/U+FFFF.
+constexpr bool IsSpecial(unsigned char byte) {
+    return byte == '&' || byte == '<' || byte == '>' || byte == '"' || byte < 0x20 || byte == 0xEF;
 }
 
 }  // namespace
 
-void MakeXmlSafe(std::string& text) {
-    if (!NeedsDocumentEscapes(text)) return;
-    std::string& safe = Scratch();
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        unsigned char byte = static_cast<unsigned char>(text[at]);
-        if (byte == '\t') {
-            safe += "&#9;";
-        } else if (IsForbiddenControl(byte)) {
-            safe += kReplacementCharacter;
-        } else if (IsNonCharacterAt(text, at)) {
-            safe += kReplacementCharacter;
-            at += 2;
-        } else {
-            safe += static_cast<char>(byte);
-        }
-    }
-    text.swap(safe);
+std::size_t NextSpecialByte(std::string_view text, std::size_t from) {
+    std::size_t at = SkipPlainBlocks(text.data(), from, text.size(), [](auto block) {
+        return (block < 0x20) | (block == '&') | (block == '<') | (block == '>') | (block == '"') |
+               (block == 0xEF);
+    });
+    for (; at < text.size(); ++at)
+        if (IsSpecial(static_cast<unsigned char>(text[at]))) return at;
+    return text.size();
 }
 
-bool NeedsDocumentEscapes(std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        unsigned char byte = static_cast<unsigned char>(text[at]);
-        switch (byte) {
-            case '&':
-            case '<':
-            case '>':
-            case '"':
-            case '\t':
-                return true;
-            case 0xEF:
-                if (IsNonCharacterAt(text, at)) return true;
-                break;
-            default:
-                if (IsForbiddenControl(byte)) return true;
-        }
-    }
-    return false;
+TextScan ScanText(std::string_view text) {
+    const std::size_t ascii = AsciiPrefixLength(text);
+    if (ascii == text.size()) return {true, true};
+    return {false, IsValidUtf8(text.substr(ascii))};
 }
 
 void EscapeAmpersands(std::string& text) {
@@ -81,28 +52,6 @@ void EscapeAmpersands(std::string& text) {
         from = next + 1;
     }
     escaped.append(text, from);
-    text.swap(escaped);
-}
-
-void EscapeMarkup(std::string& text) {
-    auto holds = [&](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
-    if (!holds('<') && !holds('>') && !holds('"')) return;
-    std::string& escaped = Scratch();
-    for (char c : text) {
-        switch (c) {
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
     text.swap(escaped);
 }
 

@@ -9,16 +9,23 @@ namespace tamvero {
 // Replaces every "&" by "&amp;", an "&" that begins an entity included.
 void EscapeAmpersands(std::string& text);
 
-// Replaces "<", ">" and '"' by their entities. Run after EscapeAmpersands: it leaves "&" alone.
-void EscapeMarkup(std::string& text);
+// What a run asks of a text before it writes it: all ASCII, and well-formed UTF-8.
+struct TextScan {
+    bool ascii;
+    bool utf8;
+};
+TextScan ScanText(std::string_view text);
 
-// Makes UTF-8 text fit for XML 1.0: a TAB becomes "&#9;" (a reader would turn it into a blank
-// in an attribute), and each character XML cannot hold at all becomes U+FFFD. Run after the
-// escapes: it leaves "&" alone.
-void MakeXmlSafe(std::string& text);
+// Where the next byte at or after `from` is that AppendDocumentText may have to rewrite, or the
+// text's size. Eight bytes at a time: most text holds none.
+std::size_t NextSpecialByte(std::string_view text, std::size_t from);
 
-// True when UTF-8 text needs one of the three transforms above to stand in a document.
-bool NeedsDocumentEscapes(std::string_view text);
+// Hands UTF-8 text to `append`, piece by piece, as a document's text: "&" (unless the caller
+// escaped the ampersands already), "<", ">" and '"' as their entities, a TAB as "&#9;" (a reader
+// would turn it into a blank in an attribute) and each character XML 1.0 cannot hold as U+FFFD.
+// Every other byte passes as it is.
+template <typename Append>
+void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append);
 
 // UTF-8 text as ISO-8859-1; a character that ISO-8859-1 lacks becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
@@ -27,5 +34,50 @@ bool Utf8ToLatin1(std::string_view text, std::string& latin1);
 
 // The count in decimal, at most its first 9 characters.
 std::string CountText(std::int32_t count);
+
+template <typename Append>
+void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append) {
+    std::size_t from = 0;
+    auto replace = [&](std::size_t at, std::size_t length, std::string_view with) {
+        if (at > from) append(text.substr(from, at - from));
+        append(with);
+        from = at + length;
+    };
+    for (std::size_t at = NextSpecialByte(text, 0); at < text.size();
+         at = NextSpecialByte(text, at + 1)) {
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        switch (byte) {
+            case '&':
+                if (escapeAmpersands) replace(at, 1, "&amp;");
+                break;
+            case '<':
+                replace(at, 1, "&lt;");
+                break;
+            case '>':
+                replace(at, 1, "&gt;");
+                break;
+            case '"':
+                replace(at, 1, "&quot;");
+                break;
+            case '\t':
+                replace(at, 1, "&#9;");
+                break;
+            case '\n':
+            case '\r':
+                break;
+            case 0xEF:
+                // U+FFFE and U+FFFF, the two non-characters XML cannot hold.
+                if (text.size() - at >= 3 && text[at + 1] == '\xBF' &&
+                    (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
+                    replace(at, 3, "\xEF\xBF\xBD");
+                    at += 2;
+                }
+                break;
+            default:
+                if (byte < 0x20) replace(at, 1, "\xEF\xBF\xBD");
+        }
+    }
+    if (from < text.size()) append(text.substr(from));
+}
 
 }  // namespace tamvero

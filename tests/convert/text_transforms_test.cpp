@@ -41,20 +41,53 @@ INSTANTIATE_TEST_SUITE_P(Transforms, EscapeAmpersandsTest,
                                                     "d &amp; Bl\xC3\xA5"}),
                          test::CaseName());
 
-struct EscapeMarkupTest : ::testing::TestWithParam<TextCase> {};
+// The document's escapes in one pass, and the scan that tells whether any is needed.
+struct DocumentEscapeCase {
+    const char* name;
+    std::string in;
+    std::string out;  // with the ampersands escaped too
+    bool ascii;
+    bool utf8;
+};
 
-TEST_P(EscapeMarkupTest, EscapesAngleBracketsAndQuotes) {
-    std::string text = GetParam().in;
-    EscapeMarkup(text);
-    EXPECT_EQ(text, GetParam().out);
+void PrintTo(const DocumentEscapeCase& row, std::ostream* out) { *out << row.name; }
+
+struct DocumentEscapeTest : ::testing::TestWithParam<DocumentEscapeCase> {};
+
+TEST_P(DocumentEscapeTest, EscapesMarkupAndMakesTextFitForXml) {
+    const DocumentEscapeCase& row = GetParam();
+    std::string escaped;
+    AppendDocumentText(row.in, true, [&](std::string_view piece) { escaped += piece; });
+    EXPECT_EQ(escaped, row.out);
+    // Longer texts reach the eight-byte words of the scans, at every offset.
+    for (std::size_t pad = 0; pad < 9; ++pad) {
+        const std::string padded = std::string(pad, 'x') + row.in + std::string(9, 'y');
+        const TextScan scan = ScanText(padded);
+        EXPECT_EQ(scan.ascii, row.ascii) << pad;
+        EXPECT_EQ(scan.utf8, row.utf8) << pad;
+        std::string again;
+        AppendDocumentText(padded, true, [&](std::string_view piece) { again += piece; });
+        EXPECT_EQ(again, std::string(pad, 'x') + row.out + std::string(9, 'y')) << pad;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Transforms, EscapeMarkupTest,
-                         ::testing::Values(TextCase{"Plain", "a/b c", "a/b c"},
-                                           TextCase{"All", "<a \"b\">", "&lt;a &quot;b&quot;&gt;"},
-                                           TextCase{"AmpersandAndApostropheKept", "&amp;'",
-                                                    "&amp;'"}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, DocumentEscapeTest,
+    ::testing::Values(
+        DocumentEscapeCase{"Plain", "a/b c.mp3", "a/b c.mp3", true, true},
+        DocumentEscapeCase{"Markup", "<a \"b\"> & c", "&lt;a &quot;b&quot;&gt; &amp; c", true,
+                           true},
+        DocumentEscapeCase{"EntityIsEscapedAgain", "&amp;'", "&amp;amp;'", true, true},
+        DocumentEscapeCase{"TabAndControls", std::string("\t\x01\x1f\x7f\0", 5),
+                           "&#9;\xEF\xBF\xBD\xEF\xBF\xBD\x7f\xEF\xBF\xBD", true, true},
+        DocumentEscapeCase{"LineEndsStand", "a\rb\nc", "a\rb\nc", true, true},
+        DocumentEscapeCase{"NonCharacters", "\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD",
+                           "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", false, true},
+        DocumentEscapeCase{"LettersPass", "Bl\xC3\xA5 \xE2\x82\xAC", "Bl\xC3\xA5 \xE2\x82\xAC",
+                           false, true},
+        DocumentEscapeCase{"MarkupAfterLetters", "\xC3\xA5<", "\xC3\xA5&lt;", false, true},
+        DocumentEscapeCase{"NotUtf8", "\xE9", "\xE9", false, false}),
+    test::CaseName());
 
 struct Utf8ToLatin1Test : ::testing::TestWithParam<TextCase> {};
 
