@@ -35,14 +35,9 @@ const char* FindStop(const char* from, const char* to) {
 // The first LF, CR or end-of-text mark in [from, to), or `to`: in one pass, the line's end and
 // whether anything before it needs the line rules' care.
 const char* FindLineStop(const char* from, const char* to) {
-    const std::size_t size = static_cast<std::size_t>(to - from);
-    std::size_t at = SkipPlainBlocks(from, 0, size, [](auto block) {
-        return (block == kLineFeed) | (block == kCarriageReturn) | (block == kEndOfText);
-    });
-    for (; at < size; ++at)
-        if (from[at] == kLineFeed || from[at] == kCarriageReturn || from[at] == kEndOfText)
-            return from + at;
-    return to;
+    return from + FindFirstByte(from, 0, static_cast<std::size_t>(to - from), [](auto bytes) {
+               return (bytes == kLineFeed) | (bytes == kCarriageReturn) | (bytes == kEndOfText);
+           });
 }
 
 }  // namespace

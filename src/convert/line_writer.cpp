@@ -158,7 +158,7 @@ void LineWriter::WriteOut(std::size_t count) {
     }
 }
 
-void LineWriter::Append(std::string_view bytes) {
+void LineWriter::AppendAcrossBlocks(std::string_view bytes) {
     if (fd_ < 0) return;
     while (!bytes.empty() && !broken_) {
         std::size_t take = std::min(bytes.size(), block_.size() - waiting_);

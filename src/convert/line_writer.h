@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -32,7 +33,15 @@ class LineWriter {
     // Adds the pieces' bytes one after another, as one line, and then CR LF.
     void WritePieces(std::initializer_list<std::string_view> pieces);
     // Adds bytes to the current line; EndLine ends it with CR LF.
-    void Append(std::string_view bytes);
+    void Append(std::string_view bytes) {
+        // Nearly always: the bytes fit in the block as it is.
+        if (bytes.size() < block_.size() - waiting_ && fd_ >= 0 && !broken_) {
+            std::memcpy(block_.data() + waiting_, bytes.data(), bytes.size());
+            waiting_ += bytes.size();
+            return;
+        }
+        AppendAcrossBlocks(bytes);
+    }
     void EndLine();
     // Writes out the bytes still waiting and commits: the new file is synced, put in the
     // target's place and the folder synced. A failure anywhere leaves the target as it was.
@@ -54,6 +63,7 @@ class LineWriter {
 
     bool CreateTemporary(const struct stat& existing);
     void KeepOwnerAndMode(int fd, const struct stat& existing);
+    void AppendAcrossBlocks(std::string_view bytes);
     void WriteOut(std::size_t count);
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
     void Release();

@@ -1,5 +1,7 @@
 #include "text_encoding.h"
 
+#include "byte_scan.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -171,15 +173,7 @@ std::size_t EncodeLatin1(std::u16string_view units, char* out) {
 }
 
 std::size_t AsciiPrefixLength(std::string_view bytes) {
-    std::size_t i = 0;
-    // Eight bytes at a time: playlists are mostly ASCII.
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        if (word & 0x8080808080808080u) break;
-    }
-    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
-    return i;
+    return FindFirstByte(bytes.data(), 0, bytes.size(), [](auto byte) { return byte >= 0x80; });
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -19,21 +19,14 @@ std::string& Scratch() {
     return scratch;
 }
 
-// The bytes AppendDocumentText looks at: markup, the controls, and the lead of U+FFFE/U+FFFF.
-constexpr bool IsSpecial(unsigned char byte) {
-    return byte == '&' || byte == '<' || byte == '>' || byte == '"' || byte < 0x20 || byte == 0xEF;
-}
-
 }  // namespace
 
 std::size_t NextSpecialByte(std::string_view text, std::size_t from) {
-    std::size_t at = SkipPlainBlocks(text.data(), from, text.size(), [](auto block) {
-        return (block < 0x20) | (block == '&') | (block == '<') | (block == '>') | (block == '"') |
-               (block == 0xEF);
+    // The bytes AppendDocumentText looks at: markup, the controls, the lead of U+FFFE/U+FFFF.
+    return FindFirstByte(text.data(), from, text.size(), [](auto bytes) {
+        return (bytes < 0x20) | (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') |
+               (bytes == 0xEF);
     });
-    for (; at < text.size(); ++at)
-        if (IsSpecial(static_cast<unsigned char>(text[at]))) return at;
-    return text.size();
 }
 
 TextScan ScanText(std::string_view text) {
