@@ -1,6 +1,7 @@
 // Converts a generated 1,000,000-track M3U8 with its side copy at the window's 128-byte blocks
-// and at tamvero-convert's 64 KiB blocks, each beside its floor: the same reads and writes in
-// the same blocks with no work between them. Each figure is the best of five rounds.
+// and at tamvero-convert's 256 KiB blocks, each beside its floor: the same reads and writes in
+// the same blocks with no work between them, synced as the run syncs. Each figure is the best of
+// five rounds.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,7 +41,8 @@ double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Reads the input and writes `outputBytes` to `output`, both in blocks, with nothing between.
+// Reads the input and writes `outputBytes` to `output`, both in blocks, with nothing between,
+// and syncs the output as the run syncs its own.
 double Floor(const std::string& input, const std::string& output, off_t outputBytes,
              std::size_t block) {
     std::vector<char> buffer(block, 'x');
@@ -51,6 +53,7 @@ double Floor(const std::string& input, const std::string& output, off_t outputBy
     }
     for (off_t left = outputBytes; left > 0; left -= static_cast<off_t>(block))
         if (::write(out, buffer.data(), std::min<off_t>(left, block)) < 0) break;
+    ::fsync(out);
     ::close(out);
     ::close(in);
     return Seconds(start);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     const double megabytes = static_cast<double>(FileSize(input)) / 1e6;
     std::printf("input: %zu tracks, %.1f MB\n", tracks, megabytes);
 
-    for (std::size_t block : {std::size_t{128}, std::size_t{64 * 1024}}) {
+    for (std::size_t block : {std::size_t{128}, std::size_t{256 * 1024}}) {
         NullObserver observer;
         double best = 1e9, floor = 1e9;
         for (int round = 0; round < 5; ++round) {

@@ -1,5 +1,6 @@
-// One playlist line of 1 MB up to 1 GB (or the largest size given in MB): the time should
-// grow linearly with the line and the peak memory track it, whatever the file around it.
+// One playlist line of 1 MiB up to the longest a playlist may hold, 16 MiB (or the largest size
+// given in MiB): the time should grow linearly with the line, and the peak memory stay below
+// three times it.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "conversion_run.h"
+#include "line_reader.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ void WriteLongLine(const std::string& path, std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t largestMb = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1024;
+    const std::size_t largestMb =
+        argc > 1 ? std::strtoul(argv[1], nullptr, 10) : kLongestLine >> 20;
     char folder[] = "/tmp/tamvero-long-line-XXXXXX";
     if (!::mkdtemp(folder)) return 1;
     const std::string input = std::string(folder) + "/long.m3u8";
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
         pid_t child = ::fork();
         if (child == 0) {
             NullObserver observer;
-            ConversionRun({input, output, "", true}, observer, {&SystemFileCalls(), 64 * 1024});
+            ConversionRun({input, output, "", true}, observer, {&SystemFileCalls(), 256 * 1024});
             std::_Exit(0);
         }
         int status = 0;

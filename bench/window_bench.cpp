@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
                      [&] { timer.restart(); });
     double command = 1e9;
     for (int round = 0; round < kRounds; ++round) {
-        ::unlink((folder + "/Library.wpl").c_str());  // no question about replacing it
+        // No question about replacing them.
+        ::unlink((folder + "/Library.wpl").c_str());
+        ::unlink((folder + "/Library.m3u").c_str());
         test::AnswerWhenModal(Find<QFileDialog>(&form, "VelgeFiler"), [&](QWidget* dialog) {
             test::TypeAndAccept(dialog, QFile::decodeName(QByteArray::fromStdString(input)));
         });
