@@ -34,6 +34,10 @@ constexpr std::size_t kPiece = 64 * 1024;
 void WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
                        std::string& work) {
     auto append = [&](std::string_view piece) { document.Append(piece); };
+    if (scan.plain) {
+        document.Append(text);
+        return;
+    }
     if (scan.utf8) {
         AppendDocumentText(text, true, append);
         return;

@@ -19,20 +19,30 @@ std::string& Scratch() {
     return scratch;
 }
 
+// The bytes AppendDocumentText looks at: markup, the controls, the lead of U+FFFE/U+FFFF. For
+// a vector of bytes or a single one.
+template <typename Bytes>
+auto SpecialBytes(Bytes bytes) {
+    return (bytes < 0x20) | (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') |
+           (bytes == 0xEF);
+}
+
 }  // namespace
 
 std::size_t NextSpecialByte(std::string_view text, std::size_t from) {
-    // The bytes AppendDocumentText looks at: markup, the controls, the lead of U+FFFE/U+FFFF.
-    return FindFirstByte(text.data(), from, text.size(), [](auto bytes) {
-        return (bytes < 0x20) | (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') |
-               (bytes == 0xEF);
-    });
+    return FindFirstByte(text.data(), from, text.size(),
+                         [](auto bytes) { return SpecialBytes(bytes); });
 }
 
 TextScan ScanText(std::string_view text) {
-    const std::size_t ascii = AsciiPrefixLength(text);
-    if (ascii == text.size()) return {true, true};
-    return {false, IsValidUtf8(text.substr(ascii))};
+    const std::size_t stop = FindFirstByte(text.data(), 0, text.size(), [](auto bytes) {
+        return (bytes >= 0x80) | SpecialBytes(bytes);
+    });
+    if (stop == text.size()) return {true, true, true};
+    // The rarer text: looked at again for what it holds.
+    const std::size_t ascii = stop + AsciiPrefixLength(text.substr(stop));
+    if (ascii == text.size()) return {true, true, false};
+    return {false, IsValidUtf8(text.substr(ascii)), false};
 }
 
 void EscapeAmpersands(std::string& text) {

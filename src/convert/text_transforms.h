@@ -9,10 +9,12 @@ namespace tamvero {
 // Replaces every "&" by "&amp;", an "&" that begins an entity included.
 void EscapeAmpersands(std::string& text);
 
-// What a run asks of a text before it writes it: all ASCII, and well-formed UTF-8.
+// What a run asks of a text before it writes it: all ASCII, well-formed UTF-8, and plain (all
+// ASCII with nothing AppendDocumentText would rewrite). One pass answers for the common text.
 struct TextScan {
     bool ascii;
     bool utf8;
+    bool plain;
 };
 TextScan ScanText(std::string_view text);
 

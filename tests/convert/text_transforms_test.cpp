@@ -65,6 +65,9 @@ TEST_P(DocumentEscapeTest, EscapesMarkupAndMakesTextFitForXml) {
         const TextScan scan = ScanText(padded);
         EXPECT_EQ(scan.ascii, row.ascii) << pad;
         EXPECT_EQ(scan.utf8, row.utf8) << pad;
+        EXPECT_EQ(scan.plain, row.ascii && row.in == row.out &&
+                                  row.in.find_first_of("\r\n") == std::string::npos)
+            << pad;
         std::string again;
         AppendDocumentText(padded, true, [&](std::string_view piece) { again += piece; });
         EXPECT_EQ(again, std::string(pad, 'x') + row.out + std::string(9, 'y')) << pad;
