@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMessageBox>
 
-#include "line_reader.h"
 #include "playlist_names.h"
 #include "tamvero_application.h"
 #include "text_transforms.h"
@@ -44,25 +43,6 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
 // Events other than input reach the window at most this often during a run.
 constexpr qint64 kEventInterval = 100;  // milliseconds
 
-QString Reason(const FileFailure& failure) {
-    switch (failure.kind) {
-        case FailureKind::System:
-            return QString::fromLocal8Bit(SystemReason(failure.error).c_str());
-        case FailureKind::InUse:
-            return failure.writing ? QStringLiteral(
-                                         "the file is in use by another conversion, "
-                                         "or is this conversion's own input")
-                                   : QStringLiteral("the file is being written by another program");
-        case FailureKind::NotRegularFile:
-            return QStringLiteral("it is not a regular file");
-        case FailureKind::LineTooLong:
-            return QStringLiteral("line %1 is longer than %2 MiB: this is not a playlist")
-                .arg(failure.line)
-                .arg(kLongestLine >> 20);
-    }
-    return QString();
-}
-
 QString Problem(const FileFailure& failure) {
     QString what;
     switch (failure.operation) {
@@ -92,7 +72,7 @@ QString Problem(const FileFailure& failure) {
             break;
     }
     return Display(failure.path) + QStringLiteral("\n    ") + what + QStringLiteral(": ") +
-           Reason(failure) + QStringLiteral(".");
+           QString::fromLocal8Bit(FailureReason(failure).c_str()) + QStringLiteral(".");
 }
 
 QString Unwritten(const UnwrittenOutput& output) {
@@ -110,9 +90,9 @@ void TForm1::KonverterFil() {
     if (commandRunning_) return;
     commandRunning_ = true;
     std::string input;
-    if (ChooseFile(VelgeFiler, inputFolder_ + "*.m3u*", input)) ConvertChosen(input);
+    const bool chosen = ChooseFile(VelgeFiler, inputFolder_ + "*.m3u*", input);
     commandRunning_ = false;
-    if (quitAfterRun_) AvsluttProg();
+    if (chosen) ConvertFiles({input});
 }
 
 void TForm1::ConvertFiles(const std::vector<std::string>& inputs) {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "line_reader.h"
 #include "text_encoding.h"
 
 namespace tamvero {
@@ -25,23 +24,6 @@ std::size_t SequenceLength(unsigned char lead) {
 }
 
 }  // namespace
-
-std::string FailureReason(const FileFailure& failure) {
-    switch (failure.kind) {
-        case FailureKind::System:
-            return SystemReason(failure.error);
-        case FailureKind::InUse:
-            return failure.writing ? "the file is in use by another conversion, or is this "
-                                     "conversion's own input"
-                                   : "the file is being written by another program";
-        case FailureKind::NotRegularFile:
-            return "not a regular file";
-        case FailureKind::LineTooLong:
-            return "line " + std::to_string(failure.line) + " is longer than " +
-                   std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
-    }
-    return SystemReason(failure.error);
-}
 
 std::string UnwrittenText(const UnwrittenOutput& output) {
     if (output.changed) return "was written only in part";

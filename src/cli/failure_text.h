@@ -7,9 +7,6 @@
 
 namespace tamvero {
 
-// Why the file failed, in words.
-std::string FailureReason(const FileFailure& failure);
-
 // What became of an output that was not written, to follow its path.
 std::string UnwrittenText(const UnwrittenOutput& output);
 

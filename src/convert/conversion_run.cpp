@@ -201,15 +201,17 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     RunFindings findings;
     try {
         Convert(parameters, observer, {input, document, sideCopy}, findings);
-    } catch (const std::bad_alloc&) {
-        unexpected = FileFailure{
-            parameters.InputPath, FileOperation::Read, FailureKind::System, ENOMEM, 0, false};
-    } catch (const std::length_error&) {
-        unexpected = FileFailure{
-            parameters.InputPath, FileOperation::Read, FailureKind::System, ENOMEM, 0, false};
-    } catch (const std::exception&) {
-        unexpected = FileFailure{
-            parameters.InputPath, FileOperation::Read, FailureKind::System, EIO, 0, false};
+    } catch (const std::exception& failure) {
+        // Memory that ran out for the line read (or a string that could not grow) is the
+        // input's failure; so is anything else that escapes.
+        const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) ||
+                            dynamic_cast<const std::length_error*>(&failure);
+        unexpected = FileFailure{parameters.InputPath,
+                                 FileOperation::Read,
+                                 FailureKind::System,
+                                 memory ? ENOMEM : EIO,
+                                 0,
+                                 false};
     }
     if (unexpected) {
         // Nothing of a run that could not finish replaces anything.

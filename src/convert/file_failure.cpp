@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "line_reader.h"
+
 namespace tamvero {
 
 const char* OperationName(FileOperation operation) {
@@ -30,6 +32,23 @@ std::string SystemReason(int error) {
     char buffer[256];
     // The GNU strerror_r returns the text, which may or may not live in the buffer.
     return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+std::string FailureReason(const FileFailure& failure) {
+    switch (failure.kind) {
+        case FailureKind::System:
+            return SystemReason(failure.error);
+        case FailureKind::InUse:
+            return failure.writing ? "the file is in use by another conversion, or is this "
+                                     "conversion's own input"
+                                   : "the file is being written by another program";
+        case FailureKind::NotRegularFile:
+            return "not a regular file";
+        case FailureKind::LineTooLong:
+            return "line " + std::to_string(failure.line) + " is longer than " +
+                   std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
+    }
+    return SystemReason(failure.error);
 }
 
 }  // namespace tamvero

@@ -31,4 +31,7 @@ const char* OperationName(FileOperation operation);
 // The system's text for an errno value.
 std::string SystemReason(int error);
 
+// Why the file failed, in words: the system's text, or ours for our own kinds.
+std::string FailureReason(const FileFailure& failure);
+
 }  // namespace tamvero

@@ -70,20 +70,25 @@ bool LineReader::NextBlock() {
     position_ = 0;
     if (fd_ < 0 || exhausted_) return false;
     if (decoder_) return NextDecodedBlock();
-    ssize_t count = calls_.Read(fd_, block_.data(), blockSize_);
-    if (count < 0) {
-        // A failed read ends the data for now, but the next byte asks the file again.
-        Fail(FileOperation::Read, errno);
-        return false;
-    }
-    if (count == 0) {
-        exhausted_ = true;
+    const ssize_t count = ReadRaw(block_.data());
+    if (count <= 0) {
+        exhausted_ = count == 0;
         return false;
     }
     valid_ = static_cast<std::size_t>(count);
-    rawRead_ += valid_;
     NoteLineEnds(block_.data(), valid_);
     return true;
+}
+
+ssize_t LineReader::ReadRaw(char* into) {
+    const ssize_t count = calls_.Read(fd_, into, blockSize_);
+    if (count < 0) {
+        // A failed read ends the data for now, but the next byte asks the file again.
+        Fail(FileOperation::Read, errno);
+    } else {
+        rawRead_ += static_cast<std::size_t>(count);
+    }
+    return count;
 }
 
 void LineReader::NoteLineEnds(const char* bytes, std::size_t count) {
@@ -104,16 +109,12 @@ bool LineReader::NextDecodedBlock() {
             exhausted_ = true;
             return false;
         }
-        ssize_t count = calls_.Read(fd_, raw_.data(), blockSize_);
-        if (count < 0) {
-            Fail(FileOperation::Read, errno);
-            return false;
-        }
+        const ssize_t count = ReadRaw(raw_.data());
+        if (count < 0) return false;
         if (count == 0) {
             rawEnded_ = true;
             valid_ = decoder_->Finish(block_.data());
         } else {
-            rawRead_ += static_cast<std::size_t>(count);
             valid_ = decoder_->Decode(
                 std::string_view(raw_.data(), static_cast<std::size_t>(count)), block_.data());
         }

@@ -67,6 +67,8 @@ class LineReader {
   private:
     bool NextBlock();
     bool NextDecodedBlock();
+    // One block of the file's own bytes, as read(2) gives it; a failure is remembered.
+    ssize_t ReadRaw(char* into);
     void Collect(std::string& text, std::size_t limit);
     void TakeByteOrderMark();
     void SkipLineEnd();

@@ -180,11 +180,6 @@ void LineWriter::WriteLine(std::string_view text) {
     EndLine();
 }
 
-void LineWriter::WritePieces(std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) Append(piece);
-    EndLine();
-}
-
 void LineWriter::CloseFile() {
     if (mode_ == Mode::Closed) return;
     if (!broken_) {

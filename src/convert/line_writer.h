@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +29,6 @@ class LineWriter {
     void OpenForWriting(const std::string& path);
     // Adds the text's bytes and then CR LF.
     void WriteLine(std::string_view text);
-    // Adds the pieces' bytes one after another, as one line, and then CR LF.
-    void WritePieces(std::initializer_list<std::string_view> pieces);
     // Adds bytes to the current line; EndLine ends it with CR LF.
     void Append(std::string_view bytes) {
         // Nearly always: the bytes fit in the block as it is.

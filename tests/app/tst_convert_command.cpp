@@ -275,23 +275,35 @@ class TestConvertCommand : public QObject {
         QCOMPARE(ReadFile(out_ + "/empty.wpl"), ExpectedDocument("empty", {}));
     }
 
-    void chosenFilterIsPreselectedNextTime() {
+    void chosenFilterIsPreselectedOnlyWhenConfirmed_data() {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("confirmed") << true << QStringLiteral("All files (*)");
+        QTest::newRow("cancelled") << false << QStringLiteral("M3U Playlist (*.m3u*)");
+    }
+
+    void chosenFilterIsPreselectedOnlyWhenConfirmed() {
+        QFETCH(bool, confirmed);
+        QFETCH(QString, next);
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u", "x\n");
-        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [this](QWidget* dialog) {
-            Find<QFileDialog>(form_.get(), "VelgeFiler")
-                ->selectNameFilter(QStringLiteral("All files (*)"));
-            TypeAndAccept(dialog, Q(in_ + "/a.m3u"));
+        auto* open = Find<QFileDialog>(form_.get(), "VelgeFiler");
+        AnswerWhenModal(open, [&](QWidget* dialog) {
+            open->selectNameFilter(QStringLiteral("All files (*)"));
+            if (confirmed)
+                TypeAndAccept(dialog, Q(in_ + "/a.m3u"));
+            else
+                Cancel(dialog);
         });
-        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), Cancel);
+        if (confirmed) AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), Cancel);
         QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
         QString filter;
-        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
-            filter = Find<QFileDialog>(form_.get(), "VelgeFiler")->selectedNameFilter();
+        AnswerWhenModal(open, [&](QWidget* dialog) {
+            filter = open->selectedNameFilter();
             Cancel(dialog);
         });
         QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
-        QCOMPARE(filter, QStringLiteral("All files (*)"));
+        QCOMPARE(filter, next);
     }
 
     void sideCopyThatExistsIsAskedFor_data() {
@@ -352,23 +364,6 @@ class TestConvertCommand : public QObject {
         Convert(in_ + "/Latin.m3u", accept);
         QCOMPARE(ReadFile(out_ + "/Latin.wpl"),
                  ExpectedDocument("Latin", {"/m\xC3\xA9/a.mp3", "/m\xC3\xA9/b.mp3"}));
-    }
-
-    void filterChosenInACancelledDialogIsForgotten() {
-        QVERIFY(StartWindow());
-        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [this](QWidget* dialog) {
-            Find<QFileDialog>(form_.get(), "VelgeFiler")
-                ->selectNameFilter(QStringLiteral("All files (*)"));
-            Cancel(dialog);
-        });
-        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
-        QString filter;
-        AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
-            filter = Find<QFileDialog>(form_.get(), "VelgeFiler")->selectedNameFilter();
-            Cancel(dialog);
-        });
-        QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
-        QCOMPARE(filter, QStringLiteral("M3U Playlist (*.m3u*)"));
     }
 
     void nothingIsKeptBetweenRuns() {
