@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +28,32 @@ void Poll(int expected, std::function<bool(QWidget*)> isIt, std::function<void(Q
     });
 }
 
+// At each Show of its dialog, answers that opening as AnswerWhenModal does, once it is up.
+class OnEachShow : public QObject {
+  public:
+    OnEachShow(QWidget* dialog, std::function<void(QWidget*)> answer)
+        : QObject(dialog), dialog_(dialog), answer_(std::move(answer)), generation_(generation) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && generation_ == generation) {
+            QPointer<QWidget> target(dialog_);
+            Poll(
+                generation, [target](QWidget* modal) { return modal == target; }, answer_);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* dialog_;
+    std::function<void(QWidget*)> answer_;
+    int generation_;
+};
+
 }  // namespace
+
+void AnswerEachOpening(QWidget* dialog, std::function<void(QWidget*)> answer) {
+    dialog->installEventFilter(new OnEachShow(dialog, std::move(answer)));
+}
 
 void AnswerWhen(std::function<bool(QWidget*)> isIt, std::function<void(QWidget*)> answer) {
     Poll(generation, std::move(isIt), std::move(answer));

@@ -13,6 +13,10 @@ void AnswerWhenModal(QWidget* waitFor, std::function<void(QWidget*)> answer);
 // The same, once a modal window for which `isIt` holds is active.
 void AnswerWhen(std::function<bool(QWidget*)> isIt, std::function<void(QWidget*)> answer);
 
+// Answers the dialog each time it is shown, once it is up: for a command that opens the same
+// dialog several times.
+void AnswerEachOpening(QWidget* dialog, std::function<void(QWidget*)> answer);
+
 // Drops every answer still waiting for its window.
 void ForgetAnswers();
 

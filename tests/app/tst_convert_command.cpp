@@ -442,9 +442,12 @@ class TestConvertCommand : public QObject {
             proposals << NameField(dialog);
             TypeAndAccept(dialog, NameField(dialog));
         };
-        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), [&](QWidget* dialog) {
-            accept(dialog);
-            AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), accept);
+        tamvero::test::AnswerEachOpening(Find<QFileDialog>(form_.get(), "Lagrefil"), accept);
+        // Anything else that asks or warns would be left unanswered: it fails the test instead.
+        QString unexpected;
+        AnswerWhen(IsMessageBox, [&](QWidget* box) {
+            unexpected = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->reject();
         });
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
                               Qt::NoModifier);
@@ -453,6 +456,7 @@ class TestConvertCommand : public QObject {
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form_.get(), &drop);
         QTRY_COMPARE(OutputFiles(), (std::vector<std::string>{"a.wpl", "b.m3u", "b.wpl"}));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         QCOMPARE(proposals, (QStringList{QStringLiteral("a.wpl"), QStringLiteral("b.wpl")}));
         QCOMPARE(ReadFile(out_ + "/b.wpl"), ExpectedDocument("b", {"b.mp3"}));
         QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(),
@@ -465,11 +469,13 @@ class TestConvertCommand : public QObject {
                                 Qt::NoModifier);
         QApplication::sendEvent(form_.get(), &refused);
         QVERIFY(!refused.isAccepted());
+        tamvero::test::ForgetAnswers();
         int saveDialogs = 0;
-        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), [&](QWidget* dialog) {
-            ++saveDialogs;
-            Cancel(dialog);
-        });
+        tamvero::test::AnswerEachOpening(Find<QFileDialog>(form_.get(), "Lagrefil"),
+                                         [&](QWidget* dialog) {
+                                             ++saveDialogs;
+                                             Cancel(dialog);
+                                         });
         form_->ConvertFiles({in_ + "/b.m3u8", in_ + "/a.m3u"});
         QTest::qWait(200);
         QCOMPARE(saveDialogs, 1);
