@@ -138,17 +138,26 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     std::string line, sideCopyLine, target;
     while (!files.input.AtEnd()) {
         Release(line);
-        std::string_view text = files.input.ReadFullLineView(line);
+        LineReader::LineTraits traits;
+        std::string_view text = files.input.ReadFullLineView(line, traits);
         const bool prefixRemoved = RemovePrefix(text, parameters.Prefix);
         // An empty line names no file: it is passed over like a comment.
         const bool entry = !text.empty() && text.front() != '#';
         const std::string_view forTarget =
             entry ? ForTarget(text, prefixRemoved, parameters, target) : std::string_view();
-        const TextScan scan = entry ? ScanText(forTarget) : TextScan{};
+        // An ASCII line stays what it was after its prefix is cut; text written for the target
+        // is looked at afresh.
+        const bool known = traits.ascii && (!entry || forTarget.data() == text.data());
+        const TextScan scan = !entry  ? TextScan{}
+                              : known ? TextScan{true, true, traits.plain}
+                                      : ScanText(forTarget);
         if (parameters.WantSideCopy) {
             const std::string_view copied =
                 entry ? forTarget : SideCopyText(text, false, prefixRemoved, parameters, target);
-            if (entry ? scan.ascii : AsciiPrefixLength(copied) == copied.size()) {
+            const bool ascii = entry ? scan.ascii
+                                     : (traits.ascii && copied.data() == text.data()) ||
+                                           AsciiPrefixLength(copied) == copied.size();
+            if (ascii) {
                 // ASCII is the same in ISO-8859-1: written as it is.
                 files.sideCopy.WriteLine(copied);
             } else {

@@ -63,6 +63,15 @@ int FileCalls::Sync(int fd) {
     return Retried([&] { return ::fsync(fd); });
 }
 
+int FileCalls::StartWriteback(int fd, off_t offset, off_t count) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    return Retried([&] { return ::sync_file_range(fd, offset, count, SYNC_FILE_RANGE_WRITE); });
+#else
+    (void)fd, (void)offset, (void)count;
+    return 0;
+#endif
+}
+
 int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }

@@ -28,6 +28,9 @@ class FileCalls {
     virtual ssize_t Write(int fd, const void* buffer, std::size_t count);
     // fsync(2), of a file or a folder.
     virtual int Sync(int fd);
+    // Starts writing the file's bytes in [offset, offset + count) to the disk and waits for none
+    // of it: sync_file_range(2) with SYNC_FILE_RANGE_WRITE where the system has it.
+    virtual int StartWriteback(int fd, off_t offset, off_t count);
     virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
     virtual int Close(int fd);

@@ -11,6 +11,7 @@
 
 #include "byte_scan.h"
 #include "locked_open.h"
+#include "text_transforms.h"
 
 namespace tamvero {
 
@@ -32,12 +33,15 @@ const char* FindStop(const char* from, const char* to) {
     return endOfText ? endOfText : limit;
 }
 
-// The first LF, CR or end-of-text mark in [from, to), or `to`: in one pass, the line's end and
-// whether anything before it needs the line rules' care.
-const char* FindLineStop(const char* from, const char* to) {
-    return from + FindFirstByte(from, 0, static_cast<std::size_t>(to - from), [](auto bytes) {
-               return (bytes == kLineFeed) | (bytes == kCarriageReturn) | (bytes == kEndOfText);
-           });
+// The first LF, CR or end-of-text mark in [from, to), or `to`: in one pass, the line's end,
+// whether anything before it needs the line rules' care, and what the text holds.
+LineStop NextLineStop(const char* from, const char* to) {
+    return FindLineStop(
+        from, static_cast<std::size_t>(to - from),
+        [](auto bytes) {
+            return (bytes == kLineFeed) | (bytes == kCarriageReturn) | (bytes == kEndOfText);
+        },
+        [](auto bytes) { return DocumentSpecialBytes(bytes); });
 }
 
 }  // namespace
@@ -92,7 +96,9 @@ ssize_t LineReader::ReadRaw(char* into) {
 }
 
 void LineReader::NoteLineEnds(const char* bytes, std::size_t count) {
-    if (!sawLineFeed_) sawLineFeed_ = std::memchr(bytes, kLineFeed, count) != nullptr;
+    // Once a line feed is seen, carriage returns no longer tell anything.
+    if (sawLineFeed_) return;
+    sawLineFeed_ = std::memchr(bytes, kLineFeed, count) != nullptr;
     if (!sawCarriageReturn_) sawCarriageReturn_ = std::memchr(bytes, kCarriageReturn, count);
 }
 
@@ -279,11 +285,12 @@ std::string LineReader::ReadFullLine() {
 
 void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, kLongestLine + 1); }
 
-std::string_view LineReader::ReadFullLineView(std::string& storage) {
+std::string_view LineReader::ReadFullLineView(std::string& storage, LineTraits& traits) {
     if (fd_ >= 0 && !markPending_ && markStart_.empty() && position_ < valid_) {
         const char* start = block_.data() + position_;
         const char* end = block_.data() + valid_;
-        const char* stop = FindLineStop(start, end);
+        const LineStop found = NextLineStop(start, end);
+        const char* stop = start + found.at;
         // A line ended by LF or CR LF in this block, with no other CR and no mark before it.
         const char* next = nullptr;
         if (stop != end && *stop == kLineFeed)
@@ -294,9 +301,11 @@ std::string_view LineReader::ReadFullLineView(std::string& storage) {
             ++linesRead_;
             lastEndedByLineFeed_ = true;
             position_ = static_cast<std::size_t>(next - block_.data());
-            return std::string_view(start, static_cast<std::size_t>(stop - start));
+            traits = {found.ascii, found.plain};
+            return std::string_view(start, found.at);
         }
     }
+    traits = {};
     ReadFullLineInto(storage);
     return storage;
 }

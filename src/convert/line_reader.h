@@ -43,9 +43,16 @@ class LineReader {
     std::string ReadFullLine();
     // Same as ReadFullLine, into `line`, reusing its storage.
     void ReadFullLineInto(std::string& line);
+    // What a line read as a view is known to hold, as ScanText would tell it; false where not
+    // known.
+    struct LineTraits {
+        bool ascii = false;
+        bool plain = false;
+    };
     // Same as ReadFullLine, as a view that lasts until the next read: into the block when the
-    // line lies within it, as nearly every line does, else into `storage`.
-    std::string_view ReadFullLineView(std::string& storage);
+    // line lies within it, as nearly every line does, else into `storage`. A line in the block
+    // has its traits found in the same pass as its end.
+    std::string_view ReadFullLineView(std::string& storage, LineTraits& traits);
     // Closes the file if it is open.
     void CloseFile();
 

@@ -68,6 +68,8 @@ class LineWriter {
     FileCalls& calls_;
     std::vector<char> block_;
     std::size_t waiting_ = 0;
+    off_t written_ = 0;         // bytes of the new file written
+    off_t writebackStart_ = 0;  // the first of them the disk was not yet asked to write
     bool sync_;
     Mode mode_ = Mode::Closed;
     int fd_ = -1;      // where the lines go

@@ -19,24 +19,16 @@ std::string& Scratch() {
     return scratch;
 }
 
-// The bytes AppendDocumentText looks at: markup, the controls, the lead of U+FFFE/U+FFFF. For
-// a vector of bytes or a single one.
-template <typename Bytes>
-auto SpecialBytes(Bytes bytes) {
-    return (bytes < 0x20) | (bytes == '&') | (bytes == '<') | (bytes == '>') | (bytes == '"') |
-           (bytes == 0xEF);
-}
-
 }  // namespace
 
 std::size_t NextSpecialByte(std::string_view text, std::size_t from) {
     return FindFirstByte(text.data(), from, text.size(),
-                         [](auto bytes) { return SpecialBytes(bytes); });
+                         [](auto bytes) { return DocumentSpecialBytes(bytes); });
 }
 
 TextScan ScanText(std::string_view text) {
     const std::size_t stop = FindFirstByte(text.data(), 0, text.size(), [](auto bytes) {
-        return (bytes >= 0x80) | SpecialBytes(bytes);
+        return (bytes >= 0x80) | DocumentSpecialBytes(bytes);
     });
     if (stop == text.size()) return {true, true, true};
     // The rarer text: looked at again for what it holds.

@@ -18,6 +18,15 @@ struct TextScan {
 };
 TextScan ScanText(std::string_view text);
 
+// The bytes AppendDocumentText looks at: markup, the controls, the lead of U+FFFE/U+FFFF. For
+// a vector of bytes or a single one.
+template <typename Bytes>
+auto DocumentSpecialBytes(Bytes bytes) {
+    // "<" and ">" differ only in the bit that `| 2` sets.
+    return (bytes < 0x20) | (bytes == '&') | ((bytes | 2) == '>') | (bytes == '"') |
+           (bytes == 0xEF);
+}
+
 // Where the next byte at or after `from` is that AppendDocumentText may have to rewrite, or the
 // text's size. Eight bytes at a time: most text holds none.
 std::size_t NextSpecialByte(std::string_view text, std::size_t from);

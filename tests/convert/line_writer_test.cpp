@@ -43,6 +43,26 @@ TEST(LineWriterTest, OneWritePerBlockAndOneAtClose) {
     EXPECT_EQ(ReadFile(folder / "out").size(), 1200u);
 }
 
+// A synced file is handed to the disk every 4 MiB as it is written; the request is only a
+// request, so a refused one changes nothing, and an unsynced file makes none.
+TEST(LineWriterTest, SyncedFileIsHandedToTheDiskAsItIsWritten) {
+    const std::string line(1022, 'x');  // 1 KiB with its CR LF
+    for (bool sync : {true, false}) {
+        SCOPED_TRACE(sync ? "synced" : "unsynced");
+        TempFolder folder;
+        FaultyFileCalls calls;
+        calls.FailNth(Call::StartWriteback, 1);
+        LineWriter writer(calls, 64 * 1024, sync);
+        writer.OpenForWriting(folder / "out");
+        for (int i = 0; i < 9 * 1024; ++i) writer.WriteLine(line);
+        writer.CloseFile();
+        EXPECT_FALSE(writer.Failure());
+        EXPECT_TRUE(writer.Committed());
+        EXPECT_EQ(calls.Count(Call::StartWriteback), sync ? 2u : 0u);
+        EXPECT_EQ(ReadFile(folder / "out").size(), std::size_t{9} << 20);
+    }
+}
+
 TEST(LineWriterTest, ExistingFileStaysAsItWasUntilTheNewOneIsCommitted) {
     TempFolder folder;
     WriteFile(folder / "out", "old contents\n");

@@ -20,15 +20,16 @@ enum class Call {
     Read,
     Write,
     Sync,
+    StartWriteback,
     Rename,
     Unlink,
     Close
 };
 
 inline constexpr Call kEveryCall[] = {
-    Call::Open,        Call::Stat,       Call::ReadLink, Call::Lock,  Call::Truncate,
-    Call::ChangeOwner, Call::ChangeMode, Call::Read,     Call::Write, Call::Sync,
-    Call::Rename,      Call::Unlink,     Call::Close};
+    Call::Open,           Call::Stat,       Call::ReadLink, Call::Lock,  Call::Truncate,
+    Call::ChangeOwner,    Call::ChangeMode, Call::Read,     Call::Write, Call::Sync,
+    Call::StartWriteback, Call::Rename,     Call::Unlink,   Call::Close};
 
 inline const char* CallName(Call call) {
     switch (call) {
@@ -52,6 +53,8 @@ inline const char* CallName(Call call) {
             return "write";
         case Call::Sync:
             return "fsync";
+        case Call::StartWriteback:
+            return "sync_file_range";
         case Call::Rename:
             return "rename";
         case Call::Unlink:
@@ -126,6 +129,10 @@ class FaultyFileCalls : public FileCalls {
     int Sync(int fd) override {
         if (Faulty(Call::Sync) != Fault::None) return -1;
         return FileCalls::Sync(fd);
+    }
+    int StartWriteback(int fd, off_t offset, off_t count) override {
+        if (Faulty(Call::StartWriteback) != Fault::None) return -1;
+        return FileCalls::StartWriteback(fd, offset, count);
     }
     int Rename(const char* from, const char* to) override {
         if (Faulty(Call::Rename) != Fault::None) return -1;
