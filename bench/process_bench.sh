@@ -17,11 +17,13 @@ prefix=
 # The converter's own block size.
 block=$((256 * 1024))
 
-# Median wall time, in seconds, of five runs of the command.
+# Median wall time, in seconds, of five runs of the command. Each run starts with nothing
+# left to write back, so that none pays for the one before.
 median() {
     local times=()
     for _ in 1 2 3 4 5; do
         local start end
+        sync
         start=$(date +%s%N)
         "$@" >/dev/null
         end=$(date +%s%N)

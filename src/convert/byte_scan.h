@@ -61,56 +61,57 @@ std::size_t FindFirstByte(const char* bytes, std::size_t from, std::size_t size,
     return size;
 }
 
-// Where a line stops, and what the bytes before the stop hold, from one pass.
+// Where a line stops (at LF, CR or byte 26), and what the bytes before the stop hold, from one
+// pass.
 struct LineStop {
-    std::size_t at;  // the first byte for which `stop` holds, or the size
+    std::size_t at;  // the first LF, CR or byte 26, or the size
     bool ascii;      // no byte before it is from 0x80
-    bool plain;      // no byte before it is from 0x80 or one for which `special` holds
+    // Nor is any a control or one of & < > ": the text as a document writes it unchanged.
+    bool plain;
 };
 
-template <typename Stop, typename Special>
-LineStop FindLineStop(const char* bytes, std::size_t size, Stop stop, Special special) {
+inline LineStop FindLineStop(const char* bytes, std::size_t size) {
+    constexpr unsigned char kLf = '\n', kCr = '\r', kTextEnd = 0x1A;
     std::size_t from = 0;
+    bool ascii = true, plain = true;
 #ifdef TAMVERO_BYTE_VECTORS
     using namespace byte_scan;
     if (size >= 16) {
-        Vector high{}, odd{};  // the bytes seen so far, and those special among them, or'ed
-        auto found = [&](Vector block, std::uint32_t hits, std::uint32_t ignored) -> LineStop {
-            // Only the bytes before the stop count.
-            const std::uint32_t before = ((hits & (0u - hits)) - 1) & ~ignored;
-            const std::uint32_t highBits = (Mask(block) & before) | Mask(high);
-            const std::uint32_t oddBits = (Mask(special(block)) & before) | Mask(odd);
-            return {from + static_cast<std::size_t>(__builtin_ctz(hits)), highBits == 0,
-                    (highBits | oddBits) == 0};
+        using SignedVector = signed char __attribute__((vector_size(16)));
+        // Of sixteen bytes, those before `ignored` left out: true, with `at` set, at a stop.
+        // Plain text holds no byte below 0x20 (the stops among them) or from 0x80 (negative
+        // as signed), so one test passes over nearly every sixteen bytes of it.
+        std::size_t at = 0;
+        auto stopsIn = [&](Vector block, std::uint32_t ignored) {
+            const auto low = reinterpret_cast<SignedVector>(block) < 0x20;
+            const auto markup = (block == '&') | ((block | 2) == '>') | (block == '"');
+            const std::uint32_t unusual = Mask(low | markup) & ~ignored;
+            if (unusual == 0) return false;
+            const std::uint32_t hits =
+                Mask((block == kLf) | (block == kCr) | (block == kTextEnd)) & ~ignored;
+            const std::uint32_t before = (hits ? (hits & (0u - hits)) - 1 : 0xFFFFu) & ~ignored;
+            if (unusual & before) plain = false;
+            if (Mask(block) & before) ascii = false;
+            if (hits == 0) return false;
+            at = static_cast<std::size_t>(__builtin_ctz(hits));
+            return true;
         };
-        for (; size - from >= 16; from += 16) {
-            const Vector block = Load(bytes + from);
-            if (const std::uint32_t hits = Mask(stop(block))) return found(block, hits, 0);
-            high |= block;
-            odd |= special(block);
-        }
-        if (from < size) {
-            // The last sixteen bytes of the text, those seen already left out.
-            const std::size_t start = size - 16, seen = from - start;
-            const Vector block = Load(bytes + start);
-            const std::uint32_t ignored = (1u << seen) - 1;
-            if (const std::uint32_t hits = Mask(stop(block)) & ~ignored) {
-                from = start;
-                return found(block, hits, ignored);
-            }
-            const std::uint32_t rest = ~ignored & 0xFFFF;
-            return {size, ((Mask(block) & rest) | Mask(high)) == 0,
-                    (((Mask(block) | Mask(special(block))) & rest) | Mask(high) | Mask(odd)) == 0};
-        }
-        return {size, Mask(high) == 0, (Mask(high) | Mask(odd)) == 0};
+        for (; size - from >= 16; from += 16)
+            if (stopsIn(Load(bytes + from), 0)) return {from + at, ascii, plain};
+        if (from == size) return {size, ascii, plain};
+        // The last few bytes: the last sixteen of the text, those seen already left out.
+        const std::size_t start = size - 16;
+        if (stopsIn(Load(bytes + start), (1u << (from - start)) - 1))
+            return {start + at, ascii, plain};
+        return {size, ascii, plain};
     }
 #endif
-    bool ascii = true, plain = true;
     for (; from < size; ++from) {
         const unsigned char byte = static_cast<unsigned char>(bytes[from]);
-        if (stop(byte)) break;
-        ascii = ascii && byte < 0x80;
-        plain = plain && byte < 0x80 && !special(byte);
+        if (byte == kLf || byte == kCr || byte == kTextEnd) break;
+        if (byte >= 0x80) ascii = false;
+        if (byte < 0x20 || byte >= 0x80 || byte == '&' || byte == '<' || byte == '>' || byte == '"')
+            plain = false;
     }
     return {from, ascii, plain};
 }

@@ -11,7 +11,6 @@
 
 #include "byte_scan.h"
 #include "locked_open.h"
-#include "text_transforms.h"
 
 namespace tamvero {
 
@@ -19,7 +18,6 @@ namespace {
 
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
-constexpr char kEndOfText = '\x1a';
 
 const char* Find(const char* from, const char* to, char byte) {
     return static_cast<const char*>(std::memchr(from, byte, static_cast<std::size_t>(to - from)));
@@ -31,17 +29,6 @@ const char* FindStop(const char* from, const char* to) {
     const char* limit = lineFeed ? lineFeed : to;
     const char* endOfText = Find(from, limit, kEndOfText);
     return endOfText ? endOfText : limit;
-}
-
-// The first LF, CR or end-of-text mark in [from, to), or `to`: in one pass, the line's end,
-// whether anything before it needs the line rules' care, and what the text holds.
-LineStop NextLineStop(const char* from, const char* to) {
-    return FindLineStop(
-        from, static_cast<std::size_t>(to - from),
-        [](auto bytes) {
-            return (bytes == kLineFeed) | (bytes == kCarriageReturn) | (bytes == kEndOfText);
-        },
-        [](auto bytes) { return DocumentSpecialBytes(bytes); });
 }
 
 }  // namespace
@@ -129,7 +116,8 @@ bool LineReader::NextDecodedBlock() {
     return true;
 }
 
-bool LineReader::AtEnd() {
+// AtEnd where the next byte is not simply in the block.
+bool LineReader::AtEndFurther() {
     if (fd_ < 0) return true;
     if (markPending_) TakeByteOrderMark();
     if (!markStart_.empty()) return false;
@@ -289,7 +277,7 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, LineTraits& 
     if (fd_ >= 0 && !markPending_ && markStart_.empty() && position_ < valid_) {
         const char* start = block_.data() + position_;
         const char* end = block_.data() + valid_;
-        const LineStop found = NextLineStop(start, end);
+        const LineStop found = FindLineStop(start, static_cast<std::size_t>(end - start));
         const char* stop = start + found.at;
         // A line ended by LF or CR LF in this block, with no other CR and no mark before it.
         const char* next = nullptr;

@@ -15,6 +15,8 @@
 namespace tamvero {
 
 inline constexpr std::size_t kShortLineLimit = 255;
+// Byte 26, which ends the text.
+inline constexpr char kEndOfText = '\x1a';
 // A longer line is no playlist's: reading ends there, as a failure.
 inline constexpr std::size_t kLongestLine = std::size_t{16} << 20;
 
@@ -36,7 +38,12 @@ class LineReader {
     // rules. Call after opening, before the first read.
     void HonourByteOrderMark();
     // True when no further line is to be read; consumes nothing.
-    bool AtEnd();
+    bool AtEnd() {
+        // Nearly always: a line of the block is next.
+        if (position_ < valid_ && fd_ >= 0 && !markPending_ && markStart_.empty())
+            return block_[position_] == kEndOfText;
+        return AtEndFurther();
+    }
     // The next line, cut to its first 255 bytes; the rest of it is skipped.
     std::string ReadShortLine();
     // The next line whole; a line longer than kLongestLine ends the reading as a failure.
@@ -72,6 +79,7 @@ class LineReader {
     const std::optional<FileFailure>& Failure() const { return failure_; }
 
   private:
+    bool AtEndFurther();
     bool NextBlock();
     bool NextDecodedBlock();
     // One block of the file's own bytes, as read(2) gives it; a failure is remembered.

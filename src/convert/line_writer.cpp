@@ -179,15 +179,8 @@ void LineWriter::AppendAcrossBlocks(std::string_view bytes) {
     }
 }
 
-void LineWriter::EndLine() {
-    Append("\r\n");
-    // A terminal or other device shows each line as it comes.
-    if (mode_ == Mode::Device && waiting_ > 0 && !broken_) WriteOut(waiting_);
-}
-
-void LineWriter::WriteLine(std::string_view text) {
-    Append(text);
-    EndLine();
+void LineWriter::WriteOutDevice() {
+    if (waiting_ > 0 && !broken_) WriteOut(waiting_);
 }
 
 void LineWriter::CloseFile() {

@@ -28,7 +28,10 @@ class LineWriter {
     // A character device is written directly; so is a target whose folder takes no new file.
     void OpenForWriting(const std::string& path);
     // Adds the text's bytes and then CR LF.
-    void WriteLine(std::string_view text);
+    void WriteLine(std::string_view text) {
+        Append(text);
+        EndLine();
+    }
     // Adds bytes to the current line; EndLine ends it with CR LF.
     void Append(std::string_view bytes) {
         // Nearly always: the bytes fit in the block as it is.
@@ -39,7 +42,11 @@ class LineWriter {
         }
         AppendAcrossBlocks(bytes);
     }
-    void EndLine();
+    void EndLine() {
+        Append("\r\n");
+        // A terminal or other device shows each line as it comes.
+        if (mode_ == Mode::Device) WriteOutDevice();
+    }
     // Writes out the bytes still waiting and commits: the new file is synced, put in the
     // target's place and the folder synced. A failure anywhere leaves the target as it was.
     void CloseFile();
@@ -62,6 +69,7 @@ class LineWriter {
     void KeepOwnerAndMode(int fd, const struct stat& existing);
     void AppendAcrossBlocks(std::string_view bytes);
     void WriteOut(std::size_t count);
+    void WriteOutDevice();
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
     void Release();
 

@@ -13,14 +13,13 @@
 namespace tamvero {
 namespace {
 
-auto IsStop = [](auto bytes) { return (bytes == '\n') | (bytes == '\r'); };
-auto IsSpecial = [](auto bytes) { return DocumentSpecialBytes(bytes); };
+auto IsStop = [](auto bytes) { return (bytes == '\n') | (bytes == '\r') | (bytes == 0x1A); };
 
 LineStop Model(const std::string& text) {
     LineStop expected{text.size(), true, true};
     for (std::size_t at = 0; at < text.size(); ++at) {
         const unsigned char byte = static_cast<unsigned char>(text[at]);
-        if (byte == '\n' || byte == '\r') {
+        if (IsStop(byte)) {
             expected.at = at;
             break;
         }
@@ -32,7 +31,7 @@ LineStop Model(const std::string& text) {
 
 TEST(ByteScanTest, VectorPassesAgreeWithTheByteByByteModel) {
     // Mostly plain letters, so that hits fall anywhere, often none.
-    const std::string alphabet = std::string(24, 'a') + "\n\r&<>\"\t\x1f\x7f\x80\xef\xff ;=?";
+    const std::string alphabet = std::string(24, 'a') + "\n\r\x1a&<>\"\t\x1f\x7f\x80\xef\xff ;=?";
     std::mt19937 random(26);
     for (std::size_t size = 0; size <= 70; ++size) {
         for (int round = 0; round < 300; ++round) {
@@ -40,7 +39,7 @@ TEST(ByteScanTest, VectorPassesAgreeWithTheByteByByteModel) {
             for (std::size_t i = 0; i < size; ++i) text += alphabet[random() % alphabet.size()];
             SCOPED_TRACE(::testing::PrintToString(text));
             const LineStop expected = Model(text);
-            const LineStop found = FindLineStop(text.data(), text.size(), IsStop, IsSpecial);
+            const LineStop found = FindLineStop(text.data(), text.size());
             EXPECT_EQ(found.at, expected.at);
             EXPECT_EQ(found.ascii, expected.ascii);
             EXPECT_EQ(found.plain, expected.plain);
