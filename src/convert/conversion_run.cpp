@@ -135,7 +135,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
 
     std::int32_t count = 0;
     // Reused from line to line: the run allocates nothing per line once they have grown.
-    std::string line, sideCopyLine, target;
+    std::string line, target;
     while (!files.input.AtEnd()) {
         Release(line);
         LineReader::LineTraits traits;
@@ -161,10 +161,11 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
                 // ASCII is the same in ISO-8859-1: written as it is.
                 files.sideCopy.WriteLine(copied);
             } else {
-                if (Utf8ToLatin1(copied, sideCopyLine))
+                const bool lost = AppendLatin1(
+                    copied, [&](std::string_view piece) { files.sideCopy.Append(piece); });
+                if (lost)
                     Note(findings.lossyLines, findings.firstLossyLine, files.input.LinesRead());
-                files.sideCopy.WriteLine(sideCopyLine);
-                Release(sideCopyLine);
+                files.sideCopy.EndLine();
             }
         }
         if (!entry) continue;

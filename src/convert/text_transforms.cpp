@@ -52,32 +52,11 @@ void EscapeAmpersands(std::string& text) {
 
 std::string Utf8ToLatin1(std::string_view text) {
     std::string latin1;
-    Utf8ToLatin1(text, latin1);
+    AppendLatin1(text, [&](std::string_view piece) { latin1.append(piece); });
     return latin1;
 }
 
-bool Utf8ToLatin1(std::string_view text, std::string& latin1) {
-    // ASCII and the two-byte sequences up to U+00FF, nearly every playlist line, map byte for
-    // byte; both stages run only for the rest, with the same result.
-    latin1.resize(text.size());
-    std::size_t in = 0, out = 0;
-    for (;;) {
-        std::size_t ascii = AsciiPrefixLength(text.substr(in));
-        std::memcpy(latin1.data() + out, text.data() + in, ascii);
-        in += ascii;
-        out += ascii;
-        if (in == text.size()) {
-            latin1.resize(out);
-            return false;
-        }
-        unsigned char lead = static_cast<unsigned char>(text[in]);
-        if ((lead != 0xC2 && lead != 0xC3) || in + 1 == text.size() ||
-            (static_cast<unsigned char>(text[in + 1]) & 0xC0) != 0x80)
-            break;
-        latin1[out++] = static_cast<char>(((lead & 0x03) << 6) | (text[in + 1] & 0x3F));
-        in += 2;
-    }
-
+bool DecodeToLatin1(std::string_view text, std::string& latin1) {
     std::u16string units(DecodeUtf8(text, nullptr), u'\0');
     DecodeUtf8(text, units.data());
     latin1.assign(EncodeLatin1(units, nullptr), '\0');

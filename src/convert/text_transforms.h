@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_encoding.h"
+
 namespace tamvero {
 
 // Replaces every "&" by "&amp;", an "&" that begins an entity included.
@@ -40,8 +42,11 @@ void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& a
 
 // UTF-8 text as ISO-8859-1; a character that ISO-8859-1 lacks becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
-// The same, into `latin1`, reusing its storage. True when a character was lost (became "?").
-bool Utf8ToLatin1(std::string_view text, std::string& latin1);
+// The same, handed to `append` piece by piece. True when a character was lost (became "?").
+template <typename Append>
+bool AppendLatin1(std::string_view text, Append&& append);
+// The same, into `latin1`, by way of the full decoder.
+bool DecodeToLatin1(std::string_view text, std::string& latin1);
 
 // The count in decimal, at most its first 9 characters.
 std::string CountText(std::int32_t count);
@@ -89,6 +94,30 @@ void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& a
         }
     }
     if (from < text.size()) append(text.substr(from));
+}
+
+template <typename Append>
+bool AppendLatin1(std::string_view text, Append&& append) {
+    // ASCII and the two-byte sequences up to U+00FF, nearly every playlist line, map byte for
+    // byte. The decoder takes the rest from the first other character on: it starts afresh at
+    // every character, so the result is the same.
+    for (;;) {
+        const std::size_t ascii = AsciiPrefixLength(text);
+        if (ascii > 0) append(text.substr(0, ascii));
+        text.remove_prefix(ascii);
+        if (text.empty()) return false;
+        const unsigned char lead = static_cast<unsigned char>(text[0]);
+        if ((lead != 0xC2 && lead != 0xC3) || text.size() < 2 ||
+            (static_cast<unsigned char>(text[1]) & 0xC0) != 0x80)
+            break;
+        const char latin1 = static_cast<char>(((lead & 0x03) << 6) | (text[1] & 0x3F));
+        append(std::string_view(&latin1, 1));
+        text.remove_prefix(2);
+    }
+    std::string rest;
+    const bool lost = DecodeToLatin1(text, rest);
+    append(std::string_view(rest));
+    return lost;
 }
 
 }  // namespace tamvero
