@@ -56,3 +56,5 @@ echo "tamvero-convert --no-sync: $(ratio "$fast" "$floorFast") x its floor witho
 echo "tamvero-convert, synced:   $(ratio "$synced" "$floorSynced") x its floor with the same syncs"
 echo "the Python script:         $(ratio "$python" "$fast") x tamvero-convert --no-sync"
 echo "peak memory: $((peak / 1024)) MiB"
+echo "(medians in seconds: --no-sync $fast, synced $synced, floors $floorFast and $floorSynced," \
+    "Python $python)"

@@ -85,16 +85,17 @@ int main(int argc, char** argv) {
     // Timed from the save dialog's answer to the end of the command.
     QObject::connect(Find<QFileDialog>(&form, "Lagrefil"), &QDialog::finished,
                      [&] { timer.restart(); });
+    // Each opening of either dialog is answered once it is up.
+    test::AnswerEachOpening(Find<QFileDialog>(&form, "VelgeFiler"), [&](QWidget* dialog) {
+        test::TypeAndAccept(dialog, QFile::decodeName(QByteArray::fromStdString(input)));
+    });
+    test::AnswerEachOpening(Find<QFileDialog>(&form, "Lagrefil"),
+                            [&](QWidget* dialog) { test::TypeAndAccept(dialog, output); });
     double command = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         // No question about replacing them.
         ::unlink((folder + "/Library.wpl").c_str());
         ::unlink((folder + "/Library.m3u").c_str());
-        test::AnswerWhenModal(Find<QFileDialog>(&form, "VelgeFiler"), [&](QWidget* dialog) {
-            test::TypeAndAccept(dialog, QFile::decodeName(QByteArray::fromStdString(input)));
-        });
-        test::AnswerWhenModal(Find<QFileDialog>(&form, "Lagrefil"),
-                              [&](QWidget* dialog) { test::TypeAndAccept(dialog, output); });
         QTest::mouseClick(Find<QPushButton>(&form, "Start"), Qt::LeftButton);
         command = std::min(command, Seconds(timer));
     }
