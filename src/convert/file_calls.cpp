@@ -72,6 +72,14 @@ int FileCalls::StartWriteback(int fd, off_t offset, off_t count) {
 #endif
 }
 
+int FileCalls::DropCachedPages(int fd) {
+    // posix_fadvise gives its error rather than setting errno.
+    const int error = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    if (error == 0) return 0;
+    errno = error;
+    return -1;
+}
+
 int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }

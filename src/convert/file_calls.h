@@ -31,6 +31,8 @@ class FileCalls {
     // Starts writing the file's bytes in [offset, offset + count) to the disk and waits for none
     // of it: sync_file_range(2) with SYNC_FILE_RANGE_WRITE where the system has it.
     virtual int StartWriteback(int fd, off_t offset, off_t count);
+    // posix_fadvise(2) with POSIX_FADV_DONTNEED: the system may let the file's cached pages go.
+    virtual int DropCachedPages(int fd);
     virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
     virtual int Close(int fd);

@@ -71,7 +71,12 @@ void LineWriter::OpenForWriting(const std::string& path) {
     }
     existed_ = existing.fd >= 0;
     lockFd_ = existing.fd;
-    if (CreateTemporary(existing.info)) return;
+    if (CreateTemporary(existing.info)) {
+        // The old contents are not read again: their cached pages go now, for the new file to
+        // take, instead of after the rename, when both would have been held. Only a hint.
+        if (existed_) calls_.DropCachedPages(lockFd_);
+        return;
+    }
     if (existed_ && (errno == EACCES || errno == EPERM)) {
         // The folder takes no new file but the file itself may be written: the one case that
         // is still written in place.

@@ -121,9 +121,9 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         EXPECT_EQ(observer.unwritten.size(),
                   std::size_t(gotDocument != document) + std::size_t(gotSideCopy != sideCopy));
 
-        // Only a refused change of owner is quiet: the system allows what it allows.
-        const bool quiet =
-            fault.fault == FaultyFileCalls::Fault::ShortCount || fault.kind == Call::ChangeOwner;
+        // Only a refused change of owner or hint is quiet: the system allows what it allows.
+        const bool quiet = fault.fault == FaultyFileCalls::Fault::ShortCount ||
+                           fault.kind == Call::ChangeOwner || fault.kind == Call::DropCachedPages;
         if (quiet) {
             EXPECT_TRUE(observer.failures.empty());
             EXPECT_EQ(gotDocument, document);

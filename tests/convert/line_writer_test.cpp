@@ -66,8 +66,11 @@ TEST(LineWriterTest, SyncedFileIsHandedToTheDiskAsItIsWritten) {
 TEST(LineWriterTest, ExistingFileStaysAsItWasUntilTheNewOneIsCommitted) {
     TempFolder folder;
     WriteFile(folder / "out", "old contents\n");
-    LineWriter writer(SystemFileCalls(), 4);
+    FaultyFileCalls calls;
+    LineWriter writer(calls, 4);
     writer.OpenForWriting(folder / "out");
+    // Its cached pages are let go at once; the file itself is kept until the commit.
+    EXPECT_EQ(calls.Count(Call::DropCachedPages), 1u);
     writer.WriteLine("new contents");  // several blocks written already
     EXPECT_EQ(ReadFile(folder / "out"), "old contents\n");
     writer.CloseFile();

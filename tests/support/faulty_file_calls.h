@@ -21,15 +21,17 @@ enum class Call {
     Write,
     Sync,
     StartWriteback,
+    DropCachedPages,
     Rename,
     Unlink,
     Close
 };
 
-inline constexpr Call kEveryCall[] = {
-    Call::Open,           Call::Stat,       Call::ReadLink, Call::Lock,  Call::Truncate,
-    Call::ChangeOwner,    Call::ChangeMode, Call::Read,     Call::Write, Call::Sync,
-    Call::StartWriteback, Call::Rename,     Call::Unlink,   Call::Close};
+inline constexpr Call kEveryCall[] = {Call::Open,       Call::Stat,           Call::ReadLink,
+                                      Call::Lock,       Call::Truncate,       Call::ChangeOwner,
+                                      Call::ChangeMode, Call::Read,           Call::Write,
+                                      Call::Sync,       Call::StartWriteback, Call::DropCachedPages,
+                                      Call::Rename,     Call::Unlink,         Call::Close};
 
 inline const char* CallName(Call call) {
     switch (call) {
@@ -55,6 +57,8 @@ inline const char* CallName(Call call) {
             return "fsync";
         case Call::StartWriteback:
             return "sync_file_range";
+        case Call::DropCachedPages:
+            return "posix_fadvise";
         case Call::Rename:
             return "rename";
         case Call::Unlink:
@@ -133,6 +137,10 @@ class FaultyFileCalls : public FileCalls {
     int StartWriteback(int fd, off_t offset, off_t count) override {
         if (Faulty(Call::StartWriteback) != Fault::None) return -1;
         return FileCalls::StartWriteback(fd, offset, count);
+    }
+    int DropCachedPages(int fd) override {
+        if (Faulty(Call::DropCachedPages) != Fault::None) return -1;
+        return FileCalls::DropCachedPages(fd);
     }
     int Rename(const char* from, const char* to) override {
         if (Faulty(Call::Rename) != Fault::None) return -1;
