@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,18 +71,31 @@ void ForgetAnswers() { ++generation; }
 void TypeAndAccept(QWidget* dialog, const QString& path) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     Q_ASSERT(edit);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, path);
-    // The name completer may pop up after the typing, when the file list arrives; Enter would
-    // then pick a completion instead of accepting. Close it and click the accept button.
-    if (QCompleter* completer = edit->completer()) completer->popup()->hide();
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     Q_ASSERT(buttons);
     QPushButton* accept = buttons->button(QDialogButtonBox::Open);
     if (!accept) accept = buttons->button(QDialogButtonBox::Save);
     Q_ASSERT(accept);
+    // The name completer may pop up after the typing, when the file list arrives; Enter would
+    // then pick a completion instead of accepting. A dialog still reading its folder (under
+    // load) may also select the folder itself in its list, which would win over the name
+    // typed, and puts its own proposal back in the field once it has read the folder.
+    auto settle = [dialog, edit] {
+        if (QCompleter* completer = edit->completer()) completer->popup()->hide();
+        if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            list->clearSelection();
+    };
+    QElapsedTimer typing;
+    typing.start();
+    do {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, path);
+        settle();
+        QTest::qWait(20);
+    } while ((edit->text() != path || !accept->isEnabled()) && typing.elapsed() < 10000);
+    settle();
     accept->click();
 }
 

@@ -484,8 +484,10 @@ class TestConvertCommand : public QObject {
     void windowAnswersDuringALongRunAndClosesAfterIt() {
         QVERIFY(StartWindow());
         std::string input;
-        const int tracks = 30000;
-        for (int i = 0; i < tracks; ++i) input += "/m/track " + std::to_string(i) + ".mp3\n";
+        // Long enough, at the window's small blocks, to last several of its redraws.
+        const int tracks = 100000;
+        const std::string album = "/m/" + std::string(100, 'a') + "/track ";
+        for (int i = 0; i < tracks; ++i) input += album + std::to_string(i) + ".mp3\n";
         WriteFile(in_ + "/Big.m3u", input);
         QString countWhenAsked;
         bool visibleAfterClose = false;
@@ -495,12 +497,17 @@ class TestConvertCommand : public QObject {
         failsafe.start(60000);
         QTimer::singleShot(0, [&] {
             Convert(in_ + "/Big.m3u", [&](QWidget* dialog) {
-                // Not input: a timer reaches the window while the run holds its thread.
-                QTimer::singleShot(50, [&] {
+                // Not input: a timer reaches the window while the run holds its thread, once
+                // the run has shown a count.
+                auto* asking = new QTimer(form_.get());
+                QObject::connect(asking, &QTimer::timeout, [&, asking] {
                     countWhenAsked = Find<QLabel>(form_.get(), "AntUt")->text();
+                    if (countWhenAsked.isEmpty()) return;
+                    asking->stop();
                     form_->close();  // the window manager's close box, during the run
                     visibleAfterClose = form_->isVisible();
                 });
+                asking->start(10);
                 TypeAndAccept(dialog, NameField(dialog));
             });
         });
