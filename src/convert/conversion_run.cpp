@@ -145,18 +145,20 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         const bool entry = !text.empty() && text.front() != '#';
         const std::string_view forTarget =
             entry ? ForTarget(text, prefixRemoved, parameters, target) : std::string_view();
-        // An ASCII line stays what it was after its prefix is cut; text written for the target
-        // is looked at afresh.
-        const bool known = traits.ascii && (!entry || forTarget.data() == text.data());
-        const TextScan scan = !entry  ? TextScan{}
-                              : known ? TextScan{true, true, traits.plain}
-                                      : ScanText(forTarget);
+        // An ASCII line stays ASCII after its prefix is cut; text changed for the target is
+        // looked at afresh.
+        auto knownAscii = [&](std::string_view written) {
+            return traits.ascii && written.data() == text.data();
+        };
+        const TextScan scan = !entry                  ? TextScan{}
+                              : knownAscii(forTarget) ? TextScan{true, true, traits.plain}
+                                                      : ScanText(forTarget);
         if (parameters.WantSideCopy) {
             const std::string_view copied =
                 entry ? forTarget : SideCopyText(text, false, prefixRemoved, parameters, target);
-            const bool ascii = entry ? scan.ascii
-                                     : (traits.ascii && copied.data() == text.data()) ||
-                                           AsciiPrefixLength(copied) == copied.size();
+            const bool ascii =
+                entry ? scan.ascii
+                      : knownAscii(copied) || AsciiPrefixLength(copied) == copied.size();
             if (ascii) {
                 // ASCII is the same in ISO-8859-1: written as it is.
                 files.sideCopy.WriteLine(copied);

@@ -184,10 +184,6 @@ void LineWriter::AppendAcrossBlocks(std::string_view bytes) {
     }
 }
 
-void LineWriter::WriteOutDevice() {
-    if (waiting_ > 0 && !broken_) WriteOut(waiting_);
-}
-
 void LineWriter::CloseFile() {
     if (mode_ == Mode::Closed) return;
     if (!broken_) {

@@ -45,7 +45,7 @@ class LineWriter {
     void EndLine() {
         Append("\r\n");
         // A terminal or other device shows each line as it comes.
-        if (mode_ == Mode::Device) WriteOutDevice();
+        if (mode_ == Mode::Device && waiting_ > 0 && !broken_) WriteOut(waiting_);
     }
     // Writes out the bytes still waiting and commits: the new file is synced, put in the
     // target's place and the folder synced. A failure anywhere leaves the target as it was.
@@ -69,7 +69,6 @@ class LineWriter {
     void KeepOwnerAndMode(int fd, const struct stat& existing);
     void AppendAcrossBlocks(std::string_view bytes);
     void WriteOut(std::size_t count);
-    void WriteOutDevice();
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
     void Release();
 
