@@ -20,8 +20,9 @@ namespace {
 
 constexpr std::string_view kTemporarySuffix = ".tamvero-tmp";
 constexpr std::size_t kLongestName = NAME_MAX;
-// A synced file is handed to the disk this much at a time while it is written, so that the
-// disk works alongside the conversion and the final sync waits only for the last of it.
+// A file is handed to the disk this much at a time while it is written, so that the disk works
+// alongside the conversion: the final sync, or the write-out that the file system makes when a
+// rename replaces a file, then waits only for the last of it.
 constexpr off_t kWritebackStep = off_t{4} << 20;
 
 bool IsWritable(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); }
@@ -166,7 +167,7 @@ void LineWriter::WriteOut(std::size_t count) {
         done += static_cast<std::size_t>(written);
     }
     written_ += static_cast<off_t>(count);
-    if (sync_ && mode_ != Mode::Device && written_ - writebackStart_ >= kWritebackStep) {
+    if (mode_ != Mode::Device && written_ - writebackStart_ >= kWritebackStep) {
         // Only a request: the sync at the end reports what went wrong.
         calls_.StartWriteback(fd_, writebackStart_, written_ - writebackStart_);
         writebackStart_ = written_;

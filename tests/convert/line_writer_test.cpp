@@ -43,9 +43,9 @@ TEST(LineWriterTest, OneWritePerBlockAndOneAtClose) {
     EXPECT_EQ(ReadFile(folder / "out").size(), 1200u);
 }
 
-// A synced file is handed to the disk every 4 MiB as it is written; the request is only a
-// request, so a refused one changes nothing, and an unsynced file makes none.
-TEST(LineWriterTest, SyncedFileIsHandedToTheDiskAsItIsWritten) {
+// A file is handed to the disk every 4 MiB as it is written, synced or not; the request is
+// only a request, so a refused one changes nothing.
+TEST(LineWriterTest, FileIsHandedToTheDiskAsItIsWritten) {
     const std::string line(1022, 'x');  // 1 KiB with its CR LF
     for (bool sync : {true, false}) {
         SCOPED_TRACE(sync ? "synced" : "unsynced");
@@ -58,7 +58,7 @@ TEST(LineWriterTest, SyncedFileIsHandedToTheDiskAsItIsWritten) {
         writer.CloseFile();
         EXPECT_FALSE(writer.Failure());
         EXPECT_TRUE(writer.Committed());
-        EXPECT_EQ(calls.Count(Call::StartWriteback), sync ? 2u : 0u);
+        EXPECT_EQ(calls.Count(Call::StartWriteback), 2u);
         EXPECT_EQ(ReadFile(folder / "out").size(), std::size_t{9} << 20);
     }
 }
