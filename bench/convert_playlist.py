@@ -1,32 +1,69 @@
 #!/usr/bin/env python3
 """The conversion written plainly in Python, as a user might script it: the benchmark's
-yardstick for what a plain program of the same job costs. Usage: convert_playlist.py INPUT
-OUTPUT PREFIX (the side copy goes beside OUTPUT)."""
+yardstick for what a plain program of the same job costs. It follows the same rules, so that
+it writes the same bytes as tamvero-convert (the benchmark checks it does, on a playlist of
+odd lines): lines end at LF, other CRs are dropped, byte 26 ends the text, a byte-order mark
+is honoured; an entry not in UTF-8 is taken as Windows-1252; the document's text is escaped
+and what XML cannot hold becomes U+FFFD; the side copy is ISO-8859-1 with "?" for the rest.
+Usage: convert_playlist.py INPUT OUTPUT PREFIX (the side copy goes beside OUTPUT)."""
+import codecs
+import io
+import os
+import re
 import sys
 
+NOT_IN_XML = re.compile("[\x00-\x08\x0b\x0c\x0e-\x1f\ufffe\uffff]")
+# Windows-1252 leaves five bytes undefined; they stand for the controls of the same value.
+codecs.register_error("same-value", lambda error: (chr(error.object[error.start]), error.start + 1))
 
-def escape(text):
-    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-            .replace('"', "&quot;"))
+
+def document_text(text):
+    text = (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;").replace("\t", "&#9;"))
+    return NOT_IN_XML.sub("\ufffd", text).encode()
+
+
+def as_text(line):
+    try:
+        return line.decode("utf-8")
+    except UnicodeDecodeError:
+        return line.decode("cp1252", "same-value")
+
+
+def lines(playlist):
+    start = playlist.read(3)
+    if start[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        codec = "utf-16-le" if start[:2] == b"\xff\xfe" else "utf-16-be"
+        text = (start[2:] + playlist.read()).decode(codec, "replace")
+        playlist = io.BytesIO(text.encode())
+    elif start != b"\xef\xbb\xbf":
+        playlist.seek(0)
+    for raw in playlist:
+        end = raw.find(b"\x1a")
+        if end == 0:
+            return
+        if end > 0:
+            raw = raw[:end]
+        yield raw.rstrip(b"\n").replace(b"\r", b"")
+        if end > 0:
+            return
 
 
 def main():
-    source, output, prefix = sys.argv[1], sys.argv[2], sys.argv[3].encode()
-    title = output.rsplit("/", 1)[-1][:-4]
-    with open(source, "rb") as playlist, open(output, "w", encoding="utf-8", newline="") as wpl, \
-            open(output[:-3] + "m3u", "w", encoding="latin-1", errors="replace",
-                 newline="") as copy:
-        wpl.write('<?wpl version="1.0" encoding="utf-8"?>\r\n')
-        wpl.write("<smil><head><title>" + escape(title) + "</title></head><body><seq>\r\n")
-        for raw in playlist:
-            line = raw.rstrip(b"\n").rstrip(b"\r")
+    source, output, prefix = sys.argv[1], sys.argv[2], os.fsencode(sys.argv[3])
+    title = as_text(os.fsencode(os.path.basename(output))[:-4])
+    with open(source, "rb") as playlist, open(output, "wb") as wpl, \
+            open(output[:-3] + "m3u", "wb") as copy:
+        wpl.write(b'<?wpl version="1.0" encoding="utf-8"?>\r\n')
+        wpl.write(b"<smil><head><title>" + document_text(title) +
+                  b"</title></head><body><seq>\r\n")
+        for line in lines(playlist):
             if prefix and line.startswith(prefix):
                 line = line[len(prefix):]
-            text = line.decode("utf-8", errors="replace")
-            copy.write(text + "\r\n")
-            if text and not text.startswith("#"):
-                wpl.write('<media src="' + escape(text) + '"/>\r\n')
-        wpl.write("</seq></body></smil>\r\n")
+            copy.write(line.decode("utf-8", "replace").encode("latin-1", "replace") + b"\r\n")
+            if line and not line.startswith(b"#"):
+                wpl.write(b'<media src="' + document_text(as_text(line)) + b'"/>\r\n')
+        wpl.write(b"</seq></body></smil>\r\n")
 
 
 if __name__ == "__main__":
