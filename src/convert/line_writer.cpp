@@ -20,9 +20,10 @@ namespace {
 
 constexpr std::string_view kTemporarySuffix = ".tamvero-tmp";
 constexpr std::size_t kLongestName = NAME_MAX;
-// A file is handed to the disk this much at a time while it is written, so that the disk works
-// alongside the conversion: the final sync, or the write-out that the file system makes when a
-// rename replaces a file, then waits only for the last of it.
+// A file that is to reach the disk at its commit is handed to it this much at a time while it
+// is written, so that the disk works alongside the conversion and the commit waits only for the
+// last of it. That is a synced file, and one that replaces another: file systems such as ext4
+// write a file out when a rename puts it in another's place.
 constexpr off_t kWritebackStep = off_t{4} << 20;
 
 bool IsWritable(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); }
@@ -167,7 +168,8 @@ void LineWriter::WriteOut(std::size_t count) {
         done += static_cast<std::size_t>(written);
     }
     written_ += static_cast<off_t>(count);
-    if (mode_ != Mode::Device && written_ - writebackStart_ >= kWritebackStep) {
+    if ((sync_ || existed_) && mode_ != Mode::Device &&
+        written_ - writebackStart_ >= kWritebackStep) {
         // Only a request: the sync at the end reports what went wrong.
         calls_.StartWriteback(fd_, writebackStart_, written_ - writebackStart_);
         writebackStart_ = written_;

@@ -43,23 +43,28 @@ TEST(LineWriterTest, OneWritePerBlockAndOneAtClose) {
     EXPECT_EQ(ReadFile(folder / "out").size(), 1200u);
 }
 
-// A file is handed to the disk every 4 MiB as it is written, synced or not; the request is
-// only a request, so a refused one changes nothing.
-TEST(LineWriterTest, FileIsHandedToTheDiskAsItIsWritten) {
+// A file that is to reach the disk at its commit (synced, or replacing a file) is handed to
+// it every 4 MiB as it is written; the request is only a request, so a refused one changes
+// nothing. A new unsynced file is left to the system.
+TEST(LineWriterTest, FileDueOnDiskIsHandedToItAsItIsWritten) {
     const std::string line(1022, 'x');  // 1 KiB with its CR LF
     for (bool sync : {true, false}) {
-        SCOPED_TRACE(sync ? "synced" : "unsynced");
-        TempFolder folder;
-        FaultyFileCalls calls;
-        calls.FailNth(Call::StartWriteback, 1);
-        LineWriter writer(calls, 64 * 1024, sync);
-        writer.OpenForWriting(folder / "out");
-        for (int i = 0; i < 9 * 1024; ++i) writer.WriteLine(line);
-        writer.CloseFile();
-        EXPECT_FALSE(writer.Failure());
-        EXPECT_TRUE(writer.Committed());
-        EXPECT_EQ(calls.Count(Call::StartWriteback), 2u);
-        EXPECT_EQ(ReadFile(folder / "out").size(), std::size_t{9} << 20);
+        for (bool existing : {true, false}) {
+            SCOPED_TRACE(std::string(sync ? "synced" : "unsynced") +
+                         (existing ? ", replacing a file" : ", new"));
+            TempFolder folder;
+            if (existing) WriteFile(folder / "out", "old\n");
+            FaultyFileCalls calls;
+            calls.FailNth(Call::StartWriteback, 1);
+            LineWriter writer(calls, 64 * 1024, sync);
+            writer.OpenForWriting(folder / "out");
+            for (int i = 0; i < 9 * 1024; ++i) writer.WriteLine(line);
+            writer.CloseFile();
+            EXPECT_FALSE(writer.Failure());
+            EXPECT_TRUE(writer.Committed());
+            EXPECT_EQ(calls.Count(Call::StartWriteback), sync || existing ? 2u : 0u);
+            EXPECT_EQ(ReadFile(folder / "out").size(), std::size_t{9} << 20);
+        }
     }
 }
 
