@@ -40,6 +40,13 @@ std::uint32_t Mask(Bytes bytes) {
 
 }  // namespace byte_scan
 
+// The bytes a document writes as entities: & < > ". For a vector of bytes or a single one.
+template <typename Bytes>
+auto MarkupBytes(Bytes bytes) {
+    // "<" and ">" differ only in the bit that `| 2` sets.
+    return (bytes == '&') | ((bytes | 2) == '>') | (bytes == '"');
+}
+
 // The offset of the first byte at or after `from` for which `found` holds, or `size`.
 template <typename Found>
 std::size_t FindFirstByte(const char* bytes, std::size_t from, std::size_t size, Found found) {
@@ -84,8 +91,7 @@ inline LineStop FindLineStop(const char* bytes, std::size_t size) {
         std::size_t at = 0;
         auto stopsIn = [&](Vector block, std::uint32_t ignored) {
             const auto low = reinterpret_cast<SignedVector>(block) < 0x20;
-            const auto markup = (block == '&') | ((block | 2) == '>') | (block == '"');
-            const std::uint32_t unusual = Mask(low | markup) & ~ignored;
+            const std::uint32_t unusual = Mask(low | MarkupBytes(block)) & ~ignored;
             if (unusual == 0) return false;
             const std::uint32_t hits =
                 Mask((block == kLf) | (block == kCr) | (block == kTextEnd)) & ~ignored;
@@ -110,8 +116,7 @@ inline LineStop FindLineStop(const char* bytes, std::size_t size) {
         const unsigned char byte = static_cast<unsigned char>(bytes[from]);
         if (byte == kLf || byte == kCr || byte == kTextEnd) break;
         if (byte >= 0x80) ascii = false;
-        if (byte < 0x20 || byte >= 0x80 || byte == '&' || byte == '<' || byte == '>' || byte == '"')
-            plain = false;
+        if (byte < 0x20 || byte >= 0x80 || MarkupBytes(byte)) plain = false;
     }
     return {from, ascii, plain};
 }

@@ -170,7 +170,8 @@ void LineWriter::WriteOut(std::size_t count) {
     written_ += static_cast<off_t>(count);
     if ((sync_ || existed_) && mode_ != Mode::Device &&
         written_ - writebackStart_ >= kWritebackStep) {
-        // Only a request: the sync at the end reports what went wrong.
+        // Only a request: a refused one changes nothing, and the sync at the end, where there
+        // is one, reports what the disk did wrong.
         calls_.StartWriteback(fd_, writebackStart_, written_ - writebackStart_);
         writebackStart_ = written_;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "byte_scan.h"
 #include "text_encoding.h"
 
 namespace tamvero {
@@ -24,13 +25,11 @@ TextScan ScanText(std::string_view text);
 // a vector of bytes or a single one.
 template <typename Bytes>
 auto DocumentSpecialBytes(Bytes bytes) {
-    // "<" and ">" differ only in the bit that `| 2` sets.
-    return (bytes < 0x20) | (bytes == '&') | ((bytes | 2) == '>') | (bytes == '"') |
-           (bytes == 0xEF);
+    return (bytes < 0x20) | MarkupBytes(bytes) | (bytes == 0xEF);
 }
 
 // Where the next byte at or after `from` is that AppendDocumentText may have to rewrite, or the
-// text's size. Eight bytes at a time: most text holds none.
+// text's size. Sixteen bytes at a time: most text holds none.
 std::size_t NextSpecialByte(std::string_view text, std::size_t from);
 
 // Hands UTF-8 text to `append`, piece by piece, as a document's text: "&" (unless the caller
