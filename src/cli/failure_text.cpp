@@ -60,4 +60,6 @@ std::string ShownName(const std::string& name) {
     return shown;
 }
 
+std::string Quoted(const std::string& name) { return "'" + ShownName(name) + "'"; }
+
 }  // namespace tamvero

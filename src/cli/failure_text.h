@@ -14,4 +14,7 @@ std::string UnwrittenText(const UnwrittenOutput& output);
 // "\xHH", so a file name cannot send the terminal commands.
 std::string ShownName(const std::string& name);
 
+// The name shown between single quotes, as messages name a file in a sentence.
+std::string Quoted(const std::string& name);
+
 }  // namespace tamvero

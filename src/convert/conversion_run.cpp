@@ -186,7 +186,9 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     }
     findings.carriageReturnsOnly = files.input.CarriageReturnsOnly();
 
-    // An input that was not read whole replaces nothing; each output commits for itself.
+    // An input that was not read whole, or changed meanwhile, replaces nothing; each output
+    // commits for itself.
+    files.input.CheckUnchanged();
     const bool readWhole = !files.input.Failure();
     for (LineWriter* output : {&files.sideCopy, &files.document}) {
         if (readWhole)
@@ -200,6 +202,10 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
 void ReportUnwritten(const LineWriter& output, const std::string& path, RunObserver& observer) {
     if (!output.Committed())
         observer.OutputNotWritten({path, output.TargetExisted(), output.TargetChanged()});
+}
+
+void ReportInPlace(const LineWriter& output, const std::string& path, RunObserver& observer) {
+    if (output.Committed() && output.WrittenInPlace()) observer.WrittenInPlace(path);
 }
 
 }  // namespace
@@ -241,6 +247,9 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     ReportUnwritten(document, parameters.OutputPath, observer);
     if (parameters.WantSideCopy)
         ReportUnwritten(sideCopy, SideCopyPath(parameters.OutputPath), observer);
+    ReportInPlace(document, parameters.OutputPath, observer);
+    if (parameters.WantSideCopy)
+        ReportInPlace(sideCopy, SideCopyPath(parameters.OutputPath), observer);
     observer.Findings(findings);
 }
 

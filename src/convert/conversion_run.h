@@ -53,6 +53,8 @@ class RunObserver {
     virtual void FileFailed(const FileFailure& failure) = 0;
     // Then for each output that was not written: document, side copy.
     virtual void OutputNotWritten(const UnwrittenOutput& output) = 0;
+    // For each output that was written in place, its folder taking no new file.
+    virtual void WrittenInPlace(const std::string& /*path*/) {}
     // For those that want them: each entry as the file it names on this machine (after prefix
     // removal, before it is rewritten for the document), just before TrackConverted...
     virtual void EntryFound(std::string_view /*entry*/) {}

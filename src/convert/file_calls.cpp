@@ -1,11 +1,14 @@
 #include "file_calls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 
 namespace tamvero {
 
@@ -25,15 +28,36 @@ auto Retried(Call call) {
 
 int FileCalls::Open(const char* path, int flags, mode_t mode) {
     int fd = Retried([&] { return ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode); });
-    if (fd >= 0) {
-        // O_NONBLOCK only keeps the open itself from waiting on a FIFO; reads and writes block.
-        int status = ::fcntl(fd, F_GETFL);
-        if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    if (fd < 0) return fd;
+    // O_NONBLOCK only keeps the open itself from waiting on a FIFO; reads and writes block.
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
     }
     return fd;
 }
 
 int FileCalls::Stat(int fd, struct stat* info) { return ::fstat(fd, info); }
+
+int FileCalls::StatPath(const char* path, struct stat* info) { return ::stat(path, info); }
+
+int FileCalls::ReadFolder(const char* path, std::vector<std::string>& names) {
+    DIR* folder = ::opendir(path);
+    if (!folder) return -1;
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(folder);
+    errno = error;
+    return error == 0 ? 0 : -1;
+}
 
 ssize_t FileCalls::ReadLink(const char* path, char* buffer, std::size_t size) {
     return ::readlink(path, buffer, size);
@@ -50,6 +74,18 @@ int FileCalls::Truncate(int fd) {
 int FileCalls::ChangeOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 
 int FileCalls::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+ssize_t FileCalls::ListAttributes(int fd, char* names, std::size_t size) {
+    return ::flistxattr(fd, names, size);
+}
+
+ssize_t FileCalls::GetAttribute(int fd, const char* name, void* value, std::size_t size) {
+    return ::fgetxattr(fd, name, value, size);
+}
+
+int FileCalls::SetAttribute(int fd, const char* name, const void* value, std::size_t size) {
+    return ::fsetxattr(fd, name, value, size, 0);
+}
 
 ssize_t FileCalls::Read(int fd, void* buffer, std::size_t count) {
     return Retried([&] { return ::read(fd, buffer, count); });

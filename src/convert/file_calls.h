@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace tamvero {
 
@@ -16,6 +18,10 @@ class FileCalls {
     // open(2) with O_CLOEXEC; never blocks, even on a FIFO.
     virtual int Open(const char* path, int flags, mode_t mode);
     virtual int Stat(int fd, struct stat* info);
+    // stat(2): the file a path names, its symbolic links followed.
+    virtual int StatPath(const char* path, struct stat* info);
+    // The names in a folder, "." and ".." left out: opendir(3) and readdir(3).
+    virtual int ReadFolder(const char* path, std::vector<std::string>& names);
     // readlink(2): the bytes of the link's target, not NUL-terminated.
     virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);
     // flock(2) with the given operation.
@@ -24,6 +30,10 @@ class FileCalls {
     virtual int Truncate(int fd);
     virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
     virtual int ChangeMode(int fd, mode_t mode);
+    // flistxattr(2), fgetxattr(2) and fsetxattr(2): the extended attributes, ACLs among them.
+    virtual ssize_t ListAttributes(int fd, char* names, std::size_t size);
+    virtual ssize_t GetAttribute(int fd, const char* name, void* value, std::size_t size);
+    virtual int SetAttribute(int fd, const char* name, const void* value, std::size_t size);
     virtual ssize_t Read(int fd, void* buffer, std::size_t count);
     virtual ssize_t Write(int fd, const void* buffer, std::size_t count);
     // fsync(2), of a file or a folder.

@@ -47,6 +47,8 @@ std::string FailureReason(const FileFailure& failure) {
         case FailureKind::LineTooLong:
             return "line " + std::to_string(failure.line) + " is longer than " +
                    std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
+        case FailureKind::Changed:
+            return "the file changed while it was read; convert it again once it is saved";
     }
     return SystemReason(failure.error);
 }

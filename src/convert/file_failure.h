@@ -13,6 +13,7 @@ enum class FailureKind {
     InUse,           // locked by another reader or writer, or this run's own input
     NotRegularFile,  // a FIFO, socket or the like, where a file was expected
     LineTooLong,     // a line longer than the reader takes; `line` holds its number
+    Changed,         // the file was changed, truncated or replaced while it was read
 };
 
 // The first failure on one file: which file, what failed and why. Front ends word it.

@@ -1,7 +1,6 @@
 #include "file_identity.h"
 
 #include <limits.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <string_view>
@@ -41,15 +40,15 @@ bool FollowLinks(FileCalls& calls, std::string path, std::string& target, int& e
     return false;
 }
 
-FileIdentity IdentifyFile(const std::string& path) {
+FileIdentity IdentifyFile(FileCalls& calls, const std::string& path) {
     std::string target;
     int error = 0;
-    if (!FollowLinks(SystemFileCalls(), path, target, error)) target = path;
+    if (!FollowLinks(calls, path, target, error)) target = path;
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) return {info.st_dev, info.st_ino, {}};
+    if (calls.StatPath(target.c_str(), &info) == 0) return {info.st_dev, info.st_ino, {}};
     std::string folder(FolderPart(target));
     std::string name(FileNamePart(target));
-    if (::stat(folder.empty() ? "." : folder.c_str(), &info) == 0)
+    if (calls.StatPath(folder.empty() ? "." : folder.c_str(), &info) == 0)
         return {info.st_dev, info.st_ino, name};
     // Neither the file nor its folder is there: only the same text names the same file.
     return {0, 0, target};

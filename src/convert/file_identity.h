@@ -21,6 +21,6 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-FileIdentity IdentifyFile(const std::string& path);
+FileIdentity IdentifyFile(FileCalls& calls, const std::string& path);
 
 }  // namespace tamvero

@@ -52,6 +52,27 @@ void LineReader::OpenForReading(const std::string& path) {
         return;
     }
     fd_ = file.fd;
+    opened_ = file.info;
+}
+
+void LineReader::CheckUnchanged() {
+    if (fd_ < 0 || failure_) return;
+    auto same = [](const timespec& one, const timespec& other) {
+        return one.tv_sec == other.tv_sec && one.tv_nsec == other.tv_nsec;
+    };
+    struct stat now {
+    }, named{};
+    if (calls_.Stat(fd_, &now) != 0) {
+        Fail(FileOperation::Read, errno);
+        return;
+    }
+    // As GNU tar tells "file changed as we read it"; a name that leads elsewhere, or nowhere,
+    // was replaced.
+    const bool renamed = calls_.StatPath(path_.c_str(), &named) != 0 ||
+                         named.st_dev != opened_.st_dev || named.st_ino != opened_.st_ino;
+    if (renamed || now.st_size != opened_.st_size || !same(now.st_mtim, opened_.st_mtim) ||
+        !same(now.st_ctim, opened_.st_ctim))
+        Fail(FileOperation::Read, 0, FailureKind::Changed);
 }
 
 void LineReader::HonourByteOrderMark() { markPending_ = true; }

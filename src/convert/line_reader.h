@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -60,6 +62,9 @@ class LineReader {
     // line lies within it, as nearly every line does, else into `storage`. A line in the block
     // has its traits found in the same pass as its end.
     std::string_view ReadFullLineView(std::string& storage, LineTraits& traits);
+    // Once the reading is at its end: a file that was changed, truncated or replaced since it
+    // was opened (its size, times, or the file its name leads to) is this reader's failure.
+    void CheckUnchanged();
     // Closes the file if it is open.
     void CloseFile();
 
@@ -98,6 +103,7 @@ class LineReader {
     std::size_t position_ = 0;
     bool exhausted_ = false;
     int fd_ = -1;
+    struct stat opened_ {};  // the file as it was opened
     std::string path_;
     std::uint64_t linesRead_ = 0;
     std::uint64_t rawRead_ = 0;        // the file's bytes read so far

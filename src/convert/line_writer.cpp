@@ -1,42 +1,44 @@
 #include "line_writer.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/file.h>
 #include <sys/types.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "file_identity.h"
 #include "locked_open.h"
 #include "playlist_names.h"
 #include "temporary_files.h"
+#include "temporary_names.h"
 
 namespace tamvero {
 
 namespace {
 
-constexpr std::string_view kTemporarySuffix = ".tamvero-tmp";
-constexpr std::size_t kLongestName = NAME_MAX;
 // A file that is to reach the disk at its commit is handed to it this much at a time while it
 // is written, so that the disk works alongside the conversion and the commit waits only for the
 // last of it. That is a synced file, and one that replaces another: file systems such as ext4
 // write a file out when a rename puts it in another's place.
 constexpr off_t kWritebackStep = off_t{4} << 20;
+// Fresh names tried before giving up: each is taken only when nothing else has it.
+constexpr int kNameAttempts = 100;
 
 bool IsWritable(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); }
 
-// A hidden name beside the target, derived from its name and within the length a name may have.
-std::string TemporaryName(std::string_view target) {
-    std::string_view name = FileNamePart(target);
-    name = name.substr(0, kLongestName - 1 - kTemporarySuffix.size());
-    std::string temporary(FolderPart(target));
-    temporary += '.';
-    temporary += name;
-    temporary += kTemporarySuffix;
-    return temporary;
+bool SameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Where the new file of a target written in place is made: $TMPDIR, else /tmp.
+std::string TemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = folder && *folder ? folder : "/tmp";
+    if (path.back() != kPathSeparator) path += kPathSeparator;
+    return path;
 }
 
 }  // namespace
@@ -62,105 +64,130 @@ void LineWriter::OpenForWriting(const std::string& path) {
     // (through any name) and a file that another conversion writes are refused.
     LockedFile existing =
         OpenLocked(calls_, target_, O_WRONLY | O_NOFOLLOW, LOCK_EX | LOCK_NB, IsWritable);
-    if (existing.fd < 0 && !(existing.kind == FailureKind::System && existing.error == ENOENT)) {
-        Fail(FileOperation::Create, existing.error, existing.kind);
-        return;
-    }
-    if (existing.fd >= 0 && S_ISCHR(existing.info.st_mode)) {
+    if (existing.fd < 0) {
+        if (existing.kind == FailureKind::System && existing.error == ENOENT) {
+            // A new file: nothing is there to lock.
+        } else {
+            struct stat info {};
+            existed_ = calls_.StatPath(target_.c_str(), &info) == 0;
+            Fail(FileOperation::Create, existing.error, existing.kind);
+            return;
+        }
+    } else if (S_ISCHR(existing.info.st_mode)) {
         mode_ = Mode::Device;
         fd_ = existing.fd;
         return;
     }
     existed_ = existing.fd >= 0;
     lockFd_ = existing.fd;
-    if (CreateTemporary(existing.info)) {
-        // The old contents are not read again: their cached pages go now, for the new file to
-        // take, instead of after the rename, when both would have been held. Only a hint.
-        if (existed_) calls_.DropCachedPages(lockFd_);
+    const std::string_view folder = FolderPart(target_);
+    RemoveStaleTemporaries(calls_, folder, target_);
+    if (CreateTemporary(folder)) {
+        mode_ = Mode::Replacing;
+        if (existed_) {
+            KeepAttributes(existing.info);
+            // The old contents are not read again: their cached pages go now, for the new file
+            // to take, instead of after the rename, when both would have been held. Only a hint.
+            calls_.DropCachedPages(lockFd_);
+        }
         return;
     }
     if (existed_ && (errno == EACCES || errno == EPERM)) {
-        // The folder takes no new file but the file itself may be written: the one case that
-        // is still written in place.
+        // The folder takes no new file but the file itself may be written: the new file is
+        // made whole elsewhere and only then copied into it.
         failure_.reset();
-        mode_ = Mode::InPlace;
-        fd_ = lockFd_;
-        lockFd_ = -1;
-        return;
+        const std::string elsewhere = TemporaryFolder();
+        RemoveStaleTemporaries(calls_, elsewhere, target_);
+        if (CreateTemporary(elsewhere)) {
+            mode_ = Mode::InPlace;
+            inPlace_ = true;
+            return;
+        }
     }
     Release();
 }
 
-bool LineWriter::CreateTemporary(const struct stat& existing) {
-    std::string temporary = TemporaryName(target_);
+bool LineWriter::CreateTemporary(std::string_view folder) {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    // One that is to replace a file stays private until it has that file's mode.
     const mode_t mode = existed_ ? 0600 : 0666;
-    int fd = calls_.Open(temporary.c_str(), flags, mode);
-    if (fd < 0 && errno == EEXIST) {
-        // Left by a conversion that was killed, unless one is writing it now and holds it.
-        int stale = calls_.Open(temporary.c_str(), O_WRONLY | O_NOFOLLOW, 0);
-        bool inUse = stale >= 0 && calls_.Lock(stale, LOCK_EX | LOCK_NB) != 0;
-        if (stale >= 0) {
-            if (!inUse) calls_.Unlink(temporary.c_str());
-            calls_.Close(stale);
-        }
-        if (inUse) {
-            Fail(FileOperation::Create, EWOULDBLOCK, FailureKind::InUse);
-            errno = EWOULDBLOCK;
-            return false;
-        }
-        fd = calls_.Open(temporary.c_str(), flags, mode);
-    }
-    if (fd < 0) {
-        int error = errno;
-        Fail(FileOperation::Create, error);
+    auto fail = [&](int error, FailureKind kind = FailureKind::System) {
+        Fail(FileOperation::Create, error, kind);
         errno = error;
         return false;
+    };
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string temporary = TemporaryName(folder, target_);
+        const int fd = calls_.Open(temporary.c_str(), flags, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return fail(errno);
+        }
+        // Until it is locked, another writer's sweep for stale files may take it and remove
+        // its name: a name that no longer leads to it means a fresh one.
+        struct stat opened {
+        }, named{};
+        if (calls_.Lock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            calls_.Close(fd);
+            if (error == EWOULDBLOCK) continue;
+            calls_.Unlink(temporary.c_str());
+            return fail(error);
+        }
+        if (calls_.Stat(fd, &opened) != 0 || calls_.StatPath(temporary.c_str(), &named) != 0) {
+            const int error = errno;
+            calls_.Close(fd);
+            if (error == ENOENT) continue;
+            calls_.Unlink(temporary.c_str());
+            return fail(error);
+        }
+        if (!SameFile(opened, named)) {
+            calls_.Close(fd);
+            continue;
+        }
+        temporary_ = std::move(temporary);
+        RegisterTemporary(temporary_.c_str());
+        fd_ = fd;
+        return true;
     }
-    if (calls_.Lock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
-        Fail(FileOperation::Create, error,
-             error == EWOULDBLOCK ? FailureKind::InUse : FailureKind::System);
-        calls_.Close(fd);
-        calls_.Unlink(temporary.c_str());
-        errno = error;
-        return false;
-    }
-    temporary_ = std::move(temporary);
-    RegisterTemporary(temporary_.c_str());
-    mode_ = Mode::Replacing;
-    fd_ = fd;
-    if (existed_) KeepOwnerAndMode(fd, existing);
-    return true;
+    return fail(EEXIST);
 }
 
-void LineWriter::KeepOwnerAndMode(int fd, const struct stat& existing) {
+void LineWriter::KeepAttributes(const struct stat& existing) {
     // Owner and group where the system allows it; the group alone is often still allowed.
-    if (calls_.ChangeOwner(fd, existing.st_uid, existing.st_gid) != 0)
-        calls_.ChangeOwner(fd, static_cast<uid_t>(-1), existing.st_gid);
+    if (calls_.ChangeOwner(fd_, existing.st_uid, existing.st_gid) != 0)
+        calls_.ChangeOwner(fd_, static_cast<uid_t>(-1), existing.st_gid);
     // After the owner: a change of owner clears the set-user-ID bit.
-    if (calls_.ChangeMode(fd, existing.st_mode & 07777) != 0) {
+    if (calls_.ChangeMode(fd_, existing.st_mode & 07777) != 0) {
         Fail(FileOperation::Create, errno);
         broken_ = true;
+        return;
+    }
+    // The extended attributes, ACLs among them, where the system allows: like the owner, one
+    // that is refused is passed over.
+    ssize_t size = calls_.ListAttributes(lockFd_, nullptr, 0);
+    if (size <= 0) return;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    size = calls_.ListAttributes(lockFd_, names.data(), names.size());
+    std::vector<char> value;
+    for (std::size_t at = 0; size > 0 && at < static_cast<std::size_t>(size);
+         at += std::strlen(names.data() + at) + 1) {
+        const char* name = names.data() + at;
+        ssize_t length = calls_.GetAttribute(lockFd_, name, nullptr, 0);
+        if (length < 0) continue;
+        value.resize(static_cast<std::size_t>(length));
+        length = calls_.GetAttribute(lockFd_, name, value.data(), value.size());
+        if (length >= 0)
+            calls_.SetAttribute(fd_, name, value.data(), static_cast<std::size_t>(length));
     }
 }
 
 void LineWriter::WriteOut(std::size_t count) {
     waiting_ = 0;
-    if (mode_ == Mode::InPlace && !truncated_) {
-        // Written in place, the old contents go only once there is something to put there.
-        truncated_ = true;
-        if (calls_.Truncate(fd_) != 0) {
-            Fail(FileOperation::Write, errno);
-            broken_ = true;
-            return;
-        }
-    }
     std::size_t done = 0;
     while (done < count) {
         ssize_t written = calls_.Write(fd_, block_.data() + done, count - done);
         if (written <= 0) {
-            // Nothing more goes to this file: what is in it stays a clean prefix.
             Fail(FileOperation::Write, written < 0 ? errno : EIO);
             broken_ = true;
             return;
@@ -190,36 +217,32 @@ void LineWriter::AppendAcrossBlocks(std::string_view bytes) {
 
 void LineWriter::CloseFile() {
     if (mode_ == Mode::Closed) return;
-    if (!broken_) {
-        if (waiting_ > 0) WriteOut(waiting_);
-        // Written in place, the file holds exactly what was written, nothing included.
-        if (mode_ == Mode::InPlace && !truncated_) WriteOut(0);
-    }
-    if (broken_ || mode_ != Mode::Replacing) {
-        committed_ = !broken_;
-        if (mode_ != Mode::Replacing && calls_.Close(fd_) != 0) {
-            Fail(FileOperation::Close, errno);
-            committed_ = false;
-        }
-        fd_ = -1;
-        Release();
+    if (!broken_ && waiting_ > 0) WriteOut(waiting_);
+    if (!broken_) Commit();
+    Release();
+}
+
+void LineWriter::Commit() {
+    if (mode_ == Mode::InPlace) {
+        CopyIntoTarget();
         return;
     }
-    if (sync_ && calls_.Sync(fd_) != 0) {
+    if (mode_ == Mode::Replacing && sync_ && calls_.Sync(fd_) != 0) {
         Fail(FileOperation::Sync, errno);
-        Release();
         return;
     }
-    int fd = fd_;
-    fd_ = -1;
+    const int fd = fd_;
+    fd_ = -1;  // gone, whatever close says
     if (calls_.Close(fd) != 0) {
         Fail(FileOperation::Close, errno);
-        Release();
+        return;
+    }
+    if (mode_ == Mode::Device) {
+        committed_ = true;
         return;
     }
     if (calls_.Rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(FileOperation::Replace, errno);
-        Release();
         return;
     }
     ForgetTemporary(temporary_.c_str());
@@ -234,17 +257,80 @@ void LineWriter::CloseFile() {
             Fail(FileOperation::Sync, errno);
         if (folderFd >= 0 && calls_.Close(folderFd) != 0) Fail(FileOperation::Close, errno);
     }
-    Release();
 }
 
-void LineWriter::Discard() {
-    if (mode_ == Mode::Closed) return;
-    if (fd_ >= 0) calls_.Close(fd_);
+void LineWriter::CopyIntoTarget() {
+    // The new file is whole and on the disk before the target loses a byte.
+    struct stat info {};
+    if (sync_ && calls_.Sync(fd_) != 0) {
+        Fail(FileOperation::Sync, errno);
+        return;
+    }
+    if (calls_.Stat(fd_, &info) != 0) {
+        Fail(FileOperation::Write, errno);
+        return;
+    }
+    if (info.st_size != written_) {
+        Fail(FileOperation::Write, EIO);
+        return;
+    }
+    const int fd = fd_;
     fd_ = -1;
+    if (calls_.Close(fd) != 0) {
+        Fail(FileOperation::Close, errno);
+        return;
+    }
+    const int source = calls_.Open(temporary_.c_str(), O_RDONLY | O_NOFOLLOW, 0);
+    if (source < 0) {
+        Fail(FileOperation::Write, errno);
+        return;
+    }
+    // From the truncation on, the target holds the old text no more: a signal that would end
+    // the program waits until the copy is whole.
+    EndingSignalsHeld held;
+    bool whole = calls_.Truncate(lockFd_) == 0;
+    if (!whole) Fail(FileOperation::Write, errno);
+    truncated_ = whole;
+    while (whole) {
+        const ssize_t count = calls_.Read(source, block_.data(), block_.size());
+        if (count <= 0) {
+            if (count < 0) Fail(FileOperation::Write, errno);
+            whole = count == 0;
+            break;
+        }
+        for (std::size_t done = 0; whole && done < static_cast<std::size_t>(count);) {
+            const ssize_t written =
+                calls_.Write(lockFd_, block_.data() + done, static_cast<std::size_t>(count) - done);
+            if (written <= 0) {
+                Fail(FileOperation::Write, written < 0 ? errno : EIO);
+                whole = false;
+            } else {
+                done += static_cast<std::size_t>(written);
+            }
+        }
+    }
+    if (whole && sync_ && calls_.Sync(lockFd_) != 0) {
+        Fail(FileOperation::Sync, errno);
+        whole = false;
+    }
+    if (calls_.Close(source) != 0 && whole) {
+        Fail(FileOperation::Close, errno);
+        whole = false;
+    }
+    const int targetFd = lockFd_;
+    lockFd_ = -1;
+    if (calls_.Close(targetFd) != 0 && whole) {
+        Fail(FileOperation::Close, errno);
+        whole = false;
+    }
+    committed_ = whole;
+    // The new file goes while the signals still wait, so that none finds it.
     Release();
 }
 
-// Removes the new file if it is still there, lets go of the target and ends the writer.
+void LineWriter::Discard() { Release(); }
+
+// Closes what is open, removes the new file if it is still there and ends the writer.
 void LineWriter::Release() {
     if (fd_ >= 0) {
         calls_.Close(fd_);

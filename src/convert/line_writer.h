@@ -15,7 +15,8 @@ namespace tamvero {
 
 // Writes lines, each ended by CR LF, in fixed-size blocks, to a new file that replaces the
 // target only when CloseFile commits it: until then the target stays exactly as it was. Quiet:
-// a failure drops what follows and is only remembered.
+// a failure drops what follows and is only remembered. Every descriptor it opens is closed by
+// CloseFile or Discard, whatever failed.
 class LineWriter {
   public:
     explicit LineWriter(FileCalls& calls = SystemFileCalls(),
@@ -25,7 +26,8 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
 
     // Locks the target (the file a symbolic link leads to) and creates the new file beside it.
-    // A character device is written directly; so is a target whose folder takes no new file.
+    // A character device is written directly. A target whose folder takes no new file gets
+    // its new file in the temporary folder, copied into the target at the commit.
     void OpenForWriting(const std::string& path);
     // Adds the text's bytes and then CR LF.
     void WriteLine(std::string_view text) {
@@ -48,7 +50,8 @@ class LineWriter {
         if (mode_ == Mode::Device && waiting_ > 0 && !broken_) WriteOut(waiting_);
     }
     // Writes out the bytes still waiting and commits: the new file is synced, put in the
-    // target's place and the folder synced. A failure anywhere leaves the target as it was.
+    // target's place and the folder synced. A failure anywhere leaves the target as it was,
+    // except one while a new file is copied into a target written in place.
     void CloseFile();
     // Ends without committing: the new file is removed and the target left as it was.
     void Discard();
@@ -61,14 +64,18 @@ class LineWriter {
     bool TargetExisted() const { return existed_; }
     // Written in place and not committed: the target holds part of what was written.
     bool TargetChanged() const { return truncated_ && !committed_; }
+    // The target was written in place: its folder takes no new file.
+    bool WrittenInPlace() const { return inPlace_; }
 
   private:
     enum class Mode { Closed, Replacing, InPlace, Device };
 
-    bool CreateTemporary(const struct stat& existing);
-    void KeepOwnerAndMode(int fd, const struct stat& existing);
+    bool CreateTemporary(std::string_view folder);
+    void KeepAttributes(const struct stat& existing);
     void AppendAcrossBlocks(std::string_view bytes);
     void WriteOut(std::size_t count);
+    void Commit();
+    void CopyIntoTarget();
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
     void Release();
 
@@ -85,6 +92,7 @@ class LineWriter {
     bool existed_ = false;
     bool truncated_ = false;
     bool committed_ = false;
+    bool inPlace_ = false;
     std::string path_;       // as the caller named it
     std::string target_;     // the file that is replaced
     std::string temporary_;  // the new file, while it exists

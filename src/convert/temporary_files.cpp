@@ -1,5 +1,6 @@
 #include "temporary_files.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,5 +35,15 @@ void RemoveTemporaries() {
         if (path) ::unlink(path);
     }
 }
+
+EndingSignalsHeld::EndingSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : kEndingSignals) sigaddset(&held, signal);
+    // Fails only for a wrong argument.
+    pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 }  // namespace tamvero

@@ -1,10 +1,13 @@
 // One whole conversion, with side copy, once for every file call it makes: that call fails,
-// or (for reads and writes) returns a short count. Every output is then either exactly what it
-// was before or the complete new file, and nothing else is left in the folder.
+// or (for reads and writes) returns a short count; for new outputs, existing ones and ones
+// written in place. Every output is then either exactly what it was before or the complete new
+// file, nothing else is left in the folder, and no descriptor stays open.
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@ namespace {
 using test::Call;
 using test::CallName;
 using test::FaultyFileCalls;
+using test::FileExists;
 using test::FolderEntries;
 using test::ReadFile;
 using test::RecordingObserver;
@@ -34,28 +38,55 @@ std::string Input() {
     return text;
 }
 
+// What is at the outputs' places before the run.
+enum class Targets {
+    New,       // nothing
+    Existing,  // old files, with a mode and an extended attribute of their own
+    InPlace,   // old files, in a folder that takes no new file
+};
+
 struct FaultCase {
     Call kind;
     std::size_t nth;
     FaultyFileCalls::Fault fault;
-    bool outputsExist;  // the outputs' targets are there before the run
+    Targets targets;
 };
+
+const char* TargetsName(Targets targets) {
+    switch (targets) {
+        case Targets::New:
+            return "outputs are new";
+        case Targets::Existing:
+            return "outputs exist";
+        case Targets::InPlace:
+            return "outputs are written in place";
+    }
+    return "?";
+}
 
 void PrintTo(const FaultCase& fault, std::ostream* out) {
     *out << CallName(fault.kind) << " number " << fault.nth
-         << (fault.fault == FaultyFileCalls::Fault::Error ? " fails" : " is short")
-         << (fault.outputsExist ? ", outputs exist" : ", outputs are new");
+         << (fault.fault == FaultyFileCalls::Fault::Error ? " fails" : " is short") << ", "
+         << TargetsName(fault.targets);
 }
+
+constexpr Targets kEveryTargets[] = {Targets::New, Targets::Existing, Targets::InPlace};
 
 class FaultInjectionTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The new files of outputs written in place are made here.
+        const char* previous = std::getenv("TMPDIR");
+        if (previous) previousTemporaryFolder = previous;
+        ASSERT_EQ(::mkdir(temporaryFolder.c_str(), 0755), 0);
+        ::setenv("TMPDIR", temporaryFolder.c_str(), 1);
         WriteFile(folder / "in.m3u8", Input());
-        for (bool exist : {false, true}) {
-            const std::string runFolder = folder / (exist ? "existing" : "new");
+        for (Targets targets : kEveryTargets) {
+            const std::string runFolder = folder / TargetsName(targets);
             ASSERT_EQ(::mkdir(runFolder.c_str(), 0755), 0);
-            if (exist) PlaceOldOutputs(runFolder);
+            if (targets != Targets::New) PlaceOldOutputs(runFolder);
             FaultyFileCalls counting;
+            if (targets == Targets::InPlace) counting.RefuseNewFilesIn(runFolder + "/");
             RecordingObserver observer;
             ConversionRun({folder / "in.m3u8", runFolder + "/x.wpl", "/m/", true}, observer,
                           {&counting, 128});
@@ -64,66 +95,103 @@ class FaultInjectionTest : public ::testing::Test {
             sideCopy = ReadFile(runFolder + "/x.m3u");
             for (Call kind : test::kEveryCall) {
                 for (std::size_t n = 1; n <= counting.Count(kind); ++n) {
-                    cases.push_back({kind, n, FaultyFileCalls::Fault::Error, exist});
+                    cases.push_back({kind, n, FaultyFileCalls::Fault::Error, targets});
                     if (kind == Call::Read || kind == Call::Write)
-                        cases.push_back({kind, n, FaultyFileCalls::Fault::ShortCount, exist});
+                        cases.push_back({kind, n, FaultyFileCalls::Fault::ShortCount, targets});
                 }
             }
         }
+    }
+
+    void TearDown() override {
+        if (previousTemporaryFolder.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", previousTemporaryFolder.c_str(), 1);
     }
 
     static void PlaceOldOutputs(const std::string& runFolder) {
         WriteFile(runFolder + "/x.wpl", "old document");
         WriteFile(runFolder + "/x.m3u", "old side copy");
         ::chmod((runFolder + "/x.wpl").c_str(), 0640);
+        // Where the file system has them; kept, so every call on them is reached.
+        ::setxattr((runFolder + "/x.wpl").c_str(), "user.comment", "mine", 4, 0);
     }
 
     TempFolder folder;
+    const std::string temporaryFolder = folder / "tmp";
+    std::string previousTemporaryFolder;
     std::string document, sideCopy;
     std::vector<FaultCase> cases;
 };
 
 TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
-    ASSERT_GT(cases.size(), 60u);  // every kind of call was seen
+    ASSERT_GT(cases.size(), 100u);  // every kind of call was seen
     int run = 0;
     for (const FaultCase& fault : cases) {
         SCOPED_TRACE(::testing::PrintToString(fault));
         // Each run in a folder of its own, with the same file names, so the titles match.
         const std::string runFolder = folder / ("run" + std::to_string(++run));
         ASSERT_EQ(::mkdir(runFolder.c_str(), 0755), 0);
-        if (fault.outputsExist) PlaceOldOutputs(runFolder);
+        const bool existed = fault.targets != Targets::New;
+        if (existed) PlaceOldOutputs(runFolder);
         const std::string output = runFolder + "/x.wpl", sideCopyPath = runFolder + "/x.m3u";
         FaultyFileCalls calls;
+        if (fault.targets == Targets::InPlace) calls.RefuseNewFilesIn(runFolder + "/");
         calls.FailNth(fault.kind, fault.nth, fault.fault);
         RecordingObserver observer;
         ConversionRun({folder / "in.m3u8", output, "/m/", true}, observer, {&calls, 128});
 
+        EXPECT_EQ(calls.OpenDescriptors(), 0u);
         ASSERT_EQ(ReadFile(folder / "in.m3u8"), Input());
+        // A new file that could not be removed is reported under its own name.
+        const bool leftInTemporaryFolder =
+            fault.targets == Targets::InPlace && fault.kind == Call::Unlink;
+        if (leftInTemporaryFolder) {
+            for (const std::string& name : FolderEntries(temporaryFolder))
+                ::unlink((temporaryFolder + "/" + name).c_str());
+        } else {
+            EXPECT_TRUE(FolderEntries(temporaryFolder).empty());
+        }
         const std::vector<std::string> kOutputs{"x.m3u", "x.wpl"};
-        EXPECT_EQ(FolderEntries(runFolder), fault.outputsExist || observer.unwritten.empty()
-                                                ? kOutputs
-                                                : FolderEntries(runFolder));
+        EXPECT_EQ(FolderEntries(runFolder),
+                  existed || observer.unwritten.empty() ? kOutputs : FolderEntries(runFolder));
         for (const std::string& name : FolderEntries(runFolder))
             EXPECT_TRUE(name == "x.wpl" || name == "x.m3u") << "left behind: " << name;
 
+        // Written in place, only a failure while the whole new file is copied in, which is
+        // reported as such, leaves part of it.
+        auto changed = [&](const std::string& path) {
+            for (const UnwrittenOutput& unwritten : observer.unwritten)
+                if (unwritten.path == path) return unwritten.changed;
+            return false;
+        };
         const std::string gotDocument = ReadFile(output), gotSideCopy = ReadFile(sideCopyPath);
-        const bool documentOld =
-            fault.outputsExist ? gotDocument == "old document" : !test::FileExists(output);
+        const bool documentOld = existed ? gotDocument == "old document" : !FileExists(output);
         const bool sideCopyOld =
-            fault.outputsExist ? gotSideCopy == "old side copy" : !test::FileExists(sideCopyPath);
-        EXPECT_TRUE(gotDocument == document || documentOld) << gotDocument;
-        EXPECT_TRUE(gotSideCopy == sideCopy || sideCopyOld) << gotSideCopy;
-        if (fault.outputsExist && gotDocument == document) {
+            existed ? gotSideCopy == "old side copy" : !FileExists(sideCopyPath);
+        EXPECT_TRUE(gotDocument == document || documentOld ||
+                    (changed(output) && document.starts_with(gotDocument)))
+            << gotDocument;
+        EXPECT_TRUE(gotSideCopy == sideCopy || sideCopyOld ||
+                    (changed(sideCopyPath) && sideCopy.starts_with(gotSideCopy)))
+            << gotSideCopy;
+        if (existed && gotDocument == document) {
             struct stat info {};
             ASSERT_EQ(::stat(output.c_str(), &info), 0);
             EXPECT_EQ(info.st_mode & 0777, 0640u);
         }
+        // One that changed may have been whole when the copy or its sync failed at the end.
         EXPECT_EQ(observer.unwritten.size(),
-                  std::size_t(gotDocument != document) + std::size_t(gotSideCopy != sideCopy));
+                  std::size_t(gotDocument != document || changed(output)) +
+                      std::size_t(gotSideCopy != sideCopy || changed(sideCopyPath)));
 
-        // Only a refused change of owner or hint is quiet: the system allows what it allows.
+        // Only what the system may refuse is quiet: a change of owner, extended attributes, a
+        // hint, the sweep for files a killed conversion left.
         const bool quiet = fault.fault == FaultyFileCalls::Fault::ShortCount ||
-                           fault.kind == Call::ChangeOwner || fault.kind == Call::DropCachedPages;
+                           fault.kind == Call::ChangeOwner || fault.kind == Call::DropCachedPages ||
+                           fault.kind == Call::ReadFolder || fault.kind == Call::ListAttributes ||
+                           fault.kind == Call::GetAttribute || fault.kind == Call::SetAttribute;
         if (quiet) {
             EXPECT_TRUE(observer.failures.empty());
             EXPECT_EQ(gotDocument, document);
@@ -133,7 +201,8 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         }
         for (const FileFailure& failure : observer.failures)
             EXPECT_TRUE(failure.path == folder / "in.m3u8" || failure.path == output ||
-                        failure.path == sideCopyPath)
+                        failure.path == sideCopyPath ||
+                        (leftInTemporaryFolder && failure.path.starts_with(temporaryFolder)))
                 << failure.path;
     }
 }
@@ -149,7 +218,8 @@ TEST(FaultInjectionCleanUpTest, NewFileThatCannotBeRemovedIsReported) {
     ASSERT_EQ(observer.failures.size(), 2u);
     EXPECT_EQ(observer.failures[0].operation, FileOperation::Read);
     EXPECT_EQ(observer.failures[1].operation, FileOperation::Remove);
-    EXPECT_EQ(observer.failures[1].path, folder / ".x.m3u.tamvero-tmp");
+    const std::string left = observer.failures[1].path;
+    EXPECT_TRUE(left.starts_with(folder / ".x.m3u.") && left.ends_with(".tamvero-tmp")) << left;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "line_writer.h"
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "faulty_file_calls.h"
 #include "temp_folder.h"
@@ -132,28 +135,46 @@ TEST(LineWriterTest, HardLinkedTargetBecomesANewFile) {
     EXPECT_EQ(ReadFile(folder / "b.wpl"), "old");
 }
 
-TEST(LineWriterTest, StaleNewFileIsReplacedOneInUseIsRefused) {
+TEST(LineWriterTest, StaleNewFilesAreRemovedOneInUseIsKept) {
     TempFolder folder;
-    const std::string temporary = folder / ".out.wpl.tamvero-tmp";
-    WriteFile(temporary, "left by a killed conversion");
-    {
-        LineWriter writer;
-        writer.OpenForWriting(folder / "out.wpl");
-        writer.WriteLine("first");
-        writer.CloseFile();
-        EXPECT_TRUE(writer.Committed());
-        EXPECT_EQ(ReadFile(folder / "out.wpl"), "first\r\n");
-        EXPECT_FALSE(FileExists(temporary));
-    }
+    // Left by killed conversions, of this version and of the one before.
+    WriteFile(folder / ".out.wpl.tamvero-tmp", "stale");
+    WriteFile(folder / ".out.wpl.abc123.tamvero-tmp", "stale");
+    WriteFile(folder / ".out.wpl.notes", "the user's own");
     LineWriter first, second;
-    first.OpenForWriting(folder / "new.wpl");
-    second.OpenForWriting(folder / "new.wpl");  // another conversion writes it now
-    ASSERT_TRUE(second.Failure());
-    EXPECT_EQ(second.Failure()->kind, FailureKind::InUse);
+    first.OpenForWriting(folder / "out.wpl");
+    second.OpenForWriting(folder / "out.wpl");  // another conversion of the same new file
+    EXPECT_FALSE(first.Failure());
+    EXPECT_FALSE(second.Failure());
+    // Only the user's file and the two new files, each held by its writer, are there.
+    std::vector<std::string> entries = test::FolderEntries(folder.Path());
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_NE(std::find(entries.begin(), entries.end(), ".out.wpl.notes"), entries.end());
     first.WriteLine("one");
+    second.WriteLine("two");
     first.CloseFile();
     second.CloseFile();
-    EXPECT_EQ(ReadFile(folder / "new.wpl"), "one\r\n");
+    EXPECT_TRUE(first.Committed() && second.Committed());
+    EXPECT_EQ(ReadFile(folder / "out.wpl"), "two\r\n");
+    EXPECT_EQ(test::FolderEntries(folder.Path()),
+              (std::vector<std::string>{".out.wpl.notes", "out.wpl"}));
+}
+
+TEST(LineWriterTest, OutputsWhoseLongNamesShareTheirStartGetNewFilesOfTheirOwn) {
+    TempFolder folder;
+    // Both are cut to the same start for their new files' names.
+    const std::string base(246, 'n');
+    LineWriter document, sideCopy;
+    document.OpenForWriting(folder / (base + ".wpl"));
+    sideCopy.OpenForWriting(folder / (base + ".m3u"));
+    document.WriteLine("document");
+    sideCopy.WriteLine("copy");
+    document.CloseFile();
+    sideCopy.CloseFile();
+    EXPECT_FALSE(document.Failure());
+    EXPECT_FALSE(sideCopy.Failure());
+    EXPECT_EQ(ReadFile(folder / (base + ".wpl")), "document\r\n");
+    EXPECT_EQ(ReadFile(folder / (base + ".m3u")), "copy\r\n");
 }
 
 TEST(LineWriterTest, FolderThatTakesNoNewFileIsWrittenInPlace) {
@@ -225,22 +246,68 @@ TEST(LineWriterTest, FailedBlockStopsTheWritingAndCommitsNothing) {
     EXPECT_EQ(writer.Failure()->error, ENOSPC);
 }
 
-TEST(LineWriterTest, FailedBlockInPlaceLeavesACleanPrefix) {
+TEST(LineWriterTest, FailureBeforeTheCopyInPlaceLeavesTheTargetAsItWas) {
     TempFolder folder;
     WriteFile(folder / "out", "old");
-    FaultyFileCalls calls;
-    calls.FailNth(Call::Open, 2, FaultyFileCalls::Fault::Error, EACCES);
-    calls.FailNth(Call::Write, 3, FaultyFileCalls::Fault::Error, ENOSPC);
-    LineWriter writer(calls);
-    writer.OpenForWriting(folder / "out");
-    std::string expected;
-    for (int i = 0; i < 100; ++i) {
-        writer.WriteLine(std::string(14, 'a' + i % 26));
-        expected += std::string(14, 'a' + i % 26) + "\r\n";
+    for (Call failing : {Call::Write, Call::Sync}) {
+        FaultyFileCalls calls;
+        calls.FailNth(Call::Open, 2, FaultyFileCalls::Fault::Error, EACCES);
+        calls.FailNth(failing, 1, FaultyFileCalls::Fault::Error, ENOSPC);
+        LineWriter writer(calls, 16);
+        writer.OpenForWriting(folder / "out");
+        for (int i = 0; i < 100; ++i) writer.WriteLine(std::string(14, 'a' + i % 26));
+        writer.CloseFile();
+        EXPECT_FALSE(writer.Committed());
+        EXPECT_FALSE(writer.TargetChanged());
+        EXPECT_EQ(ReadFile(folder / "out"), "old");
+        EXPECT_EQ(calls.OpenDescriptors(), 0u);
     }
+}
+
+TEST(LineWriterTest, FailedWriteLeavesNoDescriptorOpen) {
+    TempFolder folder;
+    WriteFile(folder / "old", "old");
+    for (const char* name : {"new", "old"}) {
+        FaultyFileCalls calls;
+        calls.FailNth(Call::Write, 1, FaultyFileCalls::Fault::Error, ENOSPC);
+        LineWriter writer(calls, 16);
+        writer.OpenForWriting(folder / name);
+        writer.WriteLine(std::string(100, 'x'));
+        writer.CloseFile();
+        EXPECT_TRUE(writer.Failure()) << name;
+        EXPECT_EQ(calls.OpenDescriptors(), 0u) << name;
+    }
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"old"}));
+}
+
+TEST(LineWriterTest, ReplacedFileKeepsItsExtendedAttributesAndAcl) {
+    TempFolder folder;
+    const std::string path = folder / "out.wpl";
+    WriteFile(path, "old");
+    if (::setxattr(path.c_str(), "user.comment", "mine", 4, 0) != 0)
+        GTEST_SKIP() << "no extended attributes here";
+    // An access ACL as the kernel keeps it: owner rw, user 1234 r, group r, mask r, others none.
+    const unsigned char acl[] = {2,    0, 0, 0,                           // version
+                                 1,    0, 6, 0, 0xff, 0xff, 0xff, 0xff,   // owner
+                                 2,    0, 4, 0, 0xd2, 4,    0,    0,      // user 1234
+                                 4,    0, 4, 0, 0xff, 0xff, 0xff, 0xff,   // group
+                                 0x10, 0, 4, 0, 0xff, 0xff, 0xff, 0xff,   // mask
+                                 0x20, 0, 0, 0, 0xff, 0xff, 0xff, 0xff};  // others
+    const bool haveAcl =
+        ::setxattr(path.c_str(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
+    LineWriter writer;
+    writer.OpenForWriting(path);
+    writer.WriteLine("new");
     writer.CloseFile();
-    EXPECT_TRUE(writer.TargetChanged());
-    EXPECT_EQ(ReadFile(folder / "out"), expected.substr(0, 256));
+    ASSERT_TRUE(writer.Committed());
+    char value[64];
+    ssize_t length = ::getxattr(path.c_str(), "user.comment", value, sizeof value);
+    EXPECT_EQ(std::string(value, static_cast<std::size_t>(std::max<ssize_t>(length, 0))), "mine");
+    if (haveAcl) {
+        length = ::getxattr(path.c_str(), "system.posix_acl_access", value, sizeof value);
+        EXPECT_EQ(std::string(value, static_cast<std::size_t>(std::max<ssize_t>(length, 0))),
+                  std::string(reinterpret_cast<const char*>(acl), sizeof acl));
+    }
 }
 
 TEST(LineWriterTest, ShortWriteIsCompleted) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "file_calls.h"
 
@@ -45,6 +46,24 @@ class MemoryFileCalls : public FileCalls {
         info->st_mode = S_IFREG | 0644;
         return 0;
     }
+    int StatPath(const char* path, struct stat* info) override {
+        std::memset(info, 0, sizeof *info);
+        info->st_mode = S_IFREG | 0644;
+        if (files.count(path) == 0) {
+            errno = ENOENT;
+            return -1;
+        }
+        return 0;
+    }
+    int ReadFolder(const char*, std::vector<std::string>&) override { return 0; }
+    ssize_t ListAttributes(int, char*, std::size_t) override { return 0; }
+    ssize_t GetAttribute(int, const char*, void*, std::size_t) override {
+        errno = ENODATA;
+        return -1;
+    }
+    int SetAttribute(int, const char*, const void*, std::size_t) override { return 0; }
+    int StartWriteback(int, off_t, off_t) override { return 0; }
+    int DropCachedPages(int) override { return 0; }
     ssize_t ReadLink(const char*, char*, std::size_t) override {
         errno = EINVAL;  // no file here is a link
         return -1;

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_calls.h"
@@ -12,11 +19,16 @@ namespace tamvero::test {
 enum class Call {
     Open,
     Stat,
+    StatPath,
+    ReadFolder,
     ReadLink,
     Lock,
     Truncate,
     ChangeOwner,
     ChangeMode,
+    ListAttributes,
+    GetAttribute,
+    SetAttribute,
     Read,
     Write,
     Sync,
@@ -27,11 +39,26 @@ enum class Call {
     Close
 };
 
-inline constexpr Call kEveryCall[] = {Call::Open,       Call::Stat,           Call::ReadLink,
-                                      Call::Lock,       Call::Truncate,       Call::ChangeOwner,
-                                      Call::ChangeMode, Call::Read,           Call::Write,
-                                      Call::Sync,       Call::StartWriteback, Call::DropCachedPages,
-                                      Call::Rename,     Call::Unlink,         Call::Close};
+inline constexpr Call kEveryCall[] = {Call::Open,
+                                      Call::Stat,
+                                      Call::StatPath,
+                                      Call::ReadFolder,
+                                      Call::ReadLink,
+                                      Call::Lock,
+                                      Call::Truncate,
+                                      Call::ChangeOwner,
+                                      Call::ChangeMode,
+                                      Call::ListAttributes,
+                                      Call::GetAttribute,
+                                      Call::SetAttribute,
+                                      Call::Read,
+                                      Call::Write,
+                                      Call::Sync,
+                                      Call::StartWriteback,
+                                      Call::DropCachedPages,
+                                      Call::Rename,
+                                      Call::Unlink,
+                                      Call::Close};
 
 inline const char* CallName(Call call) {
     switch (call) {
@@ -39,6 +66,10 @@ inline const char* CallName(Call call) {
             return "open";
         case Call::Stat:
             return "fstat";
+        case Call::StatPath:
+            return "stat";
+        case Call::ReadFolder:
+            return "readdir";
         case Call::ReadLink:
             return "readlink";
         case Call::Lock:
@@ -49,6 +80,12 @@ inline const char* CallName(Call call) {
             return "fchown";
         case Call::ChangeMode:
             return "fchmod";
+        case Call::ListAttributes:
+            return "flistxattr";
+        case Call::GetAttribute:
+            return "fgetxattr";
+        case Call::SetAttribute:
+            return "fsetxattr";
         case Call::Read:
             return "read";
         case Call::Write:
@@ -70,7 +107,7 @@ inline const char* CallName(Call call) {
 }
 
 // The real calls, counted per kind; chosen calls can fail with an errno or, for a read or
-// write, return a short count instead.
+// write, return a short count instead. Keeps the descriptors it opened and has not closed.
 class FaultyFileCalls : public FileCalls {
   public:
     enum class Fault { None, Error, ShortCount };
@@ -88,13 +125,38 @@ class FaultyFileCalls : public FileCalls {
         return it == counts_.end() ? 0 : it->second;
     }
 
+    // Makes the creation of any new file in `folder` (ending in "/") fail with EACCES, as in a
+    // folder that takes no new file.
+    void RefuseNewFilesIn(std::string folder) { refusingFolder_ = std::move(folder); }
+    // Runs before the nth read (from 1), as another program changing the file meanwhile.
+    void BeforeRead(std::size_t nth, std::function<void()> action) {
+        beforeRead_ = {nth, std::move(action)};
+    }
+    // The descriptors that Open gave and Close did not take back.
+    std::size_t OpenDescriptors() const { return open_.size(); }
+
     int Open(const char* path, int flags, mode_t mode) override {
         if (Faulty(Call::Open) != Fault::None) return -1;
-        return FileCalls::Open(path, flags, mode);
+        if ((flags & O_CREAT) && !refusingFolder_.empty() &&
+            std::string_view(path).starts_with(refusingFolder_)) {
+            errno = EACCES;
+            return -1;
+        }
+        int fd = FileCalls::Open(path, flags, mode);
+        if (fd >= 0) open_.insert(fd);
+        return fd;
     }
     int Stat(int fd, struct stat* info) override {
         if (Faulty(Call::Stat) != Fault::None) return -1;
         return FileCalls::Stat(fd, info);
+    }
+    int StatPath(const char* path, struct stat* info) override {
+        if (Faulty(Call::StatPath) != Fault::None) return -1;
+        return FileCalls::StatPath(path, info);
+    }
+    int ReadFolder(const char* path, std::vector<std::string>& names) override {
+        if (Faulty(Call::ReadFolder) != Fault::None) return -1;
+        return FileCalls::ReadFolder(path, names);
     }
     ssize_t ReadLink(const char* path, char* buffer, std::size_t size) override {
         if (Faulty(Call::ReadLink) != Fault::None) return -1;
@@ -116,7 +178,20 @@ class FaultyFileCalls : public FileCalls {
         if (Faulty(Call::ChangeMode) != Fault::None) return -1;
         return FileCalls::ChangeMode(fd, mode);
     }
+    ssize_t ListAttributes(int fd, char* names, std::size_t size) override {
+        if (Faulty(Call::ListAttributes) != Fault::None) return -1;
+        return FileCalls::ListAttributes(fd, names, size);
+    }
+    ssize_t GetAttribute(int fd, const char* name, void* value, std::size_t size) override {
+        if (Faulty(Call::GetAttribute) != Fault::None) return -1;
+        return FileCalls::GetAttribute(fd, name, value, size);
+    }
+    int SetAttribute(int fd, const char* name, const void* value, std::size_t size) override {
+        if (Faulty(Call::SetAttribute) != Fault::None) return -1;
+        return FileCalls::SetAttribute(fd, name, value, size);
+    }
     ssize_t Read(int fd, void* buffer, std::size_t count) override {
+        if (beforeRead_.second && Count(Call::Read) + 1 == beforeRead_.first) beforeRead_.second();
         if (Fault fault = Faulty(Call::Read); fault != Fault::None) {
             if (fault == Fault::Error) return -1;
             return FileCalls::Read(fd, buffer, count > 1 ? count / 2 : count);
@@ -151,6 +226,7 @@ class FaultyFileCalls : public FileCalls {
         return FileCalls::Unlink(path);
     }
     int Close(int fd) override {
+        open_.erase(fd);
         if (Faulty(Call::Close) != Fault::None) {
             FileCalls::Close(fd);  // the descriptor is gone either way, as on Linux
             return -1;
@@ -180,6 +256,9 @@ class FaultyFileCalls : public FileCalls {
 
     std::map<Call, std::size_t> counts_;
     std::vector<Rule> rules_;
+    std::string refusingFolder_;
+    std::pair<std::size_t, std::function<void()>> beforeRead_;
+    std::set<int> open_;
 };
 
 }  // namespace tamvero::test

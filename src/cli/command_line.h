@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tamvero {
+
+// When an output would replace an existing file.
+enum class ReplacePolicy {
+    Ask,    // ask on a terminal; without one, refuse the run
+    Force,  // -f: replace
+    Keep,   // -n: pass the run over
+};
+
+// What the command line asks of tamvero-convert.
+struct ConverterOptions {
+    std::string prefix;
+    std::string newPrefix;
+    char separator = '/';
+    std::optional<std::string> output;  // -o
+    std::string folder;                 // -d
+    ReplacePolicy replace = ReplacePolicy::Ask;
+    bool noCopy = false;
+    bool noSync = false;
+    bool quiet = false;
+    bool check = false;
+    std::vector<std::string> inputs;
+};
+
+// Parses the arguments into `options`; gives an exit status when the program ends here (help,
+// version, a usage error, each already printed).
+std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& options);
+
+}  // namespace tamvero

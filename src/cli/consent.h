@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "conversion_run.h"
+
+namespace tamvero {
+
+// The outputs of a run that would replace an existing file and need the user's consent: the
+// document unless it was named with -o, and the side copy.
+std::vector<std::string> OutputsToConsentTo(const RunParameters& run, bool documentNamed);
+
+// Asks on the terminal whether the file may be replaced: "y" or "yes" is consent.
+bool AskToReplace(const std::string& path);
+
+// Standard input and standard error are both a terminal: there is someone to ask.
+bool CanAsk();
+
+// What becomes of a run, by the policy and, where it asks, the user's answers.
+enum class RunConsent { Go, PassedOver, Declined, Refused };
+RunConsent ConsentForRun(const RunParameters& run, const ConverterOptions& options);
+
+}  // namespace tamvero

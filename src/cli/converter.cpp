@@ -1,0 +1,77 @@
+#include "converter.h"
+
+#include <cerrno>
+#include <optional>
+#include <variant>
+
+#include "command_line.h"
+#include "consent.h"
+#include "conversion_run.h"
+#include "failure_text.h"
+#include "file_failure.h"
+#include "messages.h"
+#include "printing_observer.h"
+#include "run_plan.h"
+#include "text_transforms.h"
+#include "track_check.h"
+
+namespace tamvero {
+
+namespace {
+
+// Not bound by the window's blocks: 64 KiB, 256 KiB and 1 MiB measured alike, 256 KiB a little
+// ahead.
+constexpr std::size_t kBlockSize = 256 * 1024;
+
+// Converts one run; gives its exit status.
+int Convert(const RunParameters& run, const ConverterOptions& options, StandardOutput& out) {
+    if (!options.quiet) {
+        out.Say("Reading: " + ShownName(run.InputPath));
+        out.Say("Writing: " + ShownName(run.OutputPath));
+    }
+    std::optional<TrackCheck> tracks;
+    if (options.check) tracks.emplace(run.OutputPath);
+    PrintingObserver observer(out, run, options.quiet, tracks ? &*tracks : nullptr);
+    ConversionRun(run, observer, {&SystemFileCalls(), kBlockSize, !options.noSync});
+    if (observer.DocumentWritten() && !options.quiet)
+        out.Say("Tracks converted: " + CountText(observer.Count()));
+    const bool missing = tracks && observer.DocumentWritten() && tracks->Missing() > 0;
+    if (missing) tracks->Report(run.OutputPath);
+    // A failure wins over tracks not found.
+    if (observer.Failed()) return kFileFailed;
+    return missing ? kTracksMissing : kConverted;
+}
+
+}  // namespace
+
+int RunConverter(int argc, char** argv) {
+    ConverterOptions options;
+    if (std::optional<int> status = ParseCommandLine(argc, argv, options)) return *status;
+    auto plan = PlanRuns(options);
+    if (const std::string* refusal = std::get_if<std::string>(&plan)) {
+        Complain(*refusal);
+        return kUsageError;
+    }
+    const auto& runs = std::get<std::vector<RunParameters>>(plan);
+
+    // Every question is asked before anything is written.
+    std::vector<RunConsent> consents;
+    for (const RunParameters& run : runs) consents.push_back(ConsentForRun(run, options));
+
+    StandardOutput out;
+    bool failed = false, refused = false, missing = false;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (consents[i] == RunConsent::Refused) refused = true;
+        if (consents[i] != RunConsent::Go) continue;
+        // A standard output that went away stops the batch after the conversion under way.
+        if (out.Failed()) break;
+        const int status = Convert(runs[i], options, out);
+        failed = failed || status == kFileFailed;
+        missing = missing || status == kTracksMissing;
+    }
+    if (refused) return kUsageError;
+    if (failed || out.Failed()) return kFileFailed;
+    return missing ? kTracksMissing : kConverted;
+}
+
+}  // namespace tamvero

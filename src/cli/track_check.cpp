@@ -1,0 +1,43 @@
+#include "track_check.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "failure_text.h"
+#include "messages.h"
+#include "playlist_names.h"
+
+namespace tamvero {
+
+namespace {
+
+// How many of the tracks not found are named.
+constexpr std::size_t kMissingShown = 10;
+
+}  // namespace
+
+TrackCheck::TrackCheck(std::string_view documentPath) : folder_(FolderPart(documentPath)) {}
+
+void TrackCheck::Check(std::string_view entry) {
+    std::string path =
+        entry.front() == kPathSeparator ? std::string(entry) : folder_ + std::string(entry);
+    struct stat info {};
+    // A name that holds a NUL byte names no file.
+    bool missing = path.find('\0') != std::string::npos ||
+                   (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR));
+    if (!missing) return;
+    if (shown_.size() < kMissingShown) shown_.push_back(std::move(path));
+    ++missing_;
+}
+
+void TrackCheck::Report(const std::string& documentPath) const {
+    if (missing_ == 0) return;
+    Complain(ShownName(documentPath) + ": " + std::to_string(missing_) +
+             (missing_ == 1 ? " track was" : " tracks were") + " not found:");
+    for (const std::string& path : shown_) Complain("  " + ShownName(path));
+    if (missing_ > shown_.size())
+        Complain("  and " + std::to_string(missing_ - shown_.size()) + " more");
+}
+
+}  // namespace tamvero
