@@ -72,7 +72,7 @@ RunConsent ConsentForRun(const RunParameters& run, const ConverterOptions& optio
     }
     for (const std::string& path : existing) {
         if (!AskToReplace(path)) {
-            Complain(input + " was not converted; " + Quoted(path) + " was left as it was");
+            Complain(input + " was not converted: nothing was written");
             return RunConsent::Declined;
         }
     }

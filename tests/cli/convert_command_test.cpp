@@ -233,7 +233,7 @@ TEST(ConvertCommandTest, WarnsOfWhatThePlayerWillNotFindAndQuietKeepsOnlyThat) {
     TempFolder folder;
     WriteFile(folder / "Mix.m3u8", "#EXTM3U\n/m/a.mp3\n/old/b.mp3\n/m/\xE2\x82\xAC.mp3\n");
     for (bool quiet : {false, true}) {
-        std::vector<std::string> arguments{"-p", "/m/", folder / "Mix.m3u8"};
+        std::vector<std::string> arguments{"-f", "-p", "/m/", folder / "Mix.m3u8"};
         if (quiet) arguments.insert(arguments.begin(), "-q");
         auto result = RunProgram(kProgram, arguments);
         EXPECT_EQ(result.exitCode, 0) << result.err;

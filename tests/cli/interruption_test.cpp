@@ -1,10 +1,13 @@
 // tamvero-convert killed in the middle of a big conversion, as a real process.
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +25,33 @@ using test::WriteFile;
 
 const std::string kProgram = TAMVERO_CONVERT_PATH;
 
+bool WaitUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+off_t FileSize(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+// Waits until `folder` holds a new file of `target` with more than 1 MiB in it.
+void WaitForNewFile(const std::string& folder, const std::string& target) {
+    const std::string start = "." + target + ".";
+    const bool found = WaitUntil([&] {
+        for (const std::string& name : FolderEntries(folder))
+            if (name.starts_with(start) && name.ends_with(".tamvero-tmp") &&
+                FileSize(folder + "/" + name) > (1 << 20))
+                return true;
+        return false;
+    });
+    if (!found) ADD_FAILURE() << "the conversion never got under way";
+}
+
 class InterruptionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -34,19 +64,10 @@ class InterruptionTest : public ::testing::Test {
 
     // Starts a conversion and waits until its new document is well under way.
     pid_t StartAndWaitForWriting() {
-        pid_t pid = test::StartProgram(kProgram, {"-p", "/home/me/Music/", folder / "Mix.m3u8"}, -1,
-                                       folder / "err");
-        const std::string temporary = folder / ".Mix.wpl.tamvero-tmp";
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (;;) {
-            struct stat info {};
-            if (::stat(temporary.c_str(), &info) == 0 && info.st_size > (1 << 20)) break;
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the conversion never got under way";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        pid_t pid =
+            test::StartProgram(kProgram, {"--force", "-p", "/home/me/Music/", folder / "Mix.m3u8"},
+                               -1, folder / "err");
+        WaitForNewFile(folder.Path(), "Mix.wpl");
         return pid;
     }
 
@@ -64,7 +85,7 @@ TEST_F(InterruptionTest, KilledConversionLeavesTheOldDocument) {
             << name;
 
     // The next conversion takes the place of what the killed one left.
-    auto result = test::RunProgram(kProgram, {"--no-sync", folder / "Mix.m3u8"});
+    auto result = test::RunProgram(kProgram, {"--force", "--no-sync", folder / "Mix.m3u8"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(FolderEntries(folder.Path()),
               (std::vector<std::string>{"Mix.m3u", "Mix.m3u8", "Mix.wpl", "err"}));
@@ -79,6 +100,87 @@ TEST_F(InterruptionTest, TerminatedConversionLeavesNothingButTheOldDocument) {
         EXPECT_EQ(FolderEntries(folder.Path()),
                   (std::vector<std::string>{"Mix.m3u8", "Mix.wpl", "err"}))
             << "signal " << signal;
+    }
+}
+
+// The one case written in place: a folder that takes no new file, with a WPL that may be
+// written. The new document is made whole in $TMPDIR first and only then copied in.
+class InPlaceInterruptionTest : public InterruptionTest {
+  protected:
+    void SetUp() override {
+        InterruptionTest::SetUp();
+        ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(temporaryFolder.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(temporaryFolder.c_str(), 01777), 0);
+        ASSERT_EQ(::mkdir(lockedFolder.c_str(), 0755), 0);
+        WriteFile(target, kOldDocument);
+        ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(lockedFolder.c_str(), 0555), 0);
+        // The new document as it is to be, converted where new files may be made.
+        ASSERT_EQ(::mkdir((folder / "expected").c_str(), 0755), 0);
+        auto expected = test::RunProgram(kProgram, Arguments(folder / "expected/Mix.wpl"));
+        ASSERT_EQ(expected.exitCode, 0) << expected.err;
+        newDocument = ReadFile(folder / "expected/Mix.wpl");
+        ::unlink((folder / "expected/Mix.wpl").c_str());
+        const char* previous = std::getenv("TMPDIR");
+        if (previous) previousTemporaryFolder = previous;
+        ::setenv("TMPDIR", temporaryFolder.c_str(), 1);
+    }
+    void TearDown() override {
+        if (previousTemporaryFolder.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", previousTemporaryFolder.c_str(), 1);
+    }
+
+    std::vector<std::string> Arguments(const std::string& output) const {
+        return {"--no-copy", "-p", "/home/me/Music/", "-o", output, folder / "Mix.m3u8"};
+    }
+    // Root may create files anywhere: the converter then runs as nobody.
+    pid_t Start() const {
+        return test::StartProgram(kProgram, Arguments(target), -1, folder / "err",
+                                  ::geteuid() == 0 ? kNobody : uid_t(-1));
+    }
+
+    static constexpr uid_t kNobody = 65534;
+    const std::string temporaryFolder = folder / "tmp";
+    const std::string lockedFolder = folder / "locked";
+    const std::string target = lockedFolder + "/Mix.wpl";
+    std::string newDocument, previousTemporaryFolder;
+};
+
+TEST_F(InPlaceInterruptionTest, SignalBeforeTheCopyLeavesTheOldDocument) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        pid_t pid = Start();
+        WaitForNewFile(temporaryFolder, "Mix.wpl");
+        ASSERT_EQ(::kill(pid, signal), 0);
+        EXPECT_EQ(test::WaitForProgram(pid), 128 + signal);
+        EXPECT_EQ(ReadFile(target), kOldDocument) << "signal " << signal;
+        EXPECT_EQ(FolderEntries(lockedFolder), (std::vector<std::string>{"Mix.wpl"}));
+        if (signal != SIGKILL) {
+            EXPECT_TRUE(FolderEntries(temporaryFolder).empty()) << "signal " << signal;
+        }
+    }
+    // What the killed one left is taken away by the next.
+    pid_t pid = Start();
+    EXPECT_EQ(test::WaitForProgram(pid), 0) << ReadFile(folder / "err");
+    EXPECT_EQ(ReadFile(target), newDocument);
+    EXPECT_TRUE(FolderEntries(temporaryFolder).empty());
+    EXPECT_NE(ReadFile(folder / "err").find("written in place"), std::string::npos);
+}
+
+TEST_F(InPlaceInterruptionTest, SignalDuringTheCopyWaitsUntilItIsWhole) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        WriteFile(target, kOldDocument);
+        pid_t pid = Start();
+        ASSERT_TRUE(WaitUntil([&] { return FileSize(target) > (1 << 20); }))
+            << "the copy never began";
+        ASSERT_EQ(::kill(pid, signal), 0);
+        const int status = test::WaitForProgram(pid);
+        // Ended by the signal once the copy was whole, or done before it came.
+        EXPECT_TRUE(status == 128 + signal || status == 0) << status;
+        EXPECT_TRUE(ReadFile(target) == newDocument) << "signal " << signal;
+        EXPECT_TRUE(FolderEntries(temporaryFolder).empty());
     }
 }
 
