@@ -28,7 +28,7 @@ printf '\x1a/m/a.mp3\n' >"$odd/Ended.m3u8"
 for input in "$odd"/*.m3u8; do
     name=$(basename "$input" .m3u8)
     for prefix in '' /m/; do
-        "$convert" -q --no-sync -p "$prefix" "$input" 2>/dev/null
+        "$convert" -q -f --no-sync -p "$prefix" "$input" 2>/dev/null
         python3 "$here/convert_playlist.py" "$input" "$odd/script/$name.wpl" "$prefix"
         for extension in wpl m3u; do
             if ! cmp -s "$odd/$name.$extension" "$odd/script/$name.$extension"; then
@@ -40,14 +40,14 @@ for input in "$odd"/*.m3u8; do
 done
 
 # No prefix: every entry is written as it stands, the heaviest case.
-"$convert" -q "$folder/Library.m3u8"
+"$convert" -q -f "$folder/Library.m3u8"
 wplBytes=$(stat -c %s "$folder/Library.wpl")
 copyBytes=$(stat -c %s "$folder/Library.m3u")
 echo "input: $tracks tracks, $(($(stat -c %s "$folder/Library.m3u8") / 1000000)) MB"
 
 declare -A commands=(
-    [fast]="$convert -q --no-sync $folder/Library.m3u8"
-    [synced]="$convert -q $folder/Library.m3u8"
+    [fast]="$convert -q -f --no-sync $folder/Library.m3u8"
+    [synced]="$convert -q -f $folder/Library.m3u8"
     [floorFast]="$build/bench/io_floor $folder/Library.m3u8 262144 $folder/f.wpl $wplBytes $folder/f.m3u $copyBytes"
     [floorSynced]="$build/bench/io_floor $folder/Library.m3u8 262144 $folder/f.wpl $wplBytes $folder/f.m3u $copyBytes --sync"
     [referenceFast]="$build/bench/reference_convert $folder/Library.m3u8 $folder/r.wpl"
@@ -72,7 +72,7 @@ done
 median() { awk -v n="$1" '$1 == n { print $2 }' "$times" | sort -n | sed -n 3p; }
 ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%.2f", a / b }'; }
 seconds() { awk -v a="$(median "$1")" 'BEGIN { printf "%.3f", a / 1e6 }'; }
-peak=$( { /usr/bin/time -f %M $convert -q --no-sync "$folder/Library.m3u8"; } 2>&1 | tail -n 1)
+peak=$( { /usr/bin/time -f %M $convert -q -f --no-sync "$folder/Library.m3u8"; } 2>&1 | tail -n 1)
 
 echo "tamvero-convert --no-sync: $(ratio fast floorFast) x the floor, $(ratio fast referenceFast) x the hand-tuned way, both without syncs"
 echo "tamvero-convert, synced:   $(ratio synced floorSynced) x the floor, $(ratio synced referenceSynced) x the hand-tuned way, with the same syncs"

@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "ending_signals.h"
 #include "tamvero_application.h"
 #include "tform1.h"
 
 int main(int argc, char** argv) {
     tamvero::TamveroApplication application(argc, argv);
+    tamvero::EndingSignals endingSignals;
     tamvero::TForm1 Form1;
     Form1.show();
     // Playlists named on the command line (a file manager's "Open with"), as bytes: Qt has

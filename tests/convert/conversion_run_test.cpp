@@ -284,6 +284,53 @@ TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"in.m3u8", "x.wpl"}));
 }
 
+struct ChangeCase {
+    const char* name;
+    // What another program does to the input between two of the run's reads.
+    void (*change)(const std::string& input);
+};
+
+void PrintTo(const ChangeCase& row, std::ostream* out) { *out << row.name; }
+
+struct InputChangedWhileReadTest : ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(InputChangedWhileReadTest, CommitsNothingAndSaysWhy) {
+    TempFolder folder;
+    std::string input;
+    for (int i = 0; i < 40; ++i) input += "/home/me/Music/track" + std::to_string(i) + ".mp3\n";
+    WriteFile(folder / "in.m3u8", input);
+    WriteFile(folder / "x.wpl", "old document");
+    test::FaultyFileCalls calls;
+    calls.BeforeRead(3, [&] { GetParam().change(folder / "in.m3u8"); });
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
+    EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
+    EXPECT_FALSE(FileExists(folder / "x.m3u"));
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].path, folder / "in.m3u8");
+    EXPECT_EQ(observer.failures[0].kind, FailureKind::Changed);
+    EXPECT_EQ(observer.unwritten.size(), 2u);
+    EXPECT_EQ(calls.OpenDescriptors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConversionRun, InputChangedWhileReadTest,
+    ::testing::Values(ChangeCase{"Truncated",
+                                 [](const std::string& input) {
+                                     ASSERT_EQ(::truncate(input.c_str(), 300), 0);
+                                 }},
+                      ChangeCase{"Appended",
+                                 [](const std::string& input) {
+                                     WriteFile(input, ReadFile(input) + "/new/track.mp3\n");
+                                 }},
+                      ChangeCase{"ReplacedByRename",
+                                 [](const std::string& input) {
+                                     WriteFile(input + ".new", "/other.mp3\n");
+                                     ASSERT_EQ(::rename((input + ".new").c_str(), input.c_str()),
+                                               0);
+                                 }}),
+    test::CaseName());
+
 TEST(ConversionRunFailureTest, DiskFullForOneOutputKeepsItAndWritesTheOther) {
     TempFolder folder;
     std::string input, sideCopy;

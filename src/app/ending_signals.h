@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace tamvero {
+
+// Ends the window on SIGINT, SIGTERM and SIGHUP (a logout, `kill`) as the signal would, but
+// first removes the new files of a conversion under way. The handler only writes to a pipe;
+// the clean-up runs on the window's thread, between two of its events, so never in the middle
+// of a commit. Also removes them when the program exits on its own (a display that went away).
+class EndingSignals : public QObject {
+    Q_OBJECT
+  public:
+    explicit EndingSignals(QObject* parent = nullptr);
+
+  private:
+    void End();
+
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace tamvero
