@@ -131,10 +131,18 @@ struct BatchCase {
 void PrintTo(const BatchCase& batch, std::ostream* out) { *out << batch.name; }
 
 const BatchCase kSelfOverwritingBatches[] = {
-    {"SideCopyOverAnInput", {"@/Mix.m3u", "@/Mix.m3u8"}, "Mix.m3u"},
-    {"TwoInputsOneDocument", {"-d", "@/out", "@/Mix.m3u", "@/sub/Mix.m3u"}, "out/Mix.wpl"},
-    {"OutputThatIsTheInputThroughALink", {"-o", "@/real.m3u.wpl", "@/link.m3u"}, "real.m3u.wpl"},
-    {"SameInputTwice", {"@/Mix.m3u8", "@/Mix.m3u8"}, "Mix.wpl"},
+    {"SideCopyOverAnInput",
+     {"@/Mix.m3u", "@/Mix.m3u8"},
+     "Mix.m3u', the ISO-8859-1 copy of '@/Mix.m3u8', would be written over an input"},
+    {"TwoInputsOneDocument",
+     {"-d", "@/out", "@/Mix.m3u", "@/sub/Mix.m3u"},
+     "out/Mix.wpl' would be written twice, as the WPL playlist of '@/Mix.m3u' and as the WPL "
+     "playlist of '@/sub/Mix.m3u'"},
+    {"OutputThatIsTheInputThroughALink",
+     {"-o", "@/real.m3u.wpl", "@/link.m3u"},
+     "real.m3u.wpl', the WPL playlist of '@/link.m3u', would be written over an input of this "
+     "batch (as '@/link.m3u')"},
+    {"SameInputTwice", {"@/Mix.m3u8", "@/Mix.m3u8"}, "Mix.wpl' would be written twice"},
 };
 
 struct SelfOverwritingBatchTest : ::testing::TestWithParam<BatchCase> {};
@@ -154,7 +162,10 @@ TEST_P(SelfOverwritingBatchTest, IsRefusedWithNothingWritten) {
         arguments.push_back(argument[0] == '@' ? folder.Path() + argument.substr(1) : argument);
     auto result = RunProgram(kProgram, arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find(GetParam().named), std::string::npos) << result.err;
+    std::string named = GetParam().named;
+    for (std::size_t at; (at = named.find('@')) != std::string::npos;)
+        named.replace(at, 1, folder.Path());
+    EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
     EXPECT_EQ(test::FolderEntries(folder.Path()), before);
     EXPECT_TRUE(test::FolderEntries(folder / "out").empty());
@@ -294,6 +305,34 @@ TEST(ConvertCommandTest, HelpAndVersion) {
     EXPECT_NE(help.out.find("--prefix"), std::string::npos);
     EXPECT_EQ(RunProgram(kProgram, {}).exitCode, 2);
     EXPECT_EQ(RunProgram(kProgram, {"--bogus", "a.m3u"}).exitCode, 2);
+    // A standard output that cannot take them is a failure too.
+    TempFolder folder;
+    for (const char* option : {"--help", "--version"}) {
+        int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(full, 0);
+        pid_t pid = test::StartProgram(kProgram, {option}, full, folder / "err");
+        ::close(full);
+        EXPECT_EQ(test::WaitForProgram(pid), 1) << option;
+        EXPECT_NE(ReadFile(folder / "err").find("No space left on device"), std::string::npos);
+    }
+}
+
+TEST(ConvertCommandTest, NameThatBeginsWithADashIsExplained) {
+    auto result = RunProgram(kProgram, {"-x.m3u"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("use -- before names that begin with -"), std::string::npos)
+        << result.err;
+}
+
+TEST(ConvertCommandTest, CopyThatWasNotWrittenGetsNoWarningOfItsLines) {
+    TempFolder folder;
+    WriteFile(folder / "Mix.m3u8", "/m/\xE2\x82\xAC.mp3\n");
+    ASSERT_EQ(::mkdir((folder / "Mix.m3u").c_str(), 0755), 0);  // no file can go there
+    auto result = RunProgram(kProgram, {folder / "Mix.m3u8"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Mix.m3u: cannot create"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("lost characters"), std::string::npos) << result.err;
+    EXPECT_TRUE(FileExists(folder / "Mix.wpl"));
 }
 
 }  // namespace

@@ -310,6 +310,22 @@ TEST(LineWriterTest, ReplacedFileKeepsItsExtendedAttributesAndAcl) {
     }
 }
 
+TEST(LineWriterTest, ExistingTargetThatCannotBeOpenedIsKnownToExist) {
+    TempFolder folder;
+    WriteFile(folder / "read-only.wpl", "old");
+    FaultyFileCalls calls;
+    calls.FailNth(Call::Open, 1, FaultyFileCalls::Fault::Error, EACCES);  // as for a read-only file
+    LineWriter writer(calls);
+    writer.OpenForWriting(folder / "read-only.wpl");
+    writer.WriteLine("new");
+    writer.CloseFile();
+    ASSERT_TRUE(writer.Failure());
+    EXPECT_EQ(writer.Failure()->error, EACCES);
+    EXPECT_TRUE(writer.TargetExisted());
+    EXPECT_FALSE(writer.Committed());
+    EXPECT_EQ(ReadFile(folder / "read-only.wpl"), "old");
+}
+
 TEST(LineWriterTest, ShortWriteIsCompleted) {
     TempFolder folder;
     FaultyFileCalls calls;
