@@ -48,10 +48,7 @@ EndingSignals::EndingSignals(QObject* parent) : QObject(parent) {
 void EndingSignals::End() {
     unsigned char number = 0;
     if (::read(pipeEnds[0], &number, 1) != 1) return;
-    RemoveTemporaries();
-    const int signal = number;
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
+    RemoveTemporariesAndEnd(number);
 }
 
 }  // namespace tamvero

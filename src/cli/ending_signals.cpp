@@ -6,16 +6,6 @@
 
 namespace tamvero {
 
-namespace {
-
-void RemoveTemporariesAndEnd(int signal) {
-    RemoveTemporaries();
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
-}
-
-}  // namespace
-
 bool HandleEndingSignals() {
     struct sigaction action {};
     action.sa_handler = RemoveTemporariesAndEnd;

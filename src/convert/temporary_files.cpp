@@ -36,6 +36,17 @@ void RemoveTemporaries() {
     }
 }
 
+void RemoveTemporariesAndEnd(int signal) {
+    RemoveTemporaries();
+    ::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);  // not reached: the signal's default action ends the process
+}
+
 EndingSignalsHeld::EndingSignalsHeld() {
     sigset_t held;
     sigemptyset(&held);

@@ -15,6 +15,10 @@ void ForgetTemporary(const char* path);
 // Removes every registered temporary file. Async-signal-safe.
 void RemoveTemporaries();
 
+// Removes them, then ends the process by the signal as its default action would.
+// Async-signal-safe.
+[[noreturn]] void RemoveTemporariesAndEnd(int signal);
+
 // Holds the ending signals back on this thread for as long as it lives; one that came
 // meanwhile is acted on when it ends.
 class EndingSignalsHeld {
