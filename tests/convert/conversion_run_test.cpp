@@ -447,7 +447,6 @@ TEST(ConversionRunTest, BlockSizeDoesNotChangeTheResult) {
                   {&SystemFileCalls(), 128});
     ConversionRun({folder / "in.m3u8", folder / "b.wpl", "/m/", true}, large,
                   {&SystemFileCalls(), 64 * 1024});
-    EXPECT_EQ(ExpectedDocument("b", {}).size(), ExpectedDocument("a", {}).size());
     std::string a = ReadFile(folder / "a.wpl"), b = ReadFile(folder / "b.wpl");
     a.replace(a.find("<title>a<"), 9, "<title>b<");
     EXPECT_EQ(a, b);
