@@ -153,9 +153,11 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         } else {
             EXPECT_TRUE(FolderEntries(temporaryFolder).empty());
         }
-        const std::vector<std::string> kOutputs{"x.m3u", "x.wpl"};
-        EXPECT_EQ(FolderEntries(runFolder),
-                  existed || observer.unwritten.empty() ? kOutputs : FolderEntries(runFolder));
+        // Both outputs are there when they were before or were both written; otherwise those
+        // that were written, and nothing else.
+        if (existed || observer.unwritten.empty()) {
+            EXPECT_EQ(FolderEntries(runFolder), (std::vector<std::string>{"x.m3u", "x.wpl"}));
+        }
         for (const std::string& name : FolderEntries(runFolder))
             EXPECT_TRUE(name == "x.wpl" || name == "x.m3u") << "left behind: " << name;
 
