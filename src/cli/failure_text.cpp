@@ -15,14 +15,6 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     out += escaped;
 }
 
-// The length of the UTF-8 sequence that a lead byte begins, or 0 for no lead byte.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
 }  // namespace
 
 std::string UnwrittenText(const UnwrittenOutput& output) {
@@ -44,7 +36,7 @@ std::string ShownName(const std::string& name) {
             rest.remove_prefix(1);
             continue;
         }
-        std::size_t length = SequenceLength(byte);
+        std::size_t length = Utf8SequenceLength(byte);
         std::string_view sequence = rest.substr(0, length);
         // The C1 controls, U+0080 to U+009F, are commands to a terminal too.
         bool control =

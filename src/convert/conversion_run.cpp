@@ -46,8 +46,6 @@ void WriteDocumentText(LineWriter& document, std::string_view text, const TextSc
         work = Windows1252ToUtf8(text.substr(at, kPiece));
         AppendDocumentText(work, true, append);
     }
-    // A buffer that grew for one long text gives its memory back.
-    if (work.capacity() > 4 * kPiece) std::string().swap(work);
 }
 
 void MediaEntry(LineWriter& document, std::string_view entry, const TextScan& scan,
@@ -64,38 +62,56 @@ void Release(std::string& buffer) {
     if (buffer.capacity() > kKeep) std::string().swap(buffer);
 }
 
-// True, with the prefix removed from `line`, when the line begins with it.
-bool RemovePrefix(std::string_view& line, std::string_view prefix) {
-    if (prefix.empty() || line.substr(0, prefix.size()) != prefix) return false;
-    line.remove_prefix(prefix.size());
-    return true;
+// One line of the input, sorted: its text with the prefix removed where the line began with
+// it, and whether it names a file.
+struct InputLine {
+    std::string_view text;
+    bool prefixRemoved = false;
+    bool entry = false;  // not empty and no comment: a media entry
+};
+
+InputLine ClassifyLine(std::string_view line, std::string_view prefix) {
+    InputLine classified{.text = line};
+    if (!prefix.empty() && line.substr(0, prefix.size()) == prefix) {
+        classified.text.remove_prefix(prefix.size());
+        classified.prefixRemoved = true;
+    }
+    // An empty line names no file: it is passed over like a comment.
+    classified.entry = !classified.text.empty() && classified.text.front() != '#';
+    return classified;
 }
 
-// The text as the target machine wants it: the new prefix where the old one was removed, and
-// its folder separator. Gives `text` itself when nothing changes.
-std::string_view ForTarget(std::string_view text, bool prefixRemoved,
-                           const RunParameters& parameters, std::string& work) {
-    const bool replace = prefixRemoved && !parameters.NewPrefix.empty();
-    const bool separate = parameters.Separator != '/' && text.find('/') != std::string_view::npos;
-    if (!replace && !separate) return text;
+// A line's text as it is written out, and whether it is the line's own text unchanged.
+struct WrittenText {
+    std::string_view text;
+    bool unchanged = true;
+};
+
+// An entry as the target machine wants it: the new prefix where the old one was removed, and
+// its folder separator.
+WrittenText EntryForTarget(const InputLine& line, const RunParameters& parameters,
+                           std::string& work) {
+    const bool replace = line.prefixRemoved && !parameters.NewPrefix.empty();
+    const bool separate =
+        parameters.Separator != '/' && line.text.find('/') != std::string_view::npos;
+    if (!replace && !separate) return {.text = line.text};
     work.clear();
     if (replace) work = parameters.NewPrefix;
-    work.append(text);
+    work.append(line.text);
     if (parameters.Separator != '/') {
         // The new prefix too: it is written for the same machine.
         for (char& c : work)
             if (c == '/') c = parameters.Separator;
     }
-    return work;
+    return {.text = work, .unchanged = false};
 }
 
-// The side copy's line: like an entry for the target machine, but a comment keeps its "/".
-std::string_view SideCopyText(std::string_view text, bool entry, bool prefixRemoved,
-                              const RunParameters& parameters, std::string& work) {
-    if (entry) return ForTarget(text, prefixRemoved, parameters, work);
-    if (!prefixRemoved || parameters.NewPrefix.empty()) return text;
-    work.assign(parameters.NewPrefix).append(text);
-    return work;
+// A comment (or an empty line) as the side copy writes it: it keeps its "/".
+WrittenText CommentForTarget(const InputLine& line, const RunParameters& parameters,
+                             std::string& work) {
+    if (!line.prefixRemoved || parameters.NewPrefix.empty()) return {.text = line.text};
+    work.assign(parameters.NewPrefix).append(line.text);
+    return {.text = work, .unchanged = false};
 }
 
 void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
@@ -108,6 +124,28 @@ struct RunFiles {
     LineWriter& sideCopy;
 };
 
+void WriteHeader(LineWriter& document, std::string_view outputPath) {
+    document.WriteLine(kHeader);
+    document.Append(kTitleStart);
+    std::string title(DocumentTitle(outputPath));
+    if (!IsValidUtf8(title)) title = Windows1252ToUtf8(title);
+    AppendDocumentText(title, true, [&](std::string_view piece) { document.Append(piece); });
+    document.Append(kTitleEnd);
+    document.EndLine();
+}
+
+// The side copy's line in ISO-8859-1; true when it lost characters that ISO-8859-1 lacks.
+bool WriteSideCopyLine(LineWriter& sideCopy, std::string_view text, bool ascii) {
+    if (ascii) {
+        // ASCII is the same in ISO-8859-1: written as it is.
+        sideCopy.WriteLine(text);
+        return false;
+    }
+    const bool lost = AppendLatin1(text, [&](std::string_view piece) { sideCopy.Append(piece); });
+    sideCopy.EndLine();
+    return lost;
+}
+
 void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
              RunFindings& findings) {
     files.input.OpenForReading(parameters.InputPath);
@@ -115,17 +153,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     files.document.OpenForWriting(parameters.OutputPath);
     // An input that cannot be opened replaces nothing: what follows is dropped.
     if (files.input.Failure()) files.document.Discard();
-
-    std::string work;
-    files.document.WriteLine(kHeader);
-    files.document.Append(kTitleStart);
-    std::string title(DocumentTitle(parameters.OutputPath));
-    if (!IsValidUtf8(title)) title = Windows1252ToUtf8(title);
-    EscapeAmpersands(title);
-    AppendDocumentText(title, false, [&](std::string_view piece) { files.document.Append(piece); });
-    files.document.Append(kTitleEnd);
-    files.document.EndLine();
-
+    WriteHeader(files.document, parameters.OutputPath);
     if (parameters.WantSideCopy) {
         std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
         observer.SideCopyNamed(sideCopyPath);
@@ -135,46 +163,33 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
 
     std::int32_t count = 0;
     // Reused from line to line: the run allocates nothing per line once they have grown.
-    std::string line, target;
+    std::string line, target, work;
     while (!files.input.AtEnd()) {
         Release(line);
-        LineReader::LineTraits traits;
-        std::string_view text = files.input.ReadFullLineView(line, traits);
-        const bool prefixRemoved = RemovePrefix(text, parameters.Prefix);
-        // An empty line names no file: it is passed over like a comment.
-        const bool entry = !text.empty() && text.front() != '#';
-        const std::string_view forTarget =
-            entry ? ForTarget(text, prefixRemoved, parameters, target) : std::string_view();
-        // An ASCII line stays ASCII after its prefix is cut; text changed for the target is
-        // looked at afresh.
-        auto knownAscii = [&](std::string_view written) {
-            return traits.ascii && written.data() == text.data();
-        };
-        const TextScan scan = !entry                  ? TextScan{}
-                              : knownAscii(forTarget) ? TextScan{true, true, traits.plain}
-                                                      : ScanText(forTarget);
-        if (parameters.WantSideCopy) {
-            const std::string_view copied =
-                entry ? forTarget : SideCopyText(text, false, prefixRemoved, parameters, target);
-            const bool ascii =
-                entry ? scan.ascii
-                      : knownAscii(copied) || AsciiPrefixLength(copied) == copied.size();
-            if (ascii) {
-                // ASCII is the same in ISO-8859-1: written as it is.
-                files.sideCopy.WriteLine(copied);
-            } else {
-                const bool lost = AppendLatin1(
-                    copied, [&](std::string_view piece) { files.sideCopy.Append(piece); });
-                if (lost)
-                    Note(findings.lossyLines, findings.firstLossyLine, files.input.LinesRead());
-                files.sideCopy.EndLine();
-            }
+        Release(target);
+        std::optional<TextScan> known;
+        const InputLine input =
+            ClassifyLine(files.input.ReadFullLineView(line, known), parameters.Prefix);
+        const std::uint64_t lineNumber = files.input.LinesRead();
+        if (!input.entry) {
+            if (!parameters.WantSideCopy) continue;
+            const WrittenText comment = CommentForTarget(input, parameters, target);
+            const bool ascii = (known && comment.unchanged) ||
+                               AsciiPrefixLength(comment.text) == comment.text.size();
+            if (WriteSideCopyLine(files.sideCopy, comment.text, ascii))
+                Note(findings.lossyLines, findings.firstLossyLine, lineNumber);
+            continue;
         }
-        if (!entry) continue;
-        if (!parameters.Prefix.empty() && !prefixRemoved)
-            Note(findings.unprefixedEntries, findings.firstUnprefixedLine, files.input.LinesRead());
-        observer.EntryFound(text);
-        MediaEntry(files.document, forTarget, scan, work);
+        const WrittenText entry = EntryForTarget(input, parameters, target);
+        // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
+        // for the target is looked at afresh.
+        const TextScan scan = known && entry.unchanged ? *known : ScanText(entry.text);
+        if (parameters.WantSideCopy && WriteSideCopyLine(files.sideCopy, entry.text, scan.ascii))
+            Note(findings.lossyLines, findings.firstLossyLine, lineNumber);
+        if (!parameters.Prefix.empty() && !input.prefixRemoved)
+            Note(findings.unprefixedEntries, findings.firstUnprefixedLine, lineNumber);
+        observer.EntryFound(input.text);
+        MediaEntry(files.document, entry.text, scan, work);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);

@@ -11,6 +11,7 @@
 
 #include "byte_scan.h"
 #include "locked_open.h"
+#include "text_transforms.h"
 
 namespace tamvero {
 
@@ -19,16 +20,63 @@ namespace {
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 
-const char* Find(const char* from, const char* to, char byte) {
-    return static_cast<const char*>(std::memchr(from, byte, static_cast<std::size_t>(to - from)));
+// The line-end rule: a line's text stops at LF, which ends it; at CR, which ends it when LF
+// follows and is dropped otherwise; and at byte 26, which ends the text. For a vector of bytes
+// or a single one. Every one of them is also a byte that keeps a text from being plain.
+template <typename Bytes>
+auto LineStopBytes(Bytes bytes) {
+    return (bytes == kLineFeed) | (bytes == kCarriageReturn) | (bytes == kEndOfText);
 }
 
-// The first LF or end-of-text mark in [from, to), or `to`.
-const char* FindStop(const char* from, const char* to) {
-    const char* lineFeed = Find(from, to, kLineFeed);
-    const char* limit = lineFeed ? lineFeed : to;
-    const char* endOfText = Find(from, limit, kEndOfText);
-    return endOfText ? endOfText : limit;
+std::size_t NextLineStop(const char* bytes, std::size_t from, std::size_t size) {
+    return FindFirstByte(bytes, from, size, [](auto found) { return LineStopBytes(found); });
+}
+
+// Where the line that begins the bytes stops, and what its text holds, from one pass.
+struct LineInBlock {
+    std::size_t stop;  // the first byte of LineStopBytes, or the size
+    bool ascii;        // no byte before it is from 0x80
+    bool plain;        // nor any other of NotPlainBytes
+};
+
+LineInBlock FindLineInBlock(const char* bytes, std::size_t size) {
+    std::size_t from = 0;
+    bool ascii = true, plain = true;
+#ifdef TAMVERO_BYTE_VECTORS
+    using namespace byte_scan;
+    if (size >= 16) {
+        // Of sixteen bytes, those before `ignored` left out: true, with `at` set, at a stop.
+        // The stops are bytes that no plain text holds, so one test passes over nearly every
+        // sixteen bytes of it.
+        std::size_t at = 0;
+        auto stopsIn = [&](Vector block, std::uint32_t ignored) {
+            const std::uint32_t unusual = Mask(NotPlainBytes(block)) & ~ignored;
+            if (unusual == 0) return false;
+            const std::uint32_t hits = Mask(LineStopBytes(block)) & ~ignored;
+            const std::uint32_t before = (hits ? (hits & (0u - hits)) - 1 : 0xFFFFu) & ~ignored;
+            if (unusual & before) plain = false;
+            if (Mask(block) & before) ascii = false;
+            if (hits == 0) return false;
+            at = static_cast<std::size_t>(__builtin_ctz(hits));
+            return true;
+        };
+        for (; size - from >= 16; from += 16)
+            if (stopsIn(Load(bytes + from), 0)) return {from + at, ascii, plain};
+        if (from == size) return {size, ascii, plain};
+        // The last few bytes: the last sixteen of the text, those seen already left out.
+        const std::size_t start = size - 16;
+        if (stopsIn(Load(bytes + start), (1u << (from - start)) - 1))
+            return {start + at, ascii, plain};
+        return {size, ascii, plain};
+    }
+#endif
+    for (; from < size; ++from) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[from]);
+        if (LineStopBytes(byte)) break;
+        if (byte >= 0x80) ascii = false;
+        if (NotPlainBytes(byte)) plain = false;
+    }
+    return {from, ascii, plain};
 }
 
 }  // namespace
@@ -153,32 +201,27 @@ void LineReader::Collect(std::string& text, std::size_t limit) {
     std::size_t appended = 0;
     for (;;) {
         if (position_ == valid_ && !NextBlock()) return;
-        const char* start = block_.data() + position_;
-        const char* end = block_.data() + valid_;
-        const char* stop = FindStop(start, end);
-        const char* carriageReturn = Find(start, stop, kCarriageReturn);
-        const char* runEnd = carriageReturn ? carriageReturn : stop;
-        std::size_t take = std::min(static_cast<std::size_t>(runEnd - start), limit - appended);
-        text.append(start, take);
+        const std::size_t stop = NextLineStop(block_.data(), position_, valid_);
+        const std::size_t take = std::min(stop - position_, limit - appended);
+        text.append(block_.data() + position_, take);
         appended += take;
         position_ += take;
         if (appended == limit) return;
-        if (carriageReturn) {
-            if (position_ + 1 < valid_) {
-                if (block_[position_ + 1] == kLineFeed) return;
-                ++position_;  // a CR that does not begin CR LF is dropped
-                continue;
-            }
-            // The CR is the last byte of the block: its partner, if any, is in the next one.
-            ++position_;
-            if (!NextBlock()) return;
-            if (block_[0] == kLineFeed) return;
+        if (stop == valid_) continue;
+        if (block_[stop] != kCarriageReturn) return;  // LF, or the end of the text
+        if (position_ + 1 < valid_) {
+            if (block_[position_ + 1] == kLineFeed) return;
+            ++position_;  // a CR that does not begin CR LF is dropped
             continue;
         }
-        if (stop != end) return;
+        // The CR is the last byte of the block: its partner, if any, is in the next one.
+        ++position_;
+        if (!NextBlock()) return;
+        if (block_[0] == kLineFeed) return;
     }
 }
 
+// Passes over what is left of the line and its end, if it has one.
 void LineReader::SkipLineEnd() {
     lastEndedByLineFeed_ = true;
     // The usual case: the collection stopped at the line end, in the same block.
@@ -193,16 +236,12 @@ void LineReader::SkipLineEnd() {
     }
     for (;;) {
         if (position_ == valid_ && !NextBlock()) break;
-        const char* start = block_.data() + position_;
-        const char* end = block_.data() + valid_;
-        const char* stop = FindStop(start, end);
-        position_ = static_cast<std::size_t>(stop - block_.data());
-        if (stop == end) continue;
-        if (*stop == kLineFeed) {
-            ++position_;
-            return;
-        }
-        break;
+        position_ = NextLineStop(block_.data(), position_, valid_);
+        if (position_ == valid_) continue;
+        const char stop = block_[position_];
+        if (stop == kEndOfText) break;
+        ++position_;  // a CR is dropped or begins CR LF; a LF ends the line
+        if (stop == kLineFeed) return;
     }
     lastEndedByLineFeed_ = false;  // the text or the data ended the line
 }
@@ -294,27 +333,27 @@ std::string LineReader::ReadFullLine() {
 
 void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, kLongestLine + 1); }
 
-std::string_view LineReader::ReadFullLineView(std::string& storage, LineTraits& traits) {
+std::string_view LineReader::ReadFullLineView(std::string& storage, std::optional<TextScan>& scan) {
+    scan.reset();
     if (fd_ >= 0 && !markPending_ && markStart_.empty() && position_ < valid_) {
         const char* start = block_.data() + position_;
-        const char* end = block_.data() + valid_;
-        const LineStop found = FindLineStop(start, static_cast<std::size_t>(end - start));
-        const char* stop = start + found.at;
+        const LineInBlock line = FindLineInBlock(start, valid_ - position_);
+        const std::size_t stop = position_ + line.stop;
         // A line ended by LF or CR LF in this block, with no other CR and no mark before it.
-        const char* next = nullptr;
-        if (stop != end && *stop == kLineFeed)
+        std::size_t next = 0;
+        if (stop < valid_ && block_[stop] == kLineFeed)
             next = stop + 1;
-        else if (end - stop >= 2 && stop[0] == kCarriageReturn && stop[1] == kLineFeed)
+        else if (valid_ - stop >= 2 && block_[stop] == kCarriageReturn &&
+                 block_[stop + 1] == kLineFeed)
             next = stop + 2;
         if (next) {
             ++linesRead_;
             lastEndedByLineFeed_ = true;
-            position_ = static_cast<std::size_t>(next - block_.data());
-            traits = {found.ascii, found.plain};
-            return std::string_view(start, found.at);
+            position_ = next;
+            if (line.ascii) scan = TextScan{.ascii = true, .utf8 = true, .plain = line.plain};
+            return std::string_view(start, line.stop);
         }
     }
-    traits = {};
     ReadFullLineInto(storage);
     return storage;
 }

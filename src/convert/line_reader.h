@@ -13,6 +13,7 @@
 #include "file_calls.h"
 #include "file_failure.h"
 #include "text_encoding.h"
+#include "text_transforms.h"
 
 namespace tamvero {
 
@@ -52,16 +53,11 @@ class LineReader {
     std::string ReadFullLine();
     // Same as ReadFullLine, into `line`, reusing its storage.
     void ReadFullLineInto(std::string& line);
-    // What a line read as a view is known to hold, as ScanText would tell it; false where not
-    // known.
-    struct LineTraits {
-        bool ascii = false;
-        bool plain = false;
-    };
     // Same as ReadFullLine, as a view that lasts until the next read: into the block when the
-    // line lies within it, as nearly every line does, else into `storage`. A line in the block
-    // has its traits found in the same pass as its end.
-    std::string_view ReadFullLineView(std::string& storage, LineTraits& traits);
+    // line lies within it, as nearly every line does, else into `storage`. An ASCII line in
+    // the block gets its scan in `scan`, found in the same pass as its end; for any other,
+    // `scan` is empty.
+    std::string_view ReadFullLineView(std::string& storage, std::optional<TextScan>& scan);
     // Once the reading is at its end: a file that was changed, truncated or replaced since it
     // was opened (its size, times, or the file its name leads to) is this reader's failure.
     void CheckUnchanged();

@@ -23,25 +23,16 @@ Decoded DecodeOne(std::string_view bytes) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     unsigned lead = byte(0);
     if (lead < 0x80) return {lead, 1, true};
-    std::size_t need;
+    const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(lead));
+    if (length == 0) return {kReplacement, 1, false};
+    const std::size_t need = length - 1;
+    // The lead's own bits, and the range its first continuation byte must fall in.
+    std::uint32_t value = lead & (0x7Fu >> length);
     unsigned low = 0x80, high = 0xBF;
-    std::uint32_t value;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 1;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 2;
-        value = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 3;
-        value = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {kReplacement, 1, false};
-    }
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
     for (std::size_t i = 1; i <= need; ++i) {
         if (i >= bytes.size() || byte(i) < low || byte(i) > high) return {kReplacement, i, false};
         value = (value << 6) | (byte(i) & 0x3F);
@@ -56,19 +47,6 @@ constexpr char16_t kWindows1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char16_t unit) {
-    if (unit < 0x80) {
-        out += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-        out += static_cast<char>(0xC0 | (unit >> 6));
-        out += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (unit >> 12));
-        out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-}
 
 constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -163,13 +141,20 @@ std::size_t EncodeLatin1(std::u16string_view units, char* out) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
         char16_t unit = units[i];
-        bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() &&
-                    units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
+        bool pair = IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]);
         if (pair) ++i;
         if (out) out[bytes] = unit <= 0xFF ? static_cast<char>(unit) : '?';
         ++bytes;
     }
     return bytes;
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
 }
 
 std::size_t AsciiPrefixLength(std::string_view bytes) {
@@ -193,7 +178,8 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     for (char c : bytes) {
         unsigned char byte = static_cast<unsigned char>(c);
         char16_t unit = byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte;
-        AppendUtf8(out, unit);
+        char encoded[4];
+        out.append(encoded, EncodeUtf8(unit, encoded));
     }
     return out;
 }

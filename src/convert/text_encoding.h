@@ -17,6 +17,10 @@ std::size_t DecodeUtf8(std::string_view bytes, char16_t* out);
 // 16-bit units to ISO-8859-1. A unit above U+00FF, or a surrogate pair as a whole, gives "?".
 std::size_t EncodeLatin1(std::u16string_view units, char* out);
 
+// The length of the UTF-8 sequence that a well-formed text can begin with `lead`: 1 to 4, or 0
+// for a byte that begins none.
+std::size_t Utf8SequenceLength(unsigned char lead);
+
 // The number of bytes at the start that are ASCII (below 0x80).
 std::size_t AsciiPrefixLength(std::string_view bytes);
 

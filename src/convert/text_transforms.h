@@ -9,24 +9,37 @@
 
 namespace tamvero {
 
-// Replaces every "&" by "&amp;", an "&" that begins an entity included.
-void EscapeAmpersands(std::string& text);
+// The bytes a document writes as entities: & < > ". For a vector of bytes or a single one, as
+// every byte test here.
+template <typename Bytes>
+auto MarkupBytes(Bytes bytes) {
+    // "<" and ">" differ only in the bit that `| 2` sets.
+    return (bytes == '&') | ((bytes | 2) == '>') | (bytes == '"');
+}
 
-// What a run asks of a text before it writes it: all ASCII, well-formed UTF-8, and plain (all
-// ASCII with nothing AppendDocumentText would rewrite). One pass answers for the common text.
-struct TextScan {
-    bool ascii;
-    bool utf8;
-    bool plain;
-};
-TextScan ScanText(std::string_view text);
-
-// The bytes AppendDocumentText looks at: markup, the controls, the lead of U+FFFE/U+FFFF. For
-// a vector of bytes or a single one.
+// The bytes AppendDocumentText looks at: markup, the controls, the lead of U+FFFE/U+FFFF.
 template <typename Bytes>
 auto DocumentSpecialBytes(Bytes bytes) {
     return (bytes < 0x20) | MarkupBytes(bytes) | (bytes == 0xEF);
 }
+
+// The bytes that keep a text from being plain, which a document writes as it stands: those
+// AppendDocumentText looks at and every byte from 0x80.
+template <typename Bytes>
+auto NotPlainBytes(Bytes bytes) {
+    // Below 0x20 or from 0x80 (0xEF among them): one comparison of the bytes taken as signed.
+    return (byte_scan::AsSigned(bytes) < 0x20) | MarkupBytes(bytes);
+}
+
+// What a run asks of a text before it writes it: all ASCII, well-formed UTF-8, and plain (all
+// ASCII with nothing AppendDocumentText would rewrite). One pass answers for the common text; a
+// reader may find it in passing, as it looks for the line's end.
+struct TextScan {
+    bool ascii = false;
+    bool utf8 = false;
+    bool plain = false;
+};
+TextScan ScanText(std::string_view text);
 
 // Where the next byte at or after `from` is that AppendDocumentText may have to rewrite, or the
 // text's size. Sixteen bytes at a time: most text holds none.

@@ -1,35 +1,29 @@
-// The vector searches against a byte-at-a-time model, at every length and start a vector pass
-// treats differently: under, at and across sixteen bytes, with the hit before, in and after
-// the last few bytes.
+// The vector layer against a byte-at-a-time model, at every length and start a vector pass
+// treats differently: under, at and across sixteen bytes, with the hit before, in and after the
+// last few bytes. Built twice: as the program has it and with the portable mask.
 #include "byte_scan.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
-
-#include "text_transforms.h"
 
 namespace tamvero {
 namespace {
 
+// Tests of the kinds the program makes: equal to one of a few bytes, and signed ranges.
 auto IsStop = [](auto bytes) { return (bytes == '\n') | (bytes == '\r') | (bytes == 0x1A); };
+auto IsHigh = [](auto bytes) { return bytes >= 0x80; };
+auto IsControlOrHigh = [](auto bytes) { return byte_scan::AsSigned(bytes) < 0x20; };
 
-LineStop Model(const std::string& text) {
-    LineStop expected{text.size(), true, true};
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const unsigned char byte = static_cast<unsigned char>(text[at]);
-        if (IsStop(byte)) {
-            expected.at = at;
-            break;
-        }
-        if (byte >= 0x80) expected.ascii = false;
-        if (byte >= 0x80 || DocumentSpecialBytes(byte)) expected.plain = false;
-    }
-    return expected;
+template <typename Found>
+std::size_t Model(const std::string& text, std::size_t from, Found found) {
+    while (from < text.size() && !found(static_cast<unsigned char>(text[from]))) ++from;
+    return from;
 }
 
-TEST(ByteScanTest, VectorPassesAgreeWithTheByteByByteModel) {
+TEST(ByteScanTest, FindFirstByteAgreesWithTheByteByByteModel) {
     // Mostly plain letters, so that hits fall anywhere, often none.
     const std::string alphabet = std::string(24, 'a') + "\n\r\x1a&<>\"\t\x1f\x7f\x80\xef\xff ;=?";
     std::mt19937 random(26);
@@ -38,18 +32,29 @@ TEST(ByteScanTest, VectorPassesAgreeWithTheByteByByteModel) {
             std::string text;
             for (std::size_t i = 0; i < size; ++i) text += alphabet[random() % alphabet.size()];
             SCOPED_TRACE(::testing::PrintToString(text));
-            const LineStop expected = Model(text);
-            const LineStop found = FindLineStop(text.data(), text.size());
-            EXPECT_EQ(found.at, expected.at);
-            EXPECT_EQ(found.ascii, expected.ascii);
-            EXPECT_EQ(found.plain, expected.plain);
             const std::size_t from = size == 0 ? 0 : random() % (size + 1);
-            std::size_t first = from;
-            while (first < size && !IsStop(static_cast<unsigned char>(text[first]))) ++first;
-            EXPECT_EQ(FindFirstByte(text.data(), from, size, IsStop), first) << "from " << from;
+            EXPECT_EQ(FindFirstByte(text.data(), from, size, IsStop), Model(text, from, IsStop));
+            EXPECT_EQ(FindFirstByte(text.data(), from, size, IsHigh), Model(text, from, IsHigh));
+            EXPECT_EQ(FindFirstByte(text.data(), from, size, IsControlOrHigh),
+                      Model(text, from, IsControlOrHigh));
         }
     }
 }
+
+#ifdef TAMVERO_BYTE_VECTORS
+TEST(ByteScanTest, MaskTakesEachBytesTopBit) {
+    std::mt19937 random(16);
+    for (int round = 0; round < 10000; ++round) {
+        char bytes[16];
+        std::uint32_t expected = 0;
+        for (int i = 0; i < 16; ++i) {
+            bytes[i] = static_cast<char>(random() % 256);
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80) expected |= 1u << i;
+        }
+        EXPECT_EQ(byte_scan::Mask(byte_scan::Load(bytes)), expected);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace tamvero

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "faulty_file_calls.h"
 #include "line_writer.h"
 #include "temp_folder.h"
+#include "text_transforms.h"
 
 namespace tamvero {
 namespace {
@@ -24,6 +26,26 @@ std::vector<std::string> FullLines(const std::string& path, std::size_t blockSiz
     std::vector<std::string> lines;
     while (!reader.AtEnd()) lines.push_back(reader.ReadFullLine());
     reader.CloseFile();
+    return lines;
+}
+
+// Read as the run reads them: views, with the scan the reader finds in passing, which must be
+// the text rules' own.
+std::vector<std::string> ViewedLines(const std::string& path, std::size_t blockSize) {
+    LineReader reader(SystemFileCalls(), blockSize);
+    reader.OpenForReading(path);
+    std::vector<std::string> lines;
+    std::string storage;
+    while (!reader.AtEnd()) {
+        std::optional<TextScan> scan;
+        const std::string_view line = reader.ReadFullLineView(storage, scan);
+        if (scan) {
+            const TextScan expected = ScanText(line);
+            EXPECT_TRUE(expected.ascii && scan->ascii && scan->utf8);
+            EXPECT_EQ(scan->plain, expected.plain) << line;
+        }
+        lines.emplace_back(line);
+    }
     return lines;
 }
 
@@ -108,6 +130,7 @@ TEST_P(LineRuleTest, ReadsTheLinesOfTheFile) {
     std::string path = folder / "lines";
     WriteFile(path, lineCase.file);
     EXPECT_EQ(FullLines(path, blockSize), lineCase.full);
+    EXPECT_EQ(ViewedLines(path, blockSize), lineCase.full);
     const auto& brief = lineCase.brief.empty() ? lineCase.full : lineCase.brief;
     EXPECT_EQ(ShortLines(path, blockSize), brief);
 }

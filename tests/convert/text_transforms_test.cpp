@@ -1,11 +1,11 @@
 #include "text_transforms.h"
-#include "case_name.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "text_encoding.h"
 
 namespace tamvero {
@@ -18,28 +18,6 @@ struct TextCase {
 };
 
 void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
-
-struct EscapeAmpersandsTest : ::testing::TestWithParam<TextCase> {};
-
-TEST_P(EscapeAmpersandsTest, EscapesEveryAmpersandAndNothingElse) {
-    std::string text = GetParam().in;
-    EscapeAmpersands(text);
-    EXPECT_EQ(text, GetParam().out);
-}
-
-INSTANTIATE_TEST_SUITE_P(Transforms, EscapeAmpersandsTest,
-                         ::testing::Values(TextCase{"Empty", "", ""},
-                                           TextCase{"NoAmpersand", "abc", "abc"},
-                                           TextCase{"Single", "&", "&amp;"},
-                                           TextCase{"TwoInARow", "&&", "&amp;&amp;"},
-                                           TextCase{"EntityEscapedAgain", "a&amp;b", "a&amp;amp;b"},
-                                           TextCase{"MarkupUntouched", "<\"'>", "<\"'>"},
-                                           TextCase{"Utf8",
-                                                    "R\xC3\xB8"
-                                                    "d & Bl\xC3\xA5",
-                                                    "R\xC3\xB8"
-                                                    "d &amp; Bl\xC3\xA5"}),
-                         test::CaseName());
 
 // The document's escapes in one pass, and the scan that tells whether any is needed.
 struct DocumentEscapeCase {
@@ -59,9 +37,9 @@ TEST_P(DocumentEscapeTest, EscapesMarkupAndMakesTextFitForXml) {
     std::string escaped;
     AppendDocumentText(row.in, true, [&](std::string_view piece) { escaped += piece; });
     EXPECT_EQ(escaped, row.out);
-    // Longer texts reach the eight-byte words of the scans, at every offset.
-    for (std::size_t pad = 0; pad < 9; ++pad) {
-        const std::string padded = std::string(pad, 'x') + row.in + std::string(9, 'y');
+    // Longer texts reach the sixteen-byte vectors of the scans, at every offset.
+    for (std::size_t pad = 0; pad < 17; ++pad) {
+        const std::string padded = std::string(pad, 'x') + row.in + std::string(17, 'y');
         const TextScan scan = ScanText(padded);
         EXPECT_EQ(scan.ascii, row.ascii) << pad;
         EXPECT_EQ(scan.utf8, row.utf8) << pad;
@@ -70,7 +48,7 @@ TEST_P(DocumentEscapeTest, EscapesMarkupAndMakesTextFitForXml) {
             << pad;
         std::string again;
         AppendDocumentText(padded, true, [&](std::string_view piece) { again += piece; });
-        EXPECT_EQ(again, std::string(pad, 'x') + row.out + std::string(9, 'y')) << pad;
+        EXPECT_EQ(again, std::string(pad, 'x') + row.out + std::string(17, 'y')) << pad;
     }
 }
 
@@ -186,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(Transforms, CountTextTest,
                                            CountCase{123456789, "123456789"},
                                            CountCase{1234567890, "123456789"},
                                            CountCase{-12345678, "-12345678"},
-                                           CountCase{-123456789, "-12345678"}));
+                                           CountCase{-123456789, "-12345678"}),
+                         [](const auto& row) {
+                             std::string name = std::to_string(row.param.count);
+                             if (name[0] == '-') name.replace(0, 1, "Minus");
+                             return "Count" + name;
+                         });
 
 }  // namespace
 }  // namespace tamvero

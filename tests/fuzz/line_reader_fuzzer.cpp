@@ -1,12 +1,14 @@
 // LineReader against the whole-file line model, with arbitrary blocks, short reads and an
-// arbitrary mix of ReadShortLine, ReadFullLine and AtEnd.
+// arbitrary mix of ReadShortLine, ReadFullLine, ReadFullLineView and AtEnd.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "line_model.h"
 #include "line_reader.h"
 #include "memory_file_calls.h"
+#include "text_transforms.h"
 
 using namespace tamvero;
 
@@ -26,13 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.OpenForReading("in");
     if (dropMark) reader.HonourByteOrderMark();
     fuzzing::LineModel model(file, dropMark);
+    std::string storage;
 
     for (std::size_t i = 0; i < file.size() + 2; ++i) {
         if (reader.AtEnd() != model.AtEnd()) std::abort();
         if (model.AtEnd() && i % 2) break;  // sometimes read on past the end
         steps = steps * 1103515245u + 12345u;
-        bool brief = (steps >> 16) & 1;
-        std::string line = brief ? reader.ReadShortLine() : reader.ReadFullLine();
+        const unsigned call = (steps >> 16) % 3;
+        const bool brief = call == 0;
+        std::string line;
+        if (call == 2) {
+            // As the run reads: a view, and the scan found in passing, which must agree with
+            // the text rules' own.
+            std::optional<TextScan> scan;
+            line = reader.ReadFullLineView(storage, scan);
+            if (scan && (!ScanText(line).ascii || scan->plain != ScanText(line).plain))
+                std::abort();
+        } else {
+            line = brief ? reader.ReadShortLine() : reader.ReadFullLine();
+        }
         if (line != model.Read(brief ? kShortLineLimit : std::string::npos)) std::abort();
     }
     if (reader.Failure()) std::abort();
