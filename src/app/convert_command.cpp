@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include "line_reader.h"
 #include "playlist_names.h"
 #include "tamvero_application.h"
 #include "text_transforms.h"
@@ -43,6 +44,29 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
 // Events other than input reach the window at most this often during a run.
 constexpr qint64 kEventInterval = 100;  // milliseconds
 
+// Why the file failed: the system's text, or the window's words for the run's own kinds.
+QString Reason(const FileFailure& failure) {
+    switch (failure.kind) {
+        case FailureKind::System:
+            break;
+        case FailureKind::InUse:
+            return failure.writing ? QStringLiteral(
+                                         "the file is in use by another conversion, or is this "
+                                         "conversion's own input")
+                                   : QStringLiteral("the file is being written by another program");
+        case FailureKind::NotRegularFile:
+            return QStringLiteral("not a regular file");
+        case FailureKind::LineTooLong:
+            return QStringLiteral("line %1 is longer than %2 MiB: this is not a playlist")
+                .arg(failure.line)
+                .arg(kLongestLine >> 20);
+        case FailureKind::Changed:
+            return QStringLiteral(
+                "the file changed while it was read; convert it again once it is saved");
+    }
+    return QString::fromLocal8Bit(SystemReason(failure.error).c_str());
+}
+
 QString Problem(const FileFailure& failure) {
     QString what;
     switch (failure.operation) {
@@ -72,7 +96,7 @@ QString Problem(const FileFailure& failure) {
             break;
     }
     return Display(failure.path) + QStringLiteral("\n    ") + what + QStringLiteral(": ") +
-           QString::fromLocal8Bit(FailureReason(failure).c_str()) + QStringLiteral(".");
+           Reason(failure) + QStringLiteral(".");
 }
 
 QString Unwritten(const UnwrittenOutput& output) {

@@ -16,7 +16,8 @@ enum class FailureKind {
     Changed,         // the file was changed, truncated or replaced while it was read
 };
 
-// The first failure on one file: which file, what failed and why. Front ends word it.
+// The first failure on one file: which file, what failed and why, as codes; the front ends
+// word it.
 struct FileFailure {
     std::string path;
     FileOperation operation = FileOperation::Open;
@@ -26,13 +27,8 @@ struct FileFailure {
     bool writing = false;  // the file was being written, not read
 };
 
-// "open", "create", "read", "write", "sync", "replace", "close" or "remove".
-const char* OperationName(FileOperation operation);
-
-// The system's text for an errno value.
+// The system's text for an errno value: the one piece of a failure's words that the core
+// gives; the front ends word the rest.
 std::string SystemReason(int error);
-
-// Why the file failed, in words: the system's text, or ours for our own kinds.
-std::string FailureReason(const FileFailure& failure);
 
 }  // namespace tamvero

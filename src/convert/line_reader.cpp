@@ -335,7 +335,7 @@ void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, kLongestLi
 
 std::string_view LineReader::ReadFullLineView(std::string& storage, std::optional<TextScan>& scan) {
     scan.reset();
-    if (fd_ >= 0 && !markPending_ && markStart_.empty() && position_ < valid_) {
+    if (NextByteInBlock()) {
         const char* start = block_.data() + position_;
         const LineInBlock line = FindLineInBlock(start, valid_ - position_);
         const std::size_t stop = position_ + line.stop;

@@ -43,8 +43,7 @@ class LineReader {
     // True when no further line is to be read; consumes nothing.
     bool AtEnd() {
         // Nearly always: a line of the block is next.
-        if (position_ < valid_ && fd_ >= 0 && !markPending_ && markStart_.empty())
-            return block_[position_] == kEndOfText;
+        if (NextByteInBlock()) return block_[position_] == kEndOfText;
         return AtEndFurther();
     }
     // The next line, cut to its first 255 bytes; the rest of it is skipped.
@@ -80,6 +79,10 @@ class LineReader {
     const std::optional<FileFailure>& Failure() const { return failure_; }
 
   private:
+    // The next byte of the text is the block's next: no mark to take first, nothing to read.
+    bool NextByteInBlock() const {
+        return position_ < valid_ && fd_ >= 0 && !markPending_ && markStart_.empty();
+    }
     bool AtEndFurther();
     bool NextBlock();
     bool NextDecodedBlock();
