@@ -1,4 +1,5 @@
-// The convert command of the main window: dialogs, name tests, status rows and the run.
+#include "convert_command.h"
+
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -110,35 +111,52 @@ QString Unwritten(const UnwrittenOutput& output) {
 
 }  // namespace
 
-void TForm1::KonverterFil() {
+ConvertCommand::ConvertCommand(TForm1& window) : window_(window) {
+    auto dialog = [&](const char* name, const QString& title, QFileDialog::AcceptMode mode,
+                      QFileDialog::FileMode files, const QString& filter) {
+        auto* made = new QFileDialog(&window, title);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setOption(QFileDialog::DontUseNativeDialog);
+        made->setAcceptMode(mode);
+        made->setFileMode(files);
+        made->setNameFilters({filter, QStringLiteral("All files (*)")});
+        made->setSizeGripEnabled(true);
+        made->setWindowModality(Qt::ApplicationModal);
+        made->setDefaultSuffix(QString());
+        return made;
+    };
+    VelgeFiler =
+        dialog("VelgeFiler", QStringLiteral("Choose playlist to convert"), QFileDialog::AcceptOpen,
+               QFileDialog::ExistingFile, QStringLiteral("M3U Playlist (*.m3u*)"));
+    Lagrefil =
+        dialog("Lagrefil", QStringLiteral("Choose playlist to create"), QFileDialog::AcceptSave,
+               QFileDialog::AnyFile, QStringLiteral("WPL Playlist (*.wpl)"));
+}
+
+void ConvertCommand::Run() {
     if (commandRunning_) return;
     commandRunning_ = true;
     std::string input;
-    const bool chosen = ChooseFile(VelgeFiler, inputFolder_ + "*.m3u*", input);
+    const bool chosen = ChooseFile(VelgeFiler, window_.InputFolder() + "*.m3u*", input);
     commandRunning_ = false;
     if (chosen) ConvertFiles({input});
 }
 
-void TForm1::ConvertFiles(const std::vector<std::string>& inputs) {
+void ConvertCommand::ConvertFiles(const std::vector<std::string>& inputs) {
     if (commandRunning_) return;
     commandRunning_ = true;
     for (const std::string& input : inputs)
         if (!ConvertChosen(input) || quitAfterRun_) break;
     commandRunning_ = false;
-    if (quitAfterRun_) AvsluttProg();
+    if (quitAfterRun_) window_.AvsluttProg();
 }
 
-bool TForm1::ConvertChosen(const std::string& input) {
-    ShowStatus(InnFilNavn, QString());
-    ShowStatus(UtFilNavn, QString());
-    ShowStatus(AntUt, QString());
-    UtFil2Panel->hide();
-    ShowStatus(UtFil2Title, QString());
-    ShowStatus(UtFil2Navn, QString());
-
+bool ConvertCommand::ConvertChosen(const std::string& input) {
+    window_.ClearStatus();
     if (!NamesPlaylist(input)) return true;
     std::string output;
-    if (!ChooseFile(Lagrefil, outputFolder_ + ProposedDocumentName(input), output)) return false;
+    if (!ChooseFile(Lagrefil, window_.OutputFolder() + ProposedDocumentName(input), output))
+        return false;
     const ConversionNames names = CheckConversionNames(input, output);
     if (names.verdict != NamesVerdict::Convert) return true;
     const bool wantSideCopy = names.wantSideCopy;
@@ -146,17 +164,15 @@ bool TForm1::ConvertChosen(const std::string& input) {
     // own playlist, so it is asked for too, before anything is written.
     if (wantSideCopy && !MayReplace(SideCopyPath(output))) return false;
 
-    ShowStatus(InnFilNavn, Display(input));
-    ShowStatus(UtFilNavn, Display(output));
-
+    window_.ShowFiles(Display(input), Display(output));
     failures_.clear();
     unwritten_.clear();
-    // The settings' bytes as they were read, unless the user has edited the box.
-    const std::string prefix =
-        AbsPath->isModified() ? QFile::encodeName(AbsPath->text()).toStdString() : prefixRead_;
-    RunParameters parameters{input, output, prefix, wantSideCopy};
+    const RunParameters parameters{.InputPath = input,
+                                   .OutputPath = output,
+                                   .Prefix = window_.Prefix(),
+                                   .WantSideCopy = wantSideCopy};
     // What the closed dialog covered is drawn before the run holds the thread.
-    repaint();
+    window_.repaint();
     converting_ = true;
     sinceEvents_.start();
     ConversionRun(parameters, *this);
@@ -166,52 +182,50 @@ bool TForm1::ConvertChosen(const std::string& input) {
     return true;
 }
 
-bool TForm1::MayReplace(const std::string& path) {
+bool ConvertCommand::MayReplace(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return true;
     // The words and buttons of the save dialog's own question.
     const QString name = Display(FileNamePart(path));
     const auto answer = QMessageBox::warning(
-        this, ApplicationTitle(),
+        &window_, ApplicationTitle(),
         QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    activateWindow();
+    window_.activateWindow();
     return answer == QMessageBox::Yes;
 }
 
-void TForm1::ReportFailures() {
+void ConvertCommand::ReportFailures() {
     // A failed file must not look like a finished conversion.
     if (failures_.empty() && unwritten_.empty()) return;
     QStringList problems;
     for (const FileFailure& failure : failures_) problems << Problem(failure);
     for (const UnwrittenOutput& output : unwritten_) problems << Unwritten(output);
-    QMessageBox::warning(this, ApplicationTitle(),
+    QMessageBox::warning(&window_, ApplicationTitle(),
                          QStringLiteral("The playlist was not converted completely.\n\n") +
                              problems.join(QStringLiteral("\n\n")));
-    activateWindow();
+    window_.activateWindow();
     failures_.clear();
     unwritten_.clear();
 }
 
-void TForm1::KeepDrawn() {
+void ConvertCommand::KeepDrawn() {
     if (sinceEvents_.elapsed() < kEventInterval) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceEvents_.restart();
 }
 
-void TForm1::SideCopyNamed(const std::string& path) {
-    UtFil2Panel->show();
-    ShowStatus(UtFil2Title, QStringLiteral("Writing:"));
-    ShowStatus(UtFil2Navn, Display(path));
-}
+void ConvertCommand::SideCopyNamed(const std::string& path) { window_.ShowSideCopy(Display(path)); }
 
-void TForm1::TrackConverted(std::int32_t count) {
-    ShowStatus(AntUt, QString::fromStdString(CountText(count)));
+void ConvertCommand::TrackConverted(std::int32_t count) {
+    window_.ShowCount(QString::fromStdString(CountText(count)));
     KeepDrawn();
 }
 
-void TForm1::FileFailed(const FileFailure& failure) { failures_.push_back(failure); }
+void ConvertCommand::FileFailed(const FileFailure& failure) { failures_.push_back(failure); }
 
-void TForm1::OutputNotWritten(const UnwrittenOutput& output) { unwritten_.push_back(output); }
+void ConvertCommand::OutputNotWritten(const UnwrittenOutput& output) {
+    unwritten_.push_back(output);
+}
 
 }  // namespace tamvero

@@ -94,27 +94,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     setTabOrder(Avslutt, AbsPath);
     setTabOrder(AbsPath, Start);
 
-    VelgeFiler =
-        Named(new QFileDialog(this, QStringLiteral("Choose playlist to convert")), "VelgeFiler");
-    VelgeFiler->setOption(QFileDialog::DontUseNativeDialog);
-    VelgeFiler->setAcceptMode(QFileDialog::AcceptOpen);
-    VelgeFiler->setFileMode(QFileDialog::ExistingFile);
-    VelgeFiler->setNameFilters(
-        {QStringLiteral("M3U Playlist (*.m3u*)"), QStringLiteral("All files (*)")});
-    VelgeFiler->setSizeGripEnabled(true);
-
-    Lagrefil =
-        Named(new QFileDialog(this, QStringLiteral("Choose playlist to create")), "Lagrefil");
-    Lagrefil->setOption(QFileDialog::DontUseNativeDialog);
-    Lagrefil->setAcceptMode(QFileDialog::AcceptSave);
-    Lagrefil->setFileMode(QFileDialog::AnyFile);
-    Lagrefil->setNameFilters(
-        {QStringLiteral("WPL Playlist (*.wpl)"), QStringLiteral("All files (*)")});
-    Lagrefil->setSizeGripEnabled(true);
-    for (QFileDialog* dialog : {VelgeFiler, Lagrefil}) {
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->setDefaultSuffix(QString());
-    }
+    command_ = std::make_unique<ConvertCommand>(*this);
 
     connect(Start, &QPushButton::clicked, this, &TForm1::KonverterFil);
     connect(Avslutt, &QPushButton::clicked, this, &TForm1::AvsluttProg);
@@ -128,6 +108,14 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     });
 
     OnCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::KonverterFil() { command_->Run(); }
+
+void TForm1::ConvertFiles(const std::vector<std::string>& inputs) {
+    command_->ConvertFiles(inputs);
 }
 
 void TForm1::OnCreate() {
@@ -163,22 +151,22 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!commandRunning_ && !LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+    if (!command_->Busy() && !LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
     std::vector<std::string> files = LocalFiles(event->mimeData());
-    if (commandRunning_ || files.empty()) return;
+    if (command_->Busy() || files.empty()) return;
     event->acceptProposedAction();
     // Not from inside the drop: the file manager waits for the drop to end.
     QTimer::singleShot(0, this, [this, files] { ConvertFiles(files); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (converting_) {
+    if (command_->Converting()) {
         // The run ends first; the program after it.
         event->ignore();
-        quitAfterRun_ = true;
+        command_->QuitAfterRun();
         return;
     }
     event->accept();
@@ -198,6 +186,32 @@ void TForm1::ShowStatus(QLabel* label, const QString& text) {
     // The convert command holds the event loop: the row's pending repaint, which is just this
     // label's area (the label paints its own background), is carried out now.
     label->repaint();
+}
+
+void TForm1::ClearStatus() {
+    ShowStatus(InnFilNavn, QString());
+    ShowStatus(UtFilNavn, QString());
+    ShowStatus(AntUt, QString());
+    UtFil2Panel->hide();
+    ShowStatus(UtFil2Title, QString());
+    ShowStatus(UtFil2Navn, QString());
+}
+
+void TForm1::ShowFiles(const QString& input, const QString& output) {
+    ShowStatus(InnFilNavn, input);
+    ShowStatus(UtFilNavn, output);
+}
+
+void TForm1::ShowSideCopy(const QString& path) {
+    UtFil2Panel->show();
+    ShowStatus(UtFil2Title, QStringLiteral("Writing:"));
+    ShowStatus(UtFil2Navn, path);
+}
+
+void TForm1::ShowCount(const QString& count) { ShowStatus(AntUt, count); }
+
+std::string TForm1::Prefix() const {
+    return AbsPath->isModified() ? QFile::encodeName(AbsPath->text()).toStdString() : prefixRead_;
 }
 
 }  // namespace tamvero

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls.h"
-#include "conversion_run.h"
+#include "convert_command.h"
 
 namespace tamvero {
 
 // The main window: status rows for the files read and written, the prefix box, the track
-// count, the maker's link and the two buttons. It drives a conversion as the run's observer;
-// the convert command and the observer's reports live in convert_command.cpp.
+// count, the maker's link and the two buttons. The convert command, with its dialogs, is a
+// class of its own; the window shows what the command tells it.
 //
 // The controls bear the names of the layout the window matches (Norwegian):
 //   InnFilNavn   "input file name": the playlist being read, in the row "Reading:"
@@ -25,16 +24,28 @@ namespace tamvero {
 //   AbsPath      the edit box of the absolute path (prefix) to remove
 //   Start        "Convert file...", whose handler is KonverterFil ("convert file")
 //   Avslutt      "Exit", whose handler is AvsluttProg ("end program")
-//   VelgeFiler   "choose files": the open dialog; Lagrefil "save file": the save dialog
+//   VelgeFiler   "choose files": the open dialog; Lagrefil "save file": the save dialog, both
+//                the convert command's
 //   Label1 to Label7, Panel1, Panel2, Panel5: the fixed texts and the rows that hold them
 // Tests reach the controls by these object names.
-class TForm1 : public QWidget, public RunObserver {
+class TForm1 : public QWidget {
     Q_OBJECT
   public:
     TForm1();
+    ~TForm1() override;
 
     // Sets the label's text and has its row drawn before returning.
     void ShowStatus(QLabel* label, const QString& text);
+
+    // What the convert command shows: the rows cleared and the copy's row hidden, the two
+    // files of a run, the side copy's row, the count.
+    void ClearStatus();
+    void ShowFiles(const QString& input, const QString& output);
+    void ShowSideCopy(const QString& path);
+    void ShowCount(const QString& count);
+    // The prefix to remove: the settings' bytes as they were read, unless the user has edited
+    // the box.
+    std::string Prefix() const;
 
     // The folder settings as read; the convert command uses them directly, a test through
     // these.
@@ -77,33 +88,14 @@ class TForm1 : public QWidget, public RunObserver {
     TPanel* UtFil2Panel;
     TLabel* UtFil2Title;
     TLabel* UtFil2Navn;
-    QFileDialog* VelgeFiler;
-    QFileDialog* Lagrefil;
 
     void OnCreate();
-    void SideCopyNamed(const std::string& path) override;
-    void TrackConverted(std::int32_t count) override;
-    void FileFailed(const FileFailure& failure) override;
-    void OutputNotWritten(const UnwrittenOutput& output) override;
-    // The command from its second step, for a chosen input; false when the user cancelled.
-    bool ConvertChosen(const std::string& input);
-    void KeepDrawn();
-    // True when the file is not there, or the user agrees that it is replaced.
-    bool MayReplace(const std::string& path);
-    void ReportFailures();
 
     std::string inputFolder_;
     std::string outputFolder_;
     std::string prefixRead_;  // the prefix's bytes as the settings file holds them
-    std::vector<FileFailure> failures_;
-    std::vector<UnwrittenOutput> unwritten_;
     bool centred_ = false;
-    // While a run holds the window's thread: events other than input are let through now and
-    // then, so the window stays drawn and answers the window manager.
-    bool converting_ = false;
-    bool commandRunning_ = false;  // from the first dialog to the end of the run
-    bool quitAfterRun_ = false;
-    QElapsedTimer sinceEvents_;
+    std::unique_ptr<ConvertCommand> command_;
 };
 
 }  // namespace tamvero

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <string>
+#include <vector>
+
+#include "conversion_run.h"
+
+namespace tamvero {
+
+class TForm1;
+
+// The convert command: its two dialogs, the name tests, the run it drives as the run's
+// observer, and the failures and outputs left unwritten that it reports at the end. The window
+// shows what it is told.
+class ConvertCommand : public RunObserver {
+  public:
+    explicit ConvertCommand(TForm1& window);
+
+    // "Convert file...": the open dialog, then the rest of the command.
+    void Run();
+    // Converts each playlist as if it had been chosen in the open dialog, one after another;
+    // a cancelled save dialog ends the rest.
+    void ConvertFiles(const std::vector<std::string>& inputs);
+
+    // From the first dialog to the end of the run.
+    bool Busy() const { return commandRunning_; }
+    // A run holds the window's thread; the program is to end after it.
+    bool Converting() const { return converting_; }
+    void QuitAfterRun() { quitAfterRun_ = true; }
+
+  private:
+    void SideCopyNamed(const std::string& path) override;
+    void TrackConverted(std::int32_t count) override;
+    void FileFailed(const FileFailure& failure) override;
+    void OutputNotWritten(const UnwrittenOutput& output) override;
+    // The command from its second step, for a chosen input; false when the user cancelled.
+    bool ConvertChosen(const std::string& input);
+    void KeepDrawn();
+    // True when the file is not there, or the user agrees that it is replaced.
+    bool MayReplace(const std::string& path);
+    void ReportFailures();
+
+    TForm1& window_;
+    QFileDialog* VelgeFiler;  // the open dialog
+    QFileDialog* Lagrefil;    // the save dialog
+    std::vector<FileFailure> failures_;
+    std::vector<UnwrittenOutput> unwritten_;
+    // While a run holds the window's thread: events other than input are let through now and
+    // then, so the window stays drawn and answers the window manager.
+    bool converting_ = false;
+    bool commandRunning_ = false;
+    bool quitAfterRun_ = false;
+    QElapsedTimer sinceEvents_;
+};
+
+}  // namespace tamvero
