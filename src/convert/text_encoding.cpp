@@ -1,9 +1,9 @@
 #include "text_encoding.h"
 
-#include "byte_scan.h"
-
 #include <cstdint>
 #include <cstring>
+
+#include "byte_scan.h"
 
 namespace tamvero {
 

@@ -36,9 +36,9 @@ std::size_t CountLines(const std::string& text) {
 }
 
 std::string RandomBytes(std::size_t count, unsigned seed) {
-    std::mt19937 random(seed);
+    std::mt19937 generator(seed);
     std::string bytes(count, '\0');
-    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    for (char& c : bytes) c = static_cast<char>(generator() & 0xFF);
     return bytes;
 }
 
