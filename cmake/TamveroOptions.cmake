@@ -1,8 +1,8 @@
 # Warnings and definitions that every target of the project takes.
 add_library(tamvero_options INTERFACE)
 target_compile_definitions(tamvero_options INTERFACE TAMVERO_VERSION="${PROJECT_VERSION}")
-# Aggregates such as RunParameters give their later members defaults in the struct itself: a
-# brace list that leaves them out means those defaults.
+# Aggregates such as RunParameters give their later members defaults in the struct itself, and
+# are built with designated initializers that leave those out: GCC 12 still warns of them.
 target_compile_options(tamvero_options INTERFACE -Wall -Wextra -Wpedantic
     -Wold-style-cast -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(TAMVERO_WERROR)

@@ -44,11 +44,12 @@ std::optional<BatchConflict> FindBatchConflict(const std::vector<RunParameters>&
     // An input written over is the worse loss: it is named first.
     for (const NamedFile& write : writes)
         for (const NamedFile& read : reads)
-            if (write.identity == read.identity) return BatchConflict{write.file, read.file};
+            if (write.identity == read.identity)
+                return BatchConflict{.written = write.file, .other = read.file};
     for (std::size_t i = 0; i < writes.size(); ++i) {
         for (std::size_t j = i + 1; j < writes.size(); ++j)
             if (writes[i].identity == writes[j].identity)
-                return BatchConflict{writes[i].file, writes[j].file};
+                return BatchConflict{.written = writes[i].file, .other = writes[j].file};
     }
     return std::nullopt;
 }

@@ -32,7 +32,8 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     std::optional<TrackCheck> tracks;
     if (options.check) tracks.emplace(run.OutputPath);
     PrintingObserver observer(out, run, options.quiet, tracks ? &*tracks : nullptr);
-    ConversionRun(run, observer, {&SystemFileCalls(), kBlockSize, !options.noSync});
+    ConversionRun(run, observer,
+                  {.calls = &SystemFileCalls(), .blockSize = kBlockSize, .sync = !options.noSync});
     if (observer.DocumentWritten() && !options.quiet)
         out.Say("Tracks converted: " + CountText(observer.Count()));
     const bool missing = tracks && observer.DocumentWritten() && tracks->Missing() > 0;

@@ -236,15 +236,13 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
         Convert(parameters, observer, {input, document, sideCopy}, findings);
     } catch (const std::exception& failure) {
         // Memory that ran out for the line read (or a string that could not grow) is the
-        // input's failure; so is anything else that escapes.
+        // input's failure; so is any other standard exception that escapes.
         const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) ||
                             dynamic_cast<const std::length_error*>(&failure);
-        unexpected = FileFailure{parameters.InputPath,
-                                 FileOperation::Read,
-                                 FailureKind::System,
-                                 memory ? ENOMEM : EIO,
-                                 0,
-                                 false};
+        unexpected = FileFailure{.path = parameters.InputPath,
+                                 .operation = FileOperation::Read,
+                                 .kind = FailureKind::System,
+                                 .error = memory ? ENOMEM : EIO};
     }
     if (unexpected) {
         // Nothing of a run that could not finish replaces anything.

@@ -45,13 +45,14 @@ FileIdentity IdentifyFile(FileCalls& calls, const std::string& path) {
     int error = 0;
     if (!FollowLinks(calls, path, target, error)) target = path;
     struct stat info {};
-    if (calls.StatPath(target.c_str(), &info) == 0) return {info.st_dev, info.st_ino, {}};
+    if (calls.StatPath(target.c_str(), &info) == 0)
+        return {.device = info.st_dev, .inode = info.st_ino};
     std::string folder(FolderPart(target));
     std::string name(FileNamePart(target));
     if (calls.StatPath(folder.empty() ? "." : folder.c_str(), &info) == 0)
-        return {info.st_dev, info.st_ino, name};
+        return {.device = info.st_dev, .inode = info.st_ino, .name = name};
     // Neither the file nor its folder is there: only the same text names the same file.
-    return {0, 0, target};
+    return {.name = target};
 }
 
 }  // namespace tamvero

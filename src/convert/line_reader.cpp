@@ -87,7 +87,12 @@ LineReader::LineReader(FileCalls& calls, std::size_t blockSize)
 LineReader::~LineReader() { CloseFile(); }
 
 void LineReader::Fail(FileOperation operation, int error, FailureKind kind) {
-    if (!failure_) failure_ = FileFailure{path_, operation, kind, error, linesRead_, false};
+    if (!failure_)
+        failure_ = FileFailure{.path = path_,
+                               .operation = operation,
+                               .kind = kind,
+                               .error = error,
+                               .line = linesRead_};
 }
 
 void LineReader::OpenForReading(const std::string& path) {
@@ -266,7 +271,8 @@ std::optional<LineReader::EarlyEnd> LineReader::EndedEarly() {
     }
     const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
     if (size <= through) return std::nullopt;
-    return EarlyEnd{lastEndedByLineFeed_ ? linesRead_ + 1 : linesRead_, size - through};
+    return EarlyEnd{.line = lastEndedByLineFeed_ ? linesRead_ + 1 : linesRead_,
+                    .bytesAfter = size - through};
 }
 
 void LineReader::TakeByteOrderMark() {

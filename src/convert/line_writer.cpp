@@ -49,7 +49,9 @@ LineWriter::LineWriter(FileCalls& calls, std::size_t blockSize, bool sync)
 LineWriter::~LineWriter() { Discard(); }
 
 void LineWriter::Fail(FileOperation operation, int error, FailureKind kind) {
-    if (!failure_) failure_ = FileFailure{path_, operation, kind, error, 0, true};
+    if (!failure_)
+        failure_ = FileFailure{
+            .path = path_, .operation = operation, .kind = kind, .error = error, .writing = true};
 }
 
 void LineWriter::OpenForWriting(const std::string& path) {
@@ -340,8 +342,10 @@ void LineWriter::Release() {
         if (calls_.Unlink(temporary_.c_str()) != 0) {
             // Reported under its own name: it is the file that was left behind.
             if (!failure_)
-                failure_ = FileFailure{
-                    temporary_, FileOperation::Remove, FailureKind::System, errno, 0, true};
+                failure_ = FileFailure{.path = temporary_,
+                                       .operation = FileOperation::Remove,
+                                       .error = errno,
+                                       .writing = true};
         }
         ForgetTemporary(temporary_.c_str());
         temporary_.clear();

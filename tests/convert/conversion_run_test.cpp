@@ -175,7 +175,7 @@ TEST(ConversionRunOrderTest, SideCopyIsNamedAfterTheHeaderAndBeforeItIsCreated) 
     struct Observer : test::RecordingObserver {
         std::string path;
         void SideCopyNamed(const std::string& name) override {
-            document = ReadFile(path);  // still buffered: nothing on disk yet
+            document = ReadFile(path);  // not committed: the target is not there yet
             sideCopyExisted = FileExists(name);
             RecordingObserver::SideCopyNamed(name);
         }
