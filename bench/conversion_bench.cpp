@@ -24,11 +24,11 @@ struct NullObserver : RunObserver {
     void SideCopyNamed(const std::string&) override {}
     void TrackConverted(std::int32_t) override {}
     void FileFailed(const FileFailure& failure) override {
-        std::fprintf(stderr, "failed: %s: %s\n", failure.path.c_str(),
-                     SystemReason(failure.error).c_str());
+        std::fprintf(stderr, "failed: %s: %s\n", failure.Path.c_str(),
+                     SystemReason(failure.Error).c_str());
     }
     void OutputNotWritten(const UnwrittenOutput& output) override {
-        std::fprintf(stderr, "not written: %s\n", output.path.c_str());
+        std::fprintf(stderr, "not written: %s\n", output.Path.c_str());
     }
 };
 

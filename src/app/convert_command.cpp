@@ -47,11 +47,11 @@ constexpr qint64 kEventInterval = 100;  // milliseconds
 
 // Why the file failed: the system's text, or the window's words for the run's own kinds.
 QString Reason(const FileFailure& failure) {
-    switch (failure.kind) {
+    switch (failure.Kind) {
         case FailureKind::System:
             break;
         case FailureKind::InUse:
-            return failure.writing ? QStringLiteral(
+            return failure.Writing ? QStringLiteral(
                                          "the file is in use by another conversion, or is this "
                                          "conversion's own input")
                                    : QStringLiteral("the file is being written by another program");
@@ -59,18 +59,18 @@ QString Reason(const FileFailure& failure) {
             return QStringLiteral("not a regular file");
         case FailureKind::LineTooLong:
             return QStringLiteral("line %1 is longer than %2 MiB: this is not a playlist")
-                .arg(failure.line)
+                .arg(failure.Line)
                 .arg(kLongestLine >> 20);
         case FailureKind::Changed:
             return QStringLiteral(
                 "the file changed while it was read; convert it again once it is saved");
     }
-    return QString::fromLocal8Bit(SystemReason(failure.error).c_str());
+    return QString::fromLocal8Bit(SystemReason(failure.Error).c_str());
 }
 
 QString Problem(const FileFailure& failure) {
     QString what;
-    switch (failure.operation) {
+    switch (failure.Operation) {
         case FileOperation::Open:
             what = QStringLiteral("could not be opened");
             break;
@@ -96,17 +96,17 @@ QString Problem(const FileFailure& failure) {
             what = QStringLiteral("is a temporary file that could not be removed");
             break;
     }
-    return Display(failure.path) + QStringLiteral("\n    ") + what + QStringLiteral(": ") +
+    return Display(failure.Path) + QStringLiteral("\n    ") + what + QStringLiteral(": ") +
            Reason(failure) + QStringLiteral(".");
 }
 
 QString Unwritten(const UnwrittenOutput& output) {
-    QString what = output.changed   ? QStringLiteral("was written only in part.")
-                   : output.existed ? QStringLiteral(
+    QString what = output.Changed   ? QStringLiteral("was written only in part.")
+                   : output.Existed ? QStringLiteral(
                                           "was not written. The existing file was "
                                           "left unchanged.")
                                     : QStringLiteral("was not written.");
-    return Display(output.path) + QStringLiteral("\n    ") + what;
+    return Display(output.Path) + QStringLiteral("\n    ") + what;
 }
 
 }  // namespace
@@ -158,8 +158,8 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     if (!ChooseFile(Lagrefil, window_.OutputFolder() + ProposedDocumentName(input), output))
         return false;
     const ConversionNames names = CheckConversionNames(input, output);
-    if (names.verdict != NamesVerdict::Convert) return true;
-    const bool wantSideCopy = names.wantSideCopy;
+    if (names.Verdict != NamesVerdict::Convert) return true;
+    const bool wantSideCopy = names.WantSideCopy;
     // The save dialog asked before its own file is replaced; the side copy's may be the user's
     // own playlist, so it is asked for too, before anything is written.
     if (wantSideCopy && !MayReplace(SideCopyPath(output))) return false;

@@ -33,7 +33,7 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     if (options.check) tracks.emplace(run.OutputPath);
     PrintingObserver observer(out, run, options.quiet, tracks ? &*tracks : nullptr);
     ConversionRun(run, observer,
-                  {.calls = &SystemFileCalls(), .blockSize = kBlockSize, .sync = !options.noSync});
+                  {.Calls = &SystemFileCalls(), .BlockSize = kBlockSize, .Sync = !options.noSync});
     if (observer.DocumentWritten() && !options.quiet)
         out.Say("Tracks converted: " + CountText(observer.Count()));
     const bool missing = tracks && observer.DocumentWritten() && tracks->Missing() > 0;

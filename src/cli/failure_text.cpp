@@ -41,27 +41,27 @@ const char* OperationName(FileOperation operation) {
 }
 
 std::string FailureReason(const FileFailure& failure) {
-    switch (failure.kind) {
+    switch (failure.Kind) {
         case FailureKind::System:
             break;
         case FailureKind::InUse:
-            return failure.writing ? "the file is in use by another conversion, or is this "
+            return failure.Writing ? "the file is in use by another conversion, or is this "
                                      "conversion's own input"
                                    : "the file is being written by another program";
         case FailureKind::NotRegularFile:
             return "not a regular file";
         case FailureKind::LineTooLong:
-            return "line " + std::to_string(failure.line) + " is longer than " +
+            return "line " + std::to_string(failure.Line) + " is longer than " +
                    std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
         case FailureKind::Changed:
             return "the file changed while it was read; convert it again once it is saved";
     }
-    return SystemReason(failure.error);
+    return SystemReason(failure.Error);
 }
 
 std::string UnwrittenText(const UnwrittenOutput& output) {
-    if (output.changed) return "was written only in part";
-    if (output.existed) return "was not written; the existing file was left unchanged";
+    if (output.Changed) return "was written only in part";
+    if (output.Existed) return "was not written; the existing file was left unchanged";
     return "was not written";
 }
 

@@ -22,14 +22,14 @@ void PrintingObserver::EntryFound(std::string_view entry) {
 
 void PrintingObserver::FileFailed(const FileFailure& failure) {
     failed_ = true;
-    Complain(ShownName(failure.path) + ": cannot " + OperationName(failure.operation) + ": " +
+    Complain(ShownName(failure.Path) + ": cannot " + OperationName(failure.Operation) + ": " +
              FailureReason(failure));
 }
 
 void PrintingObserver::OutputNotWritten(const UnwrittenOutput& output) {
     failed_ = true;
-    Complain(ShownName(output.path) + " " + UnwrittenText(output));
-    if (output.path == run_.OutputPath)
+    Complain(ShownName(output.Path) + " " + UnwrittenText(output));
+    if (output.Path == run_.OutputPath)
         documentWritten_ = false;
     else
         sideCopyWritten_ = false;
@@ -41,22 +41,22 @@ void PrintingObserver::WrittenInPlace(const std::string& path) {
 
 void PrintingObserver::Findings(const RunFindings& findings) {
     const std::string& input = run_.InputPath;
-    if (findings.unprefixedEntries > 0)
-        Warn(input, Counted(findings.unprefixedEntries,
+    if (findings.UnprefixedEntries > 0)
+        Warn(input, Counted(findings.UnprefixedEntries,
                             "entry does not begin with the prefix and keeps its path",
                             "entries do not begin with the prefix and keep their path") +
-                        " (first on line " + std::to_string(findings.firstUnprefixedLine) + ")");
+                        " (first on line " + std::to_string(findings.FirstUnprefixedLine) + ")");
     // Only of a copy that was written.
-    if (findings.lossyLines > 0 && run_.WantSideCopy && sideCopyWritten_)
-        Warn(input, Counted(findings.lossyLines, "line", "lines") +
+    if (findings.LossyLines > 0 && run_.WantSideCopy && sideCopyWritten_)
+        Warn(input, Counted(findings.LossyLines, "line", "lines") +
                         " of the ISO-8859-1 copy lost characters it cannot hold, written "
                         "as \"?\" (first on line " +
-                        std::to_string(findings.firstLossyLine) + ")");
-    if (findings.endOfTextLine > 0)
-        Warn(input, "the text ends at byte 26 on line " + std::to_string(findings.endOfTextLine) +
-                        "; the " + Counted(findings.bytesIgnored, "byte", "bytes") +
+                        std::to_string(findings.FirstLossyLine) + ")");
+    if (findings.EndOfTextLine > 0)
+        Warn(input, "the text ends at byte 26 on line " + std::to_string(findings.EndOfTextLine) +
+                        "; the " + Counted(findings.BytesIgnored, "byte", "bytes") +
                         " after it were ignored");
-    if (findings.carriageReturnsOnly)
+    if (findings.CarriageReturnsOnly)
         Warn(input,
              "the file ends its lines with carriage returns alone (a classic Mac file); "
              "its lines ran together");

@@ -38,7 +38,7 @@ std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOp
                           .NewPrefix = options.newPrefix,
                           .Separator = options.separator};
         const ConversionNames names = CheckConversionNames(input, run.OutputPath);
-        switch (names.verdict) {
+        switch (names.Verdict) {
             case NamesVerdict::InputNamesNoPlaylist:
                 return Quoted(input) + ": an input's path must hold \".m3u\"";
             case NamesVerdict::OutputNotEndingInFirstWpl:
@@ -46,7 +46,7 @@ std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOp
             case NamesVerdict::Convert:
                 break;
         }
-        run.WantSideCopy = names.wantSideCopy && !options.noCopy;
+        run.WantSideCopy = names.WantSideCopy && !options.noCopy;
         runs.push_back(std::move(run));
     }
     if (std::optional<BatchConflict> conflict = FindBatchConflict(runs))

@@ -34,11 +34,11 @@ constexpr std::size_t kPiece = 64 * 1024;
 void WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
                        std::string& work) {
     auto append = [&](std::string_view piece) { document.Append(piece); };
-    if (scan.plain) {
+    if (scan.Plain) {
         document.Append(text);
         return;
     }
-    if (scan.utf8) {
+    if (scan.Utf8) {
         AppendDocumentText(text, true, append);
         return;
     }
@@ -65,53 +65,53 @@ void Release(std::string& buffer) {
 // One line of the input, sorted: its text with the prefix removed where the line began with
 // it, and whether it names a file.
 struct InputLine {
-    std::string_view text;
-    bool prefixRemoved = false;
-    bool entry = false;  // not empty and no comment: a media entry
+    std::string_view Text;
+    bool PrefixRemoved = false;
+    bool Entry = false;  // not empty and no comment: a media entry
 };
 
 InputLine ClassifyLine(std::string_view line, std::string_view prefix) {
-    InputLine classified{.text = line};
+    InputLine classified{.Text = line};
     if (!prefix.empty() && line.substr(0, prefix.size()) == prefix) {
-        classified.text.remove_prefix(prefix.size());
-        classified.prefixRemoved = true;
+        classified.Text.remove_prefix(prefix.size());
+        classified.PrefixRemoved = true;
     }
     // An empty line names no file: it is passed over like a comment.
-    classified.entry = !classified.text.empty() && classified.text.front() != '#';
+    classified.Entry = !classified.Text.empty() && classified.Text.front() != '#';
     return classified;
 }
 
 // A line's text as it is written out, and whether it is the line's own text unchanged.
 struct WrittenText {
-    std::string_view text;
-    bool unchanged = true;
+    std::string_view Text;
+    bool Unchanged = true;
 };
 
 // An entry as the target machine wants it: the new prefix where the old one was removed, and
 // its folder separator.
 WrittenText EntryForTarget(const InputLine& line, const RunParameters& parameters,
                            std::string& work) {
-    const bool replace = line.prefixRemoved && !parameters.NewPrefix.empty();
+    const bool replace = line.PrefixRemoved && !parameters.NewPrefix.empty();
     const bool separate =
-        parameters.Separator != '/' && line.text.find('/') != std::string_view::npos;
-    if (!replace && !separate) return {.text = line.text};
+        parameters.Separator != '/' && line.Text.find('/') != std::string_view::npos;
+    if (!replace && !separate) return {.Text = line.Text};
     work.clear();
     if (replace) work = parameters.NewPrefix;
-    work.append(line.text);
+    work.append(line.Text);
     if (parameters.Separator != '/') {
         // The new prefix too: it is written for the same machine.
         for (char& c : work)
             if (c == '/') c = parameters.Separator;
     }
-    return {.text = work, .unchanged = false};
+    return {.Text = work, .Unchanged = false};
 }
 
 // A comment (or an empty line) as the side copy writes it: it keeps its "/".
 WrittenText CommentForTarget(const InputLine& line, const RunParameters& parameters,
                              std::string& work) {
-    if (!line.prefixRemoved || parameters.NewPrefix.empty()) return {.text = line.text};
-    work.assign(parameters.NewPrefix).append(line.text);
-    return {.text = work, .unchanged = false};
+    if (!line.PrefixRemoved || parameters.NewPrefix.empty()) return {.Text = line.Text};
+    work.assign(parameters.NewPrefix).append(line.Text);
+    return {.Text = work, .Unchanged = false};
 }
 
 void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
@@ -171,35 +171,35 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         const InputLine input =
             ClassifyLine(files.input.ReadFullLineView(line, known), parameters.Prefix);
         const std::uint64_t lineNumber = files.input.LinesRead();
-        if (!input.entry) {
+        if (!input.Entry) {
             if (!parameters.WantSideCopy) continue;
             const WrittenText comment = CommentForTarget(input, parameters, target);
-            const bool ascii = (known && comment.unchanged) ||
-                               AsciiPrefixLength(comment.text) == comment.text.size();
-            if (WriteSideCopyLine(files.sideCopy, comment.text, ascii))
-                Note(findings.lossyLines, findings.firstLossyLine, lineNumber);
+            const bool ascii = (known && comment.Unchanged) ||
+                               AsciiPrefixLength(comment.Text) == comment.Text.size();
+            if (WriteSideCopyLine(files.sideCopy, comment.Text, ascii))
+                Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
             continue;
         }
         const WrittenText entry = EntryForTarget(input, parameters, target);
         // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
         // for the target is looked at afresh.
-        const TextScan scan = known && entry.unchanged ? *known : ScanText(entry.text);
-        if (parameters.WantSideCopy && WriteSideCopyLine(files.sideCopy, entry.text, scan.ascii))
-            Note(findings.lossyLines, findings.firstLossyLine, lineNumber);
-        if (!parameters.Prefix.empty() && !input.prefixRemoved)
-            Note(findings.unprefixedEntries, findings.firstUnprefixedLine, lineNumber);
-        observer.EntryFound(input.text);
-        MediaEntry(files.document, entry.text, scan, work);
+        const TextScan scan = known && entry.Unchanged ? *known : ScanText(entry.Text);
+        if (parameters.WantSideCopy && WriteSideCopyLine(files.sideCopy, entry.Text, scan.Ascii))
+            Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
+        if (!parameters.Prefix.empty() && !input.PrefixRemoved)
+            Note(findings.UnprefixedEntries, findings.FirstUnprefixedLine, lineNumber);
+        observer.EntryFound(input.Text);
+        MediaEntry(files.document, entry.Text, scan, work);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
         observer.TrackConverted(count);
     }
     files.document.WriteLine(kFooter);
     if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
-        findings.endOfTextLine = end->line;
-        findings.bytesIgnored = end->bytesAfter;
+        findings.EndOfTextLine = end->Line;
+        findings.BytesIgnored = end->BytesAfter;
     }
-    findings.carriageReturnsOnly = files.input.CarriageReturnsOnly();
+    findings.CarriageReturnsOnly = files.input.CarriageReturnsOnly();
 
     // An input that was not read whole, or changed meanwhile, replaces nothing; each output
     // commits for itself.
@@ -227,9 +227,9 @@ void ReportInPlace(const LineWriter& output, const std::string& path, RunObserve
 
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,
                    const FileAccess& access) {
-    LineReader input(*access.calls, access.blockSize);
-    LineWriter document(*access.calls, access.blockSize, access.sync);
-    LineWriter sideCopy(*access.calls, access.blockSize, access.sync);
+    LineReader input(*access.Calls, access.BlockSize);
+    LineWriter document(*access.Calls, access.BlockSize, access.Sync);
+    LineWriter sideCopy(*access.Calls, access.BlockSize, access.Sync);
     std::optional<FileFailure> unexpected;
     RunFindings findings;
     try {
@@ -239,10 +239,10 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
         // input's failure; so is any other standard exception that escapes.
         const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) ||
                             dynamic_cast<const std::length_error*>(&failure);
-        unexpected = FileFailure{.path = parameters.InputPath,
-                                 .operation = FileOperation::Read,
-                                 .kind = FailureKind::System,
-                                 .error = memory ? ENOMEM : EIO};
+        unexpected = FileFailure{.Path = parameters.InputPath,
+                                 .Operation = FileOperation::Read,
+                                 .Kind = FailureKind::System,
+                                 .Error = memory ? ENOMEM : EIO};
     }
     if (unexpected) {
         // Nothing of a run that could not finish replaces anything.

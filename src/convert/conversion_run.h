@@ -25,20 +25,20 @@ struct RunParameters {
 
 // What a run found that the player may not: reported once, after the run.
 struct RunFindings {
-    std::uint64_t unprefixedEntries = 0;  // entries that did not begin with a given prefix
-    std::uint64_t firstUnprefixedLine = 0;
-    std::uint64_t lossyLines = 0;  // side-copy lines with characters ISO-8859-1 lacks
-    std::uint64_t firstLossyLine = 0;
-    std::uint64_t endOfTextLine = 0;   // the text ended at byte 26 on this line, or 0
-    std::uint64_t bytesIgnored = 0;    // the file's bytes after that mark
-    bool carriageReturnsOnly = false;  // line ends of a classic Mac file, which run together
+    std::uint64_t UnprefixedEntries = 0;  // entries that did not begin with a given prefix
+    std::uint64_t FirstUnprefixedLine = 0;
+    std::uint64_t LossyLines = 0;  // side-copy lines with characters ISO-8859-1 lacks
+    std::uint64_t FirstLossyLine = 0;
+    std::uint64_t EndOfTextLine = 0;   // the text ended at byte 26 on this line, or 0
+    std::uint64_t BytesIgnored = 0;    // the file's bytes after that mark
+    bool CarriageReturnsOnly = false;  // line ends of a classic Mac file, which run together
 };
 
 // An output that a run did not write: its target is as it was, unless it was written in place.
 struct UnwrittenOutput {
-    std::string path;
-    bool existed = false;  // a file was there before the run
-    bool changed = false;  // written in place, it holds part of the new text
+    std::string Path;
+    bool Existed = false;  // a file was there before the run
+    bool Changed = false;  // written in place, it holds part of the new text
 };
 
 // Receives a run's reports, synchronously, on the run's thread.
@@ -64,9 +64,9 @@ class RunObserver {
 
 // How a run reaches its files.
 struct FileAccess {
-    FileCalls* calls = &SystemFileCalls();
-    std::size_t blockSize = kDefaultBlockSize;
-    bool sync = true;  // outputs are synced before and after they replace their targets
+    FileCalls* Calls = &SystemFileCalls();
+    std::size_t BlockSize = kDefaultBlockSize;
+    bool Sync = true;  // outputs are synced before and after they replace their targets
 };
 
 // Turns the input playlist into a WPL document and, when wanted, the ISO-8859-1 side copy.

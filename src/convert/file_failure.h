@@ -9,22 +9,22 @@ enum class FileOperation { Open, Create, Read, Write, Sync, Replace, Close, Remo
 
 // What went wrong: the system's error number, or one of our own reasons.
 enum class FailureKind {
-    System,          // `error` holds the errno value
+    System,          // `Error` holds the errno value
     InUse,           // locked by another reader or writer, or this run's own input
     NotRegularFile,  // a FIFO, socket or the like, where a file was expected
-    LineTooLong,     // a line longer than the reader takes; `line` holds its number
+    LineTooLong,     // a line longer than the reader takes; `Line` holds its number
     Changed,         // the file was changed, truncated or replaced while it was read
 };
 
 // The first failure on one file: which file, what failed and why, as codes; the front ends
 // word it.
 struct FileFailure {
-    std::string path;
-    FileOperation operation = FileOperation::Open;
-    FailureKind kind = FailureKind::System;
-    int error = 0;
-    std::uint64_t line = 0;
-    bool writing = false;  // the file was being written, not read
+    std::string Path;
+    FileOperation Operation = FileOperation::Open;
+    FailureKind Kind = FailureKind::System;
+    int Error = 0;
+    std::uint64_t Line = 0;
+    bool Writing = false;  // the file was being written, not read
 };
 
 // The system's text for an errno value: the one piece of a failure's words that the core

@@ -46,13 +46,13 @@ FileIdentity IdentifyFile(FileCalls& calls, const std::string& path) {
     if (!FollowLinks(calls, path, target, error)) target = path;
     struct stat info {};
     if (calls.StatPath(target.c_str(), &info) == 0)
-        return {.device = info.st_dev, .inode = info.st_ino};
+        return {.Device = info.st_dev, .Inode = info.st_ino};
     std::string folder(FolderPart(target));
     std::string name(FileNamePart(target));
     if (calls.StatPath(folder.empty() ? "." : folder.c_str(), &info) == 0)
-        return {.device = info.st_dev, .inode = info.st_ino, .name = name};
+        return {.Device = info.st_dev, .Inode = info.st_ino, .Name = name};
     // Neither the file nor its folder is there: only the same text names the same file.
-    return {.name = target};
+    return {.Name = target};
 }
 
 }  // namespace tamvero

@@ -15,9 +15,9 @@ bool FollowLinks(FileCalls& calls, std::string path, std::string& target, int& e
 // Which file a path names: an existing file by its device and inode, one still to be made by
 // its folder's device and inode and its name, so that two names of one file compare equal.
 struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::string name;  // empty for an existing file
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    std::string Name;  // empty for an existing file
     bool operator==(const FileIdentity&) const = default;
 };
 

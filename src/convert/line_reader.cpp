@@ -34,9 +34,9 @@ std::size_t NextLineStop(const char* bytes, std::size_t from, std::size_t size) 
 
 // Where the line that begins the bytes stops, and what its text holds, from one pass.
 struct LineInBlock {
-    std::size_t stop;  // the first byte of LineStopBytes, or the size
-    bool ascii;        // no byte before it is from 0x80
-    bool plain;        // nor any other of NotPlainBytes
+    std::size_t Stop;  // the first byte of LineStopBytes, or the size
+    bool Ascii;        // no byte before it is from 0x80
+    bool Plain;        // nor any other of NotPlainBytes
 };
 
 LineInBlock FindLineInBlock(const char* bytes, std::size_t size) {
@@ -88,11 +88,11 @@ LineReader::~LineReader() { CloseFile(); }
 
 void LineReader::Fail(FileOperation operation, int error, FailureKind kind) {
     if (!failure_)
-        failure_ = FileFailure{.path = path_,
-                               .operation = operation,
-                               .kind = kind,
-                               .error = error,
-                               .line = linesRead_};
+        failure_ = FileFailure{.Path = path_,
+                               .Operation = operation,
+                               .Kind = kind,
+                               .Error = error,
+                               .Line = linesRead_};
 }
 
 void LineReader::OpenForReading(const std::string& path) {
@@ -100,12 +100,12 @@ void LineReader::OpenForReading(const std::string& path) {
     path_ = path;
     LockedFile file = OpenLocked(calls_, path, O_RDONLY, LOCK_SH | LOCK_NB,
                                  [](mode_t mode) { return S_ISREG(mode); });
-    if (file.fd < 0) {
-        Fail(FileOperation::Open, file.error, file.kind);
+    if (file.Fd < 0) {
+        Fail(FileOperation::Open, file.Error, file.Kind);
         return;
     }
-    fd_ = file.fd;
-    opened_ = file.info;
+    fd_ = file.Fd;
+    opened_ = file.Info;
 }
 
 void LineReader::CheckUnchanged() {
@@ -271,8 +271,8 @@ std::optional<LineReader::EarlyEnd> LineReader::EndedEarly() {
     }
     const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
     if (size <= through) return std::nullopt;
-    return EarlyEnd{.line = lastEndedByLineFeed_ ? linesRead_ + 1 : linesRead_,
-                    .bytesAfter = size - through};
+    return EarlyEnd{.Line = lastEndedByLineFeed_ ? linesRead_ + 1 : linesRead_,
+                    .BytesAfter = size - through};
 }
 
 void LineReader::TakeByteOrderMark() {
@@ -344,7 +344,7 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, std::optiona
     if (NextByteInBlock()) {
         const char* start = block_.data() + position_;
         const LineInBlock line = FindLineInBlock(start, valid_ - position_);
-        const std::size_t stop = position_ + line.stop;
+        const std::size_t stop = position_ + line.Stop;
         // A line ended by LF or CR LF in this block, with no other CR and no mark before it.
         std::size_t next = 0;
         if (stop < valid_ && block_[stop] == kLineFeed)
@@ -356,8 +356,8 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, std::optiona
             ++linesRead_;
             lastEndedByLineFeed_ = true;
             position_ = next;
-            if (line.ascii) scan = TextScan{.ascii = true, .utf8 = true, .plain = line.plain};
-            return std::string_view(start, line.stop);
+            if (line.Ascii) scan = TextScan{.Ascii = true, .Utf8 = true, .Plain = line.Plain};
+            return std::string_view(start, line.Stop);
         }
     }
     ReadFullLineInto(storage);

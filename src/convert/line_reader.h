@@ -67,8 +67,8 @@ class LineReader {
     std::uint64_t LinesRead() const { return linesRead_; }
     // Where the text ended at an end-of-text mark with bytes of the file still after it.
     struct EarlyEnd {
-        std::uint64_t line;        // the line the mark stands on
-        std::uint64_t bytesAfter;  // the file's bytes after the mark
+        std::uint64_t Line;        // the line the mark stands on
+        std::uint64_t BytesAfter;  // the file's bytes after the mark
     };
     // Asked once the reading is at its end, before CloseFile.
     std::optional<EarlyEnd> EndedEarly();

@@ -51,7 +51,7 @@ LineWriter::~LineWriter() { Discard(); }
 void LineWriter::Fail(FileOperation operation, int error, FailureKind kind) {
     if (!failure_)
         failure_ = FileFailure{
-            .path = path_, .operation = operation, .kind = kind, .error = error, .writing = true};
+            .Path = path_, .Operation = operation, .Kind = kind, .Error = error, .Writing = true};
 }
 
 void LineWriter::OpenForWriting(const std::string& path) {
@@ -66,28 +66,28 @@ void LineWriter::OpenForWriting(const std::string& path) {
     // (through any name) and a file that another conversion writes are refused.
     LockedFile existing =
         OpenLocked(calls_, target_, O_WRONLY | O_NOFOLLOW, LOCK_EX | LOCK_NB, IsWritable);
-    if (existing.fd < 0) {
-        if (existing.kind == FailureKind::System && existing.error == ENOENT) {
+    if (existing.Fd < 0) {
+        if (existing.Kind == FailureKind::System && existing.Error == ENOENT) {
             // A new file: nothing is there to lock.
         } else {
             struct stat info {};
             existed_ = calls_.StatPath(target_.c_str(), &info) == 0;
-            Fail(FileOperation::Create, existing.error, existing.kind);
+            Fail(FileOperation::Create, existing.Error, existing.Kind);
             return;
         }
-    } else if (S_ISCHR(existing.info.st_mode)) {
+    } else if (S_ISCHR(existing.Info.st_mode)) {
         mode_ = Mode::Device;
-        fd_ = existing.fd;
+        fd_ = existing.Fd;
         return;
     }
-    existed_ = existing.fd >= 0;
-    lockFd_ = existing.fd;
+    existed_ = existing.Fd >= 0;
+    lockFd_ = existing.Fd;
     const std::string_view folder = FolderPart(target_);
     RemoveStaleTemporaries(calls_, folder, target_);
     if (CreateTemporary(folder)) {
         mode_ = Mode::Replacing;
         if (existed_) {
-            KeepAttributes(existing.info);
+            KeepAttributes(existing.Info);
             // The old contents are not read again: their cached pages go now, for the new file
             // to take, instead of after the rename, when both would have been held. Only a hint.
             calls_.DropCachedPages(lockFd_);
@@ -342,10 +342,10 @@ void LineWriter::Release() {
         if (calls_.Unlink(temporary_.c_str()) != 0) {
             // Reported under its own name: it is the file that was left behind.
             if (!failure_)
-                failure_ = FileFailure{.path = temporary_,
-                                       .operation = FileOperation::Remove,
-                                       .error = errno,
-                                       .writing = true};
+                failure_ = FileFailure{.Path = temporary_,
+                                       .Operation = FileOperation::Remove,
+                                       .Error = errno,
+                                       .Writing = true};
         }
         ForgetTemporary(temporary_.c_str());
         temporary_.clear();

@@ -9,21 +9,21 @@ LockedFile OpenLocked(FileCalls& calls, const std::string& path, int flags, int 
     LockedFile file;
     int fd = calls.Open(path.c_str(), flags, 0666);
     if (fd < 0) {
-        file.error = errno;
+        file.Error = errno;
         return file;
     }
-    if (calls.Stat(fd, &file.info) != 0) {
-        file.error = errno;
-    } else if (!accepts(file.info.st_mode)) {
-        if (S_ISDIR(file.info.st_mode))
-            file.error = EISDIR;
+    if (calls.Stat(fd, &file.Info) != 0) {
+        file.Error = errno;
+    } else if (!accepts(file.Info.st_mode)) {
+        if (S_ISDIR(file.Info.st_mode))
+            file.Error = EISDIR;
         else
-            file.kind = FailureKind::NotRegularFile;
+            file.Kind = FailureKind::NotRegularFile;
     } else if (calls.Lock(fd, lockOperation) != 0) {
-        file.error = errno;
-        if (errno == EWOULDBLOCK) file.kind = FailureKind::InUse;
+        file.Error = errno;
+        if (errno == EWOULDBLOCK) file.Kind = FailureKind::InUse;
     } else {
-        file.fd = fd;
+        file.Fd = fd;
         return file;
     }
     calls.Close(fd);

@@ -11,10 +11,10 @@ namespace tamvero {
 
 // A file opened and locked, or why not.
 struct LockedFile {
-    int fd = -1;  // -1 when the file could not be had
-    struct stat info {};
-    FailureKind kind = FailureKind::System;  // why not, when fd is -1
-    int error = 0;                           // the errno value for FailureKind::System
+    int Fd = -1;  // -1 when the file could not be had
+    struct stat Info {};
+    FailureKind Kind = FailureKind::System;  // why not, when Fd is -1
+    int Error = 0;                           // the errno value for FailureKind::System
 };
 
 // Opens the file, refuses a kind that `accepts` does not take, then takes the lock without

@@ -34,8 +34,8 @@ enum class NamesVerdict {
     OutputNotEndingInFirstWpl,  // the output's first ".wpl" is not its last four bytes
 };
 struct ConversionNames {
-    NamesVerdict verdict;
-    bool wantSideCopy;  // when it is converted
+    NamesVerdict Verdict;
+    bool WantSideCopy;  // when it is converted
 };
 ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath);
 

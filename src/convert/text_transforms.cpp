@@ -16,11 +16,11 @@ std::size_t NextSpecialByte(std::string_view text, std::size_t from) {
 TextScan ScanText(std::string_view text) {
     const std::size_t stop =
         FindFirstByte(text.data(), 0, text.size(), [](auto bytes) { return NotPlainBytes(bytes); });
-    if (stop == text.size()) return {.ascii = true, .utf8 = true, .plain = true};
+    if (stop == text.size()) return {.Ascii = true, .Utf8 = true, .Plain = true};
     // The rarer text: looked at again for what it holds.
     const std::size_t ascii = stop + AsciiPrefixLength(text.substr(stop));
-    if (ascii == text.size()) return {.ascii = true, .utf8 = true, .plain = false};
-    return {.ascii = false, .utf8 = IsValidUtf8(text.substr(ascii)), .plain = false};
+    if (ascii == text.size()) return {.Ascii = true, .Utf8 = true, .Plain = false};
+    return {.Ascii = false, .Utf8 = IsValidUtf8(text.substr(ascii)), .Plain = false};
 }
 
 std::string Utf8ToLatin1(std::string_view text) {

@@ -35,9 +35,9 @@ auto NotPlainBytes(Bytes bytes) {
 // ASCII with nothing AppendDocumentText would rewrite). One pass answers for the common text; a
 // reader may find it in passing, as it looks for the line's end.
 struct TextScan {
-    bool ascii = false;
-    bool utf8 = false;
-    bool plain = false;
+    bool Ascii = false;
+    bool Utf8 = false;
+    bool Plain = false;
 };
 TextScan ScanText(std::string_view text);
 

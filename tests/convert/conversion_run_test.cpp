@@ -197,14 +197,14 @@ TEST(ConversionRunFailureTest, MissingInputReplacesNothing) {
     EXPECT_FALSE(FileExists(folder / "x.m3u"));
     EXPECT_EQ(observer.sideCopyPaths, (std::vector<std::string>{folder / "x.m3u"}));
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].path, folder / "none.m3u8");
-    EXPECT_EQ(observer.failures[0].operation, FileOperation::Open);
-    EXPECT_EQ(observer.failures[0].error, ENOENT);
+    EXPECT_EQ(observer.failures[0].Path, folder / "none.m3u8");
+    EXPECT_EQ(observer.failures[0].Operation, FileOperation::Open);
+    EXPECT_EQ(observer.failures[0].Error, ENOENT);
     ASSERT_EQ(observer.unwritten.size(), 2u);
-    EXPECT_EQ(observer.unwritten[0].path, folder / "x.wpl");
-    EXPECT_TRUE(observer.unwritten[0].existed);
-    EXPECT_EQ(observer.unwritten[1].path, folder / "x.m3u");
-    EXPECT_FALSE(observer.unwritten[1].existed);
+    EXPECT_EQ(observer.unwritten[0].Path, folder / "x.wpl");
+    EXPECT_TRUE(observer.unwritten[0].Existed);
+    EXPECT_EQ(observer.unwritten[1].Path, folder / "x.m3u");
+    EXPECT_FALSE(observer.unwritten[1].Existed);
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"x.wpl"}));
 }
 
@@ -217,7 +217,7 @@ TEST(ConversionRunFailureTest, OutputThatIsTheInputLeavesItUntouched) {
     EXPECT_EQ(ReadFile(folder / "x.wpl"), input);
     EXPECT_EQ(observer.counts, (std::vector<std::int32_t>{1, 2}));  // the input is still read
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].path, folder / "x.wpl");
+    EXPECT_EQ(observer.failures[0].Path, folder / "x.wpl");
 }
 
 TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
@@ -231,8 +231,8 @@ TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
     // Each output commits for itself: the document is whole, so it is written.
     EXPECT_EQ(ReadFile(folder / "x.m3u8/a.wpl"), ExpectedDocument("a", {"a.mp3"}));
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].path, folder / "x.m3u8/a.m3u");
-    EXPECT_EQ(observer.failures[0].kind, FailureKind::InUse);
+    EXPECT_EQ(observer.failures[0].Path, folder / "x.m3u8/a.m3u");
+    EXPECT_EQ(observer.failures[0].Kind, FailureKind::InUse);
 }
 
 TEST(ConversionRunFailureTest, FailuresAreReportedInputDocumentSideCopy) {
@@ -240,9 +240,9 @@ TEST(ConversionRunFailureTest, FailuresAreReportedInputDocumentSideCopy) {
     RecordingObserver observer;
     ConversionRun({folder / "none.m3u8", folder / "no/x.wpl", "", true}, observer);
     ASSERT_EQ(observer.failures.size(), 3u);
-    EXPECT_EQ(observer.failures[0].path, folder / "none.m3u8");
-    EXPECT_EQ(observer.failures[1].path, folder / "no/x.wpl");
-    EXPECT_EQ(observer.failures[2].path, folder / "no/x.m3u");
+    EXPECT_EQ(observer.failures[0].Path, folder / "none.m3u8");
+    EXPECT_EQ(observer.failures[1].Path, folder / "no/x.wpl");
+    EXPECT_EQ(observer.failures[2].Path, folder / "no/x.m3u");
 }
 
 TEST(ConversionRunFailureTest, UnwritableDocumentStillCountsEveryEntry) {
@@ -262,7 +262,7 @@ TEST(ConversionRunFailureTest, ReadOnlyFolderIsReported) {
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u", folder / "ro/x.wpl", "", false}, observer);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].error, EACCES);
+    EXPECT_EQ(observer.failures[0].Error, EACCES);
 }
 
 TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
@@ -279,7 +279,7 @@ TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
     EXPECT_FALSE(FileExists(folder / "x.m3u"));
     EXPECT_LT(observer.counts.size(), 20u);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].operation, FileOperation::Read);
+    EXPECT_EQ(observer.failures[0].Operation, FileOperation::Read);
     EXPECT_EQ(observer.unwritten.size(), 2u);
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"in.m3u8", "x.wpl"}));
 }
@@ -307,8 +307,8 @@ TEST_P(InputChangedWhileReadTest, CommitsNothingAndSaysWhy) {
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
     EXPECT_FALSE(FileExists(folder / "x.m3u"));
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].path, folder / "in.m3u8");
-    EXPECT_EQ(observer.failures[0].kind, FailureKind::Changed);
+    EXPECT_EQ(observer.failures[0].Path, folder / "in.m3u8");
+    EXPECT_EQ(observer.failures[0].Kind, FailureKind::Changed);
     EXPECT_EQ(observer.unwritten.size(), 2u);
     EXPECT_EQ(calls.OpenDescriptors(), 0u);
 }
@@ -351,12 +351,12 @@ TEST(ConversionRunFailureTest, DiskFullForOneOutputKeepsItAndWritesTheOther) {
     EXPECT_EQ(ReadFile(folder / "x.m3u"), sideCopy);
     EXPECT_EQ(ReadFile(folder / "in.m3u8"), input);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].path, folder / "x.wpl");
-    EXPECT_EQ(observer.failures[0].error, ENOSPC);
+    EXPECT_EQ(observer.failures[0].Path, folder / "x.wpl");
+    EXPECT_EQ(observer.failures[0].Error, ENOSPC);
     ASSERT_EQ(observer.unwritten.size(), 1u);
-    EXPECT_EQ(observer.unwritten[0].path, folder / "x.wpl");
-    EXPECT_TRUE(observer.unwritten[0].existed);
-    EXPECT_FALSE(observer.unwritten[0].changed);
+    EXPECT_EQ(observer.unwritten[0].Path, folder / "x.wpl");
+    EXPECT_TRUE(observer.unwritten[0].Existed);
+    EXPECT_FALSE(observer.unwritten[0].Changed);
 }
 
 TEST(ConversionRunTest, Utf16PlaylistIsConvertedFromItsDecodedText) {
@@ -386,13 +386,13 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
     ASSERT_EQ(observer.findings.size(), 1u);
     const RunFindings& found = observer.findings[0];
-    EXPECT_EQ(found.unprefixedEntries, 3u);  // b.mp3, c.mp3 and "last"
-    EXPECT_EQ(found.firstUnprefixedLine, 3u);
-    EXPECT_EQ(found.lossyLines, 2u);
-    EXPECT_EQ(found.firstLossyLine, 4u);
-    EXPECT_EQ(found.endOfTextLine, 7u);
-    EXPECT_EQ(found.bytesIgnored, 5u);
-    EXPECT_FALSE(found.carriageReturnsOnly);
+    EXPECT_EQ(found.UnprefixedEntries, 3u);  // b.mp3, c.mp3 and "last"
+    EXPECT_EQ(found.FirstUnprefixedLine, 3u);
+    EXPECT_EQ(found.LossyLines, 2u);
+    EXPECT_EQ(found.FirstLossyLine, 4u);
+    EXPECT_EQ(found.EndOfTextLine, 7u);
+    EXPECT_EQ(found.BytesIgnored, 5u);
+    EXPECT_FALSE(found.CarriageReturnsOnly);
     // Each entry as the file it names here, before it is rewritten for the document.
     EXPECT_EQ(observer.entries, (std::vector<std::string>{"a.mp3", "/x/b.mp3", "\xE2\x82\xAC.mp3",
                                                           "c.mp3", "\xC5\x81", "last"}));
@@ -418,10 +418,10 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
         RecordingObserver observer;
         ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
         ASSERT_EQ(observer.findings.size(), 1u);
-        EXPECT_EQ(observer.findings[0].unprefixedEntries, 0u);  // no prefix given
-        EXPECT_EQ(observer.findings[0].endOfTextLine, line) << ::testing::PrintToString(input);
-        EXPECT_EQ(observer.findings[0].bytesIgnored, after) << ::testing::PrintToString(input);
-        EXPECT_EQ(observer.findings[0].carriageReturnsOnly, macOnly);
+        EXPECT_EQ(observer.findings[0].UnprefixedEntries, 0u);  // no prefix given
+        EXPECT_EQ(observer.findings[0].EndOfTextLine, line) << ::testing::PrintToString(input);
+        EXPECT_EQ(observer.findings[0].BytesIgnored, after) << ::testing::PrintToString(input);
+        EXPECT_EQ(observer.findings[0].CarriageReturnsOnly, macOnly);
     }
 }
 

@@ -165,7 +165,7 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         // reported as such, leaves part of it.
         auto changed = [&](const std::string& path) {
             for (const UnwrittenOutput& unwritten : observer.unwritten)
-                if (unwritten.path == path) return unwritten.changed;
+                if (unwritten.Path == path) return unwritten.Changed;
             return false;
         };
         const std::string gotDocument = ReadFile(output), gotSideCopy = ReadFile(sideCopyPath);
@@ -202,10 +202,10 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
             EXPECT_FALSE(observer.failures.empty());
         }
         for (const FileFailure& failure : observer.failures)
-            EXPECT_TRUE(failure.path == folder / "in.m3u8" || failure.path == output ||
-                        failure.path == sideCopyPath ||
-                        (leftInTemporaryFolder && failure.path.starts_with(temporaryFolder)))
-                << failure.path;
+            EXPECT_TRUE(failure.Path == folder / "in.m3u8" || failure.Path == output ||
+                        failure.Path == sideCopyPath ||
+                        (leftInTemporaryFolder && failure.Path.starts_with(temporaryFolder)))
+                << failure.Path;
     }
 }
 
@@ -218,9 +218,9 @@ TEST(FaultInjectionCleanUpTest, NewFileThatCannotBeRemovedIsReported) {
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
     ASSERT_EQ(observer.failures.size(), 2u);
-    EXPECT_EQ(observer.failures[0].operation, FileOperation::Read);
-    EXPECT_EQ(observer.failures[1].operation, FileOperation::Remove);
-    const std::string left = observer.failures[1].path;
+    EXPECT_EQ(observer.failures[0].Operation, FileOperation::Read);
+    EXPECT_EQ(observer.failures[1].Operation, FileOperation::Remove);
+    const std::string left = observer.failures[1].Path;
     EXPECT_TRUE(left.starts_with(folder / ".x.m3u.") && left.ends_with(".tamvero-tmp")) << left;
 }
 

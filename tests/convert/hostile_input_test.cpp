@@ -119,8 +119,8 @@ TEST(HostileInputTest, LongestLineComesOutWholeALongerOneEndsTheReading) {
     RecordingObserver tooLong;
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, tooLong, access);
     ASSERT_EQ(tooLong.failures.size(), 1u);
-    EXPECT_EQ(tooLong.failures[0].kind, FailureKind::LineTooLong);
-    EXPECT_EQ(tooLong.failures[0].line, 2u);
+    EXPECT_EQ(tooLong.failures[0].Kind, FailureKind::LineTooLong);
+    EXPECT_EQ(tooLong.failures[0].Line, 2u);
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
     EXPECT_EQ(tooLong.unwritten.size(), 2u);
 }
@@ -201,8 +201,8 @@ TEST(HostilePathTest, InputThatIsASymlinkToTheOutput) {
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer);
     EXPECT_EQ(ReadFile(folder / "x.wpl"), content);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].path, folder / "x.wpl");
-    EXPECT_TRUE(observer.failures[0].writing);
+    EXPECT_EQ(observer.failures[0].Path, folder / "x.wpl");
+    EXPECT_TRUE(observer.failures[0].Writing);
 }
 
 TEST(HostilePathTest, OutputThatIsAFolder) {
@@ -212,7 +212,7 @@ TEST(HostilePathTest, OutputThatIsAFolder) {
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].error, EISDIR);
+    EXPECT_EQ(observer.failures[0].Error, EISDIR);
 }
 
 }  // namespace

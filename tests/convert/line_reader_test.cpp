@@ -41,8 +41,8 @@ std::vector<std::string> ViewedLines(const std::string& path, std::size_t blockS
         const std::string_view line = reader.ReadFullLineView(storage, scan);
         if (scan) {
             const TextScan expected = ScanText(line);
-            EXPECT_TRUE(expected.ascii && scan->ascii && scan->utf8);
-            EXPECT_EQ(scan->plain, expected.plain) << line;
+            EXPECT_TRUE(expected.Ascii && scan->Ascii && scan->Utf8);
+            EXPECT_EQ(scan->Plain, expected.Plain) << line;
         }
         lines.emplace_back(line);
     }
@@ -212,9 +212,9 @@ TEST_P(UnopenableTest, ReadsAsEmptyAndRemembersWhy) {
     EXPECT_EQ(reader.ReadFullLine(), "");
     reader.CloseFile();
     ASSERT_TRUE(reader.Failure());
-    EXPECT_EQ(reader.Failure()->operation, FileOperation::Open);
-    EXPECT_EQ(reader.Failure()->path, path);
-    EXPECT_TRUE(reader.Failure()->kind != FailureKind::System || reader.Failure()->error != 0);
+    EXPECT_EQ(reader.Failure()->Operation, FileOperation::Open);
+    EXPECT_EQ(reader.Failure()->Path, path);
+    EXPECT_TRUE(reader.Failure()->Kind != FailureKind::System || reader.Failure()->Error != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineFiles, UnopenableTest, ::testing::ValuesIn(kUnopenable),
@@ -233,7 +233,7 @@ TEST(LineReaderTest, FailedReadEndsTheLineThenAsksAgain) {
     EXPECT_EQ(reader.ReadFullLine(), "next");
     EXPECT_TRUE(reader.AtEnd());
     ASSERT_TRUE(reader.Failure());
-    EXPECT_EQ(reader.Failure()->operation, FileOperation::Read);
+    EXPECT_EQ(reader.Failure()->Operation, FileOperation::Read);
 }
 
 TEST(LineReaderTest, DroppedByteOrderMarkDoesNotCountTowardTheLimit) {
@@ -305,7 +305,7 @@ TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
         writer.WriteLine("overwritten");
         writer.CloseFile();
         ASSERT_TRUE(writer.Failure()) << name;
-        EXPECT_EQ(writer.Failure()->kind, FailureKind::InUse);
+        EXPECT_EQ(writer.Failure()->Kind, FailureKind::InUse);
     }
     EXPECT_EQ(reader.ReadFullLine(), "kept");
     EXPECT_EQ(test::ReadFile(folder / "in.m3u"), "kept\n");

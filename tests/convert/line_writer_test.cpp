@@ -221,9 +221,9 @@ TEST(LineWriterTest, MissingFolderDropsEverythingAndRemembersWhy) {
     writer.WriteLine("dropped");
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
-    EXPECT_EQ(writer.Failure()->operation, FileOperation::Create);
-    EXPECT_EQ(writer.Failure()->error, ENOENT);
-    EXPECT_EQ(writer.Failure()->path, folder / "no/such/out.wpl");
+    EXPECT_EQ(writer.Failure()->Operation, FileOperation::Create);
+    EXPECT_EQ(writer.Failure()->Error, ENOENT);
+    EXPECT_EQ(writer.Failure()->Path, folder / "no/such/out.wpl");
     EXPECT_FALSE(FileExists(folder / "no"));
 }
 
@@ -242,8 +242,8 @@ TEST(LineWriterTest, FailedBlockStopsTheWritingAndCommitsNothing) {
     EXPECT_EQ(ReadFile(folder / "out"), "old");
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
     ASSERT_TRUE(writer.Failure());
-    EXPECT_EQ(writer.Failure()->operation, FileOperation::Write);
-    EXPECT_EQ(writer.Failure()->error, ENOSPC);
+    EXPECT_EQ(writer.Failure()->Operation, FileOperation::Write);
+    EXPECT_EQ(writer.Failure()->Error, ENOSPC);
 }
 
 TEST(LineWriterTest, FailureBeforeTheCopyInPlaceLeavesTheTargetAsItWas) {
@@ -320,7 +320,7 @@ TEST(LineWriterTest, ExistingTargetThatCannotBeOpenedIsKnownToExist) {
     writer.WriteLine("new");
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
-    EXPECT_EQ(writer.Failure()->error, EACCES);
+    EXPECT_EQ(writer.Failure()->Error, EACCES);
     EXPECT_TRUE(writer.TargetExisted());
     EXPECT_FALSE(writer.Committed());
     EXPECT_EQ(ReadFile(folder / "read-only.wpl"), "old");
@@ -348,8 +348,8 @@ TEST(LineWriterTest, FullDeviceIsReportedAsAFailedWrite) {
     writer.WriteLine("no room");
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
-    EXPECT_EQ(writer.Failure()->operation, FileOperation::Write);
-    EXPECT_EQ(writer.Failure()->error, ENOSPC);
+    EXPECT_EQ(writer.Failure()->Operation, FileOperation::Write);
+    EXPECT_EQ(writer.Failure()->Error, ENOSPC);
 }
 
 TEST(LineWriterTest, FolderOrFifoIsAFailedOpen) {
@@ -361,7 +361,7 @@ TEST(LineWriterTest, FolderOrFifoIsAFailedOpen) {
         writer.OpenForWriting(path);  // must not block on the FIFO
         writer.CloseFile();
         ASSERT_TRUE(writer.Failure()) << path;
-        EXPECT_EQ(writer.Failure()->operation, FileOperation::Create);
+        EXPECT_EQ(writer.Failure()->Operation, FileOperation::Create);
     }
 }
 
@@ -374,7 +374,7 @@ TEST(LineWriterTest, FailedCloseIsRemembered) {
     writer.WriteLine("x");
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
-    EXPECT_EQ(writer.Failure()->operation, FileOperation::Close);
+    EXPECT_EQ(writer.Failure()->Operation, FileOperation::Close);
     EXPECT_FALSE(writer.Committed());
     EXPECT_FALSE(FileExists(folder / "out"));
 }

@@ -41,9 +41,9 @@ TEST_P(DocumentEscapeTest, EscapesMarkupAndMakesTextFitForXml) {
     for (std::size_t pad = 0; pad < 17; ++pad) {
         const std::string padded = std::string(pad, 'x') + row.in + std::string(17, 'y');
         const TextScan scan = ScanText(padded);
-        EXPECT_EQ(scan.ascii, row.ascii) << pad;
-        EXPECT_EQ(scan.utf8, row.utf8) << pad;
-        EXPECT_EQ(scan.plain, row.ascii && row.in == row.out &&
+        EXPECT_EQ(scan.Ascii, row.ascii) << pad;
+        EXPECT_EQ(scan.Utf8, row.utf8) << pad;
+        EXPECT_EQ(scan.Plain, row.ascii && row.in == row.out &&
                                   row.in.find_first_of("\r\n") == std::string::npos)
             << pad;
         std::string again;

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // the text rules' own.
             std::optional<TextScan> scan;
             line = reader.ReadFullLineView(storage, scan);
-            if (scan && (!ScanText(line).ascii || scan->plain != ScanText(line).plain))
+            if (scan && (!ScanText(line).Ascii || scan->Plain != ScanText(line).Plain))
                 std::abort();
         } else {
             line = brief ? reader.ReadShortLine() : reader.ReadFullLine();
