@@ -1,0 +1,180 @@
+// How tamvero-convert's inputs become runs and what it says of their findings, in process.
+#include "run_plan.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "case_name.h"
+#include "command_line.h"
+#include "printing_observer.h"
+#include "temp_folder.h"
+
+namespace tamvero {
+namespace {
+
+using test::TempFolder;
+using test::WriteFile;
+
+struct PlanCase {
+    const char* name;
+    std::vector<std::string> inputs;  // inside the folder
+    std::string output;               // -o, inside the folder, when given
+    std::string folder;               // -d, inside the folder, when given
+    bool noCopy = false;
+    // The outputs, inside the folder, with "+" after one that gets a side copy; or the start
+    // of the refusal.
+    std::vector<std::string> outputs = {};
+    std::string refusal = {};
+};
+
+void PrintTo(const PlanCase& row, std::ostream* out) { *out << row.name; }
+
+struct RunPlanTest : ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(RunPlanTest, NamesEachOutputAsTheWindowWould) {
+    const PlanCase& row = GetParam();
+    TempFolder folder;
+    ASSERT_EQ(::mkdir((folder / "out").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder / "list.m3u8").c_str(), 0755), 0);
+    ConverterOptions options;
+    for (const std::string& input : row.inputs) {
+        if (input.find("missing") == std::string::npos) WriteFile(folder / input, "a\n");
+        options.inputs.push_back(folder / input);
+    }
+    if (!row.output.empty()) options.output = folder / row.output;
+    if (!row.folder.empty()) options.folder = folder / row.folder;
+    options.noCopy = row.noCopy;
+
+    auto plan = PlanRuns(options);
+    if (!row.refusal.empty()) {
+        ASSERT_TRUE(std::holds_alternative<std::string>(plan));
+        const std::string& refusal = std::get<std::string>(plan);
+        EXPECT_NE(refusal.find(row.refusal), std::string::npos) << refusal;
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<std::vector<RunParameters>>(plan))
+        << std::get<std::string>(plan);
+    std::vector<std::string> outputs;
+    for (const RunParameters& run : std::get<std::vector<RunParameters>>(plan))
+        outputs.push_back(run.OutputPath.substr(folder.Path().size() + 1) +
+                          (run.WantSideCopy ? "+" : ""));
+    EXPECT_EQ(outputs, row.outputs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, RunPlanTest,
+    ::testing::Values(
+        PlanCase{"M3uBesideItself", {"a.m3u"}, "", "", false, {"a.wpl"}},
+        PlanCase{"FirstM3uCounts", {"a.m3u.m3u"}, "", "", false, {"a.wpl"}},
+        PlanCase{"M3u8GetsACopy", {"b.m3u8"}, "", "", false, {"b.wpl+"}},
+        PlanCase{"NoCopy", {"b.m3u8"}, "", "", true, {"b.wpl"}},
+        PlanCase{"IntoAFolder", {"b.m3u8", "c.m3u"}, "", "out", false, {"out/b.wpl+", "out/c.wpl"}},
+        PlanCase{"NamedOutput", {"c.m3u"}, "out/x.wpl", "", false, {"out/x.wpl"}},
+        PlanCase{"LeadingDash", {"-x.m3u"}, "", "", false, {"-x.wpl"}},
+        PlanCase{"CapitalExtension", {"a.M3U"}, "", "", false, {}, "must hold \".m3u\""},
+        PlanCase{"ExtensionOnlyInFolder",
+                 {"list.m3u8/plain"},
+                 "",
+                 "",
+                 false,
+                 {},
+                 "must end in its first \".wpl\""},
+        PlanCase{"OutputWithoutExtension",
+                 {"a.m3u"},
+                 "out/x",
+                 "",
+                 false,
+                 {},
+                 "must end in its first \".wpl\""},
+        PlanCase{"OutputWithTwoWpl",
+                 {"a.m3u"},
+                 "out/x.wpl.wpl",
+                 "",
+                 false,
+                 {},
+                 "must end in its first \".wpl\""},
+        PlanCase{"NamedOutputForTwo",
+                 {"a.m3u", "c.m3u"},
+                 "out/x.wpl",
+                 "",
+                 false,
+                 {},
+                 "-o takes one INPUT only"},
+        PlanCase{"MissingInput",
+                 {"a.m3u", "missing.m3u"},
+                 "",
+                 "",
+                 false,
+                 {},
+                 "No such file or directory"},
+        PlanCase{"CopyOverAnInput",
+                 {"Mix.m3u", "Mix.m3u8"},
+                 "",
+                 "",
+                 false,
+                 {},
+                 "an input of this batch"}),
+    test::CaseName());
+
+struct WarningCase {
+    const char* name;
+    RunFindings findings;
+    bool sideCopyWritten;
+    std::string said;  // on standard error, after "tamvero-convert: warning: in.m3u8: "
+};
+
+void PrintTo(const WarningCase& row, std::ostream* out) { *out << row.name; }
+
+struct WarningTextTest : ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(WarningTextTest, SaysWhatThePlayerWillNotFind) {
+    const WarningCase& row = GetParam();
+    StandardOutput out;
+    const RunParameters run{.InputPath = "in.m3u8", .OutputPath = "in.wpl", .WantSideCopy = true};
+    PrintingObserver observer(out, run, true, nullptr);
+    ::testing::internal::CaptureStderr();
+    if (!row.sideCopyWritten) observer.OutputNotWritten({.Path = "in.m3u"});
+    observer.Findings(row.findings);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    if (!row.sideCopyWritten) said.erase(0, said.find('\n') + 1);
+    EXPECT_EQ(said,
+              row.said.empty() ? "" : "tamvero-convert: warning: in.m3u8: " + row.said + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, WarningTextTest,
+    ::testing::Values(
+        WarningCase{"Nothing", {}, true, ""},
+        WarningCase{"OneUnprefixed",
+                    {.UnprefixedEntries = 1, .FirstUnprefixedLine = 3},
+                    true,
+                    "1 entry does not begin with the prefix and keeps its path (first on line 3)"},
+        WarningCase{"ManyUnprefixed",
+                    {.UnprefixedEntries = 2, .FirstUnprefixedLine = 5},
+                    true,
+                    "2 entries do not begin with the prefix and keep their path (first on line 5)"},
+        WarningCase{"LossyCopy",
+                    {.LossyLines = 4, .FirstLossyLine = 2},
+                    true,
+                    "4 lines of the ISO-8859-1 copy lost characters it cannot hold, written as "
+                    "\"?\" (first on line 2)"},
+        WarningCase{"LossyCopyNotWritten", {.LossyLines = 4, .FirstLossyLine = 2}, false, ""},
+        WarningCase{"EndOfText",
+                    {.EndOfTextLine = 7, .BytesIgnored = 1},
+                    true,
+                    "the text ends at byte 26 on line 7; the 1 byte after it were ignored"},
+        WarningCase{"ClassicMac",
+                    {.CarriageReturnsOnly = true},
+                    true,
+                    "the file ends its lines with carriage returns alone (a classic Mac file); "
+                    "its lines ran together"}),
+    test::CaseName());
+
+}  // namespace
+}  // namespace tamvero
