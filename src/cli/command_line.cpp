@@ -51,7 +51,7 @@ int Print(const std::string& text) {
 std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& options) {
     CLI::App app{"Converts M3U and M3U8 playlists into WPL playlists.", "tamvero-convert"};
     app.footer(kFooter);
-    std::string separator = "/";
+    std::string separator;
     std::string output;
     bool force = false, noClobber = false;
     auto* prefixOption =
@@ -62,9 +62,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
         ->type_name("NEW")
         ->needs(prefixOption);
     app.add_option("--separator", separator,
-                   "write the folder separator of entries as / (as they are) or \\")
+                   "write every folder separator of an entry as / or as \\ (streams excepted)")
         ->type_name("/|\\")
         ->check(CLI::IsMember({"/", "\\"}));
+    app.add_flag("--decode-uris", options.decodeUris,
+                 "read file: URIs as the paths they name, before the prefix is removed");
+    app.add_flag("--rebase", options.rebase,
+                 "rewrite relative entries to name the same files from the output's folder");
     app.add_flag("--check", options.check,
                  "after writing, report the tracks whose files are not where the entries say");
     app.add_flag("-q,--quiet", options.quiet, "print only warnings and errors");
@@ -99,7 +103,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
         return UsageError(message + "\nRun with --help for more information.");
     }
     if (outputOption->count() > 0) options.output = output;
-    options.separator = separator.front();
+    options.separator = separator.empty() ? '\0' : separator.front();
     options.replace = force       ? ReplacePolicy::Force
                       : noClobber ? ReplacePolicy::Keep
                                   : ReplacePolicy::Ask;

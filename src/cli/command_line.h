@@ -17,7 +17,9 @@ enum class ReplacePolicy {
 struct ConverterOptions {
     std::string prefix;
     std::string newPrefix;
-    char separator = '/';
+    char separator = 0;  // 0: entries keep their separators
+    bool decodeUris = false;
+    bool rebase = false;
     std::optional<std::string> output;  // -o
     std::string folder;                 // -d
     ReplacePolicy replace = ReplacePolicy::Ask;

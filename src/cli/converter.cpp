@@ -30,14 +30,14 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
         out.Say("Writing: " + ShownName(run.OutputPath));
     }
     std::optional<TrackCheck> tracks;
-    if (options.check) tracks.emplace(run.OutputPath);
+    if (options.check) tracks.emplace(run.OutputPath, options.separator == '\\');
     PrintingObserver observer(out, run, options.quiet, tracks ? &*tracks : nullptr);
     ConversionRun(run, observer,
                   {.Calls = &SystemFileCalls(), .BlockSize = kBlockSize, .Sync = !options.noSync});
     if (observer.DocumentWritten() && !options.quiet)
         out.Say("Tracks converted: " + CountText(observer.Count()));
     const bool missing = tracks && observer.DocumentWritten() && tracks->Missing() > 0;
-    if (missing) tracks->Report(run.OutputPath);
+    if (tracks && observer.DocumentWritten()) tracks->Report(run.OutputPath);
     // A failure wins over tracks not found.
     if (observer.Failed()) return kFileFailed;
     return missing ? kTracksMissing : kConverted;

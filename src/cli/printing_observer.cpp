@@ -16,8 +16,8 @@ void PrintingObserver::SideCopyNamed(const std::string& path) {
     if (!quiet_) output_.Say("Writing: " + ShownName(path));
 }
 
-void PrintingObserver::EntryFound(std::string_view entry) {
-    if (check_) check_->Check(entry);
+void PrintingObserver::EntryFound(std::string_view entry, bool url) {
+    if (check_) check_->Check(entry, url);
 }
 
 void PrintingObserver::FileFailed(const FileFailure& failure) {
@@ -60,6 +60,38 @@ void PrintingObserver::Findings(const RunFindings& findings) {
         Warn(input,
              "the file ends its lines with carriage returns alone (a classic Mac file); "
              "its lines ran together");
+    if (findings.StrayCarriageReturns > 0)
+        Warn(input, Counted(findings.StrayCarriageReturns, "line holds", "lines hold") +
+                        " a carriage return that does not end it, which was dropped (first on "
+                        "line " +
+                        std::to_string(findings.FirstStrayCarriageReturnLine) + ")");
+    if (findings.FileUris > 0)
+        Warn(input, Counted(findings.FileUris, "entry is a file: URI", "entries are file: URIs") +
+                        ", kept as written; --decode-uris reads them as paths");
+    if (findings.DecodedUris > 0)
+        Warn(input, Counted(findings.DecodedUris, "file: URI was", "file: URIs were") +
+                        " read as the paths they name");
+    if (findings.SeparatorFirst > 0)
+        Warn(input, Counted(findings.SeparatorFirst, "entry now begins", "entries now begin") +
+                        " with a separator: the prefix has no final separator (first on line " +
+                        std::to_string(findings.FirstSeparatorFirstLine) + ")");
+    if (findings.RelativeElsewhere > 0)
+        Warn(input, Counted(findings.RelativeElsewhere, "relative entry names its file",
+                            "relative entries name their files") +
+                        " from the playlist's folder, but the WPL playlist is in another; "
+                        "--rebase rewrites them for its folder");
+    if (findings.BlankEntries > 0)
+        Warn(input, Counted(findings.BlankEntries, "entry is", "entries are") +
+                        " only spaces or tabs (first on line " +
+                        std::to_string(findings.FirstBlankEntryLine) + ")");
+    if (findings.DuplicateEntries > 0)
+        Warn(input, Counted(findings.DuplicateEntries, "entry repeats", "entries repeat") +
+                        " an earlier one, kept as players keep them (first on line " +
+                        std::to_string(findings.FirstDuplicateLine) + ")");
+    if (findings.LooksLikeUtf16)
+        Warn(input,
+             "the file has no byte-order mark but reads like UTF-16 (a NUL in every other "
+             "byte); save it as UTF-8, or as UTF-16 with its mark");
 }
 
 }  // namespace tamvero

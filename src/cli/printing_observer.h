@@ -18,7 +18,7 @@ class PrintingObserver : public RunObserver {
         : output_(output), run_(run), quiet_(quiet), check_(check) {}
 
     void SideCopyNamed(const std::string& path) override;
-    void EntryFound(std::string_view entry) override;
+    void EntryFound(std::string_view entry, bool url) override;
     void TrackConverted(std::int32_t count) override { count_ = count; }
     void FileFailed(const FileFailure& failure) override;
     void OutputNotWritten(const UnwrittenOutput& output) override;

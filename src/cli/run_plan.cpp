@@ -36,7 +36,9 @@ std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOp
                           .OutputPath = OutputPath(options, input),
                           .Prefix = options.prefix,
                           .NewPrefix = options.newPrefix,
-                          .Separator = options.separator};
+                          .Separator = options.separator,
+                          .DecodeUris = options.decodeUris,
+                          .Rebase = options.rebase};
         const ConversionNames names = CheckConversionNames(input, run.OutputPath);
         switch (names.Verdict) {
             case NamesVerdict::InputNamesNoPlaylist:

@@ -17,11 +17,19 @@ constexpr std::size_t kMissingShown = 10;
 
 }  // namespace
 
-TrackCheck::TrackCheck(std::string_view documentPath) : folder_(FolderPart(documentPath)) {}
+TrackCheck::TrackCheck(std::string_view documentPath, bool backslashes)
+    : folder_(FolderPart(documentPath)), backslashes_(backslashes) {}
 
-void TrackCheck::Check(std::string_view entry) {
-    std::string path =
-        entry.front() == kPathSeparator ? std::string(entry) : folder_ + std::string(entry);
+void TrackCheck::Check(std::string_view entry, bool url) {
+    if (url) {
+        ++streams_;
+        return;
+    }
+    std::string path(entry);
+    if (backslashes_)
+        for (char& c : path)
+            if (c == '\\') c = kPathSeparator;
+    if (path.front() != kPathSeparator) path.insert(0, folder_);
     struct stat info {};
     // A name that holds a NUL byte names no file.
     bool missing = path.find('\0') != std::string::npos ||
@@ -32,6 +40,9 @@ void TrackCheck::Check(std::string_view entry) {
 }
 
 void TrackCheck::Report(const std::string& documentPath) const {
+    if (streams_ > 0)
+        Complain(ShownName(documentPath) + ": " + std::to_string(streams_) +
+                 (streams_ == 1 ? " stream" : " streams") + " not checked");
     if (missing_ == 0) return;
     Complain(ShownName(documentPath) + ": " + std::to_string(missing_) +
              (missing_ == 1 ? " track was" : " tracks were") + " not found:");

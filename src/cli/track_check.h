@@ -11,15 +11,21 @@ namespace tamvero {
 // relative to the document's folder.
 class TrackCheck {
   public:
-    explicit TrackCheck(std::string_view documentPath);
+    // `backslashes`: a "\\" of an entry is read as "/", as the entries were written for a
+    // player that wants them.
+    TrackCheck(std::string_view documentPath, bool backslashes);
 
-    void Check(std::string_view entry);
+    // The entry as a player reads it from the document; a URL is counted, not looked up.
+    void Check(std::string_view entry, bool url);
     // On standard error, when tracks are missing: how many, and the first of them.
     void Report(const std::string& documentPath) const;
     std::uint64_t Missing() const { return missing_; }
+    std::uint64_t Streams() const { return streams_; }
 
   private:
     std::string folder_;
+    bool backslashes_;
+    std::uint64_t streams_ = 0;
     std::vector<std::string> shown_;
     std::uint64_t missing_ = 0;
 };

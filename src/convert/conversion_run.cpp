@@ -1,12 +1,17 @@
 #include "conversion_run.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <exception>
 #include <limits>
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
+#include "entry_paths.h"
 #include "line_reader.h"
 #include "line_writer.h"
 #include "playlist_names.h"
@@ -62,20 +67,63 @@ void Release(std::string& buffer) {
     if (buffer.capacity() > kKeep) std::string().swap(buffer);
 }
 
+// What a run works out once, before its lines.
+struct RunRules {
+    const RunParameters& parameters;
+    // The prefix as Windows-1252, for lines in that code page, where it holds letters outside
+    // ASCII; empty otherwise.
+    std::string windowsPrefix;
+    // The input's and the document's folders, absolute, and whether they differ.
+    std::string inputFolder, documentFolder;
+    bool foldersDiffer = false;
+};
+
+RunRules MakeRules(const RunParameters& parameters) {
+    RunRules rules{.parameters = parameters};
+    const std::string& prefix = parameters.Prefix;
+    if (AsciiPrefixLength(prefix) != prefix.size() && IsValidUtf8(prefix) &&
+        !Utf8ToWindows1252(prefix, rules.windowsPrefix))
+        rules.windowsPrefix.clear();
+    char working[PATH_MAX];
+    std::string workingFolder = ::getcwd(working, sizeof working) ? working : "/";
+    if (workingFolder.back() != kPathSeparator) workingFolder += kPathSeparator;
+    rules.inputFolder = AbsoluteFolder(parameters.InputPath, workingFolder);
+    rules.documentFolder = AbsoluteFolder(parameters.OutputPath, workingFolder);
+    rules.foldersDiffer = Rebased("x", rules.inputFolder, rules.documentFolder) != "x";
+    return rules;
+}
+
 // One line of the input, sorted: its text with the prefix removed where the line began with
 // it, and whether it names a file.
 struct InputLine {
     std::string_view Text;
     bool PrefixRemoved = false;
-    bool Entry = false;  // not empty and no comment: a media entry
+    bool Entry = false;    // not empty and no comment: a media entry
+    bool Url = false;      // a stream or URI, left as it is
+    bool FileUri = false;  // a file: URI, decoded or not
+    bool Decoded = false;  // a file: URI read as its path
 };
 
-InputLine ClassifyLine(std::string_view line, std::string_view prefix) {
+InputLine ClassifyLine(std::string_view line, const RunRules& rules, std::string& decoded) {
+    const RunParameters& parameters = rules.parameters;
     InputLine classified{.Text = line};
-    if (!prefix.empty() && line.substr(0, prefix.size()) == prefix) {
-        classified.Text.remove_prefix(prefix.size());
-        classified.PrefixRemoved = true;
+    if (IsFileUri(line)) {
+        classified.FileUri = true;
+        if (parameters.DecodeUris && DecodeFileUri(line, decoded)) {
+            classified.Text = decoded;
+            classified.Decoded = true;
+        }
     }
+    classified.Url = IsUrl(classified.Text);
+    auto cut = [&](std::string_view prefix) {
+        if (prefix.empty() || classified.Text.substr(0, prefix.size()) != prefix) return false;
+        classified.Text.remove_prefix(prefix.size());
+        return classified.PrefixRemoved = true;
+    };
+    // A line taken as Windows-1252 is tried with the prefix in that code page as well.
+    if (!classified.Url && !cut(parameters.Prefix) && !rules.windowsPrefix.empty() &&
+        !IsValidUtf8(classified.Text))
+        cut(rules.windowsPrefix);
     // An empty line names no file: it is passed over like a comment.
     classified.Entry = !classified.Text.empty() && classified.Text.front() != '#';
     return classified;
@@ -87,28 +135,49 @@ struct WrittenText {
     bool Unchanged = true;
 };
 
-// An entry as the target machine wants it: the new prefix where the old one was removed, and
-// its folder separator.
-WrittenText EntryForTarget(const InputLine& line, const RunParameters& parameters,
-                           std::string& work) {
+void ReplaceAll(std::string& text, char from, char to) {
+    for (char& c : text)
+        if (c == from) c = to;
+}
+
+// An entry as the target machine wants it: the new prefix where the old one was removed, its
+// folder separator, and named from the document's folder where asked. A URL stays as it is.
+WrittenText EntryForTarget(const InputLine& line, const RunRules& rules, std::string& work) {
+    const RunParameters& parameters = rules.parameters;
+    if (line.Url) return {.Text = line.Text};
     const bool replace = line.PrefixRemoved && !parameters.NewPrefix.empty();
-    const bool separate =
-        parameters.Separator != '/' && line.Text.find('/') != std::string_view::npos;
-    if (!replace && !separate) return {.Text = line.Text};
+    const bool slash =
+        parameters.Separator == '/' && line.Text.find('\\') != std::string_view::npos;
+    const bool backslash =
+        parameters.Separator == '\\' && line.Text.find('/') != std::string_view::npos;
+    const bool rebase = parameters.Rebase && rules.foldersDiffer;
+    if (!replace && !slash && !backslash && !rebase) return {.Text = line.Text};
     work.clear();
     if (replace) work = parameters.NewPrefix;
     work.append(line.Text);
-    if (parameters.Separator != '/') {
-        // The new prefix too: it is written for the same machine.
-        for (char& c : work)
-            if (c == '/') c = parameters.Separator;
-    }
+    // The new prefix too: it is written for the same machine.
+    if (parameters.Separator == '/') ReplaceAll(work, '\\', '/');
+    if (rebase && !IsAbsoluteEntry(work))
+        work = Rebased(work, rules.inputFolder, rules.documentFolder);
+    if (parameters.Separator == '\\') ReplaceAll(work, '/', '\\');
+    if (work == line.Text) return {.Text = line.Text};
     return {.Text = work, .Unchanged = false};
 }
 
-// A comment (or an empty line) as the side copy writes it: it keeps its "/".
+// A comment (or an empty line) as the side copy writes it: it keeps its "/", and a line that
+// names the file's encoding names the copy's.
 WrittenText CommentForTarget(const InputLine& line, const RunParameters& parameters,
                              std::string& work) {
+    constexpr std::string_view kEncoding = "#EXTENC:";
+    if (line.Text.size() >= kEncoding.size()) {
+        std::string start(line.Text.substr(0, kEncoding.size()));
+        for (char& c : start)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (start == kEncoding) {
+            work.assign(line.Text.substr(0, kEncoding.size())).append("ISO-8859-1");
+            return {.Text = work, .Unchanged = false};
+        }
+    }
     if (!line.PrefixRemoved || parameters.NewPrefix.empty()) return {.Text = line.Text};
     work.assign(parameters.NewPrefix).append(line.Text);
     return {.Text = work, .Unchanged = false};
@@ -116,6 +185,54 @@ WrittenText CommentForTarget(const InputLine& line, const RunParameters& paramet
 
 void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
     if (count++ == 0) first = line;
+}
+
+// Entries seen before, by a 64-bit digest of their text, in a table of a fixed size.
+class SeenEntries {
+  public:
+    // True when the entry was seen before; only the first kDuplicatesLookedFor are kept.
+    bool Repeats(std::string_view entry) {
+        if (kept_ == kDuplicatesLookedFor) return false;
+        if (slots_.empty()) slots_.resize(2 * kDuplicatesLookedFor);
+        const std::uint64_t digest = Digest(entry) | 1;  // 0 marks a free slot
+        for (std::size_t at = digest & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at] == digest) return true;
+            if (slots_[at] == 0) {
+                slots_[at] = digest;
+                ++kept_;
+                return false;
+            }
+        }
+    }
+
+  private:
+    static std::uint64_t Digest(std::string_view text) {
+        // FNV-1a, then mixed, so that the low bits index the table well.
+        std::uint64_t hash = 0xcbf29ce484222325u;
+        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        hash ^= hash >> 33;
+        hash *= 0xff51afd7ed558ccdu;
+        return hash ^ (hash >> 33);
+    }
+
+    std::vector<std::uint64_t> slots_;
+    std::uint64_t kept_ = 0;
+};
+
+// True for a line without a byte-order mark that reads like UTF-16: a NUL in every other byte.
+bool LooksLikeUtf16(std::string_view line) {
+    if (line.size() < 4) return false;
+    bool even = true, odd = true;
+    for (std::size_t at = 0; at < line.size(); ++at) (at % 2 ? odd : even) &= line[at] == '\0';
+    return even != odd;
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool EndsWithSeparator(std::string_view text) {
+    return !text.empty() && (text.back() == '/' || text.back() == '\\');
 }
 
 struct RunFiles {
@@ -134,16 +251,41 @@ void WriteHeader(LineWriter& document, std::string_view outputPath) {
     document.EndLine();
 }
 
-// The side copy's line in ISO-8859-1; true when it lost characters that ISO-8859-1 lacks.
-bool WriteSideCopyLine(LineWriter& sideCopy, std::string_view text, bool ascii) {
-    if (ascii) {
+// The side copy's line in ISO-8859-1; true when it lost characters that ISO-8859-1 lacks. Text
+// that is not UTF-8 is read as the document reads it, as Windows-1252.
+bool WriteSideCopyLine(LineWriter& sideCopy, std::string_view text, const TextScan& scan,
+                       std::string& work) {
+    if (scan.Ascii) {
         // ASCII is the same in ISO-8859-1: written as it is.
         sideCopy.WriteLine(text);
         return false;
     }
-    const bool lost = AppendLatin1(text, [&](std::string_view piece) { sideCopy.Append(piece); });
+    auto append = [&](std::string_view piece) { sideCopy.Append(piece); };
+    bool lost = false;
+    if (scan.Utf8) {
+        lost = AppendLatin1(text, append);
+    } else {
+        for (std::size_t at = 0; at < text.size(); at += kPiece) {
+            work = Windows1252ToUtf8(text.substr(at, kPiece));
+            lost = AppendLatin1(work, append) || lost;
+        }
+    }
     sideCopy.EndLine();
     return lost;
+}
+
+// What an entry tells of the playlist, into the findings.
+void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
+               std::uint64_t lineNumber, RunFindings& findings) {
+    const RunParameters& parameters = rules.parameters;
+    if (input.Url) ++findings.Streams;
+    if (input.FileUri && !input.Decoded) ++findings.FileUris;
+    if (input.Decoded) ++findings.DecodedUris;
+    if (!parameters.Prefix.empty() && !input.PrefixRemoved && !input.Url)
+        Note(findings.UnprefixedEntries, findings.FirstUnprefixedLine, lineNumber);
+    if (!parameters.Rebase && rules.foldersDiffer && !input.Url && !IsAbsoluteEntry(written))
+        ++findings.RelativeElsewhere;
+    if (IsBlank(input.Text)) Note(findings.BlankEntries, findings.FirstBlankEntryLine, lineNumber);
 }
 
 void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
@@ -161,34 +303,47 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         if (files.input.Failure()) files.sideCopy.Discard();
     }
 
+    const RunRules rules = MakeRules(parameters);
+    const bool prefixEndsWithSeparator = EndsWithSeparator(parameters.Prefix);
+    SeenEntries seen;
     std::int32_t count = 0;
     // Reused from line to line: the run allocates nothing per line once they have grown.
-    std::string line, target, work;
+    std::string line, decoded, target, work;
     while (!files.input.AtEnd()) {
         Release(line);
         Release(target);
         std::optional<TextScan> known;
-        const InputLine input =
-            ClassifyLine(files.input.ReadFullLineView(line, known), parameters.Prefix);
+        const std::string_view read = files.input.ReadFullLineView(line, known);
         const std::uint64_t lineNumber = files.input.LinesRead();
+        if (lineNumber == 1)
+            findings.LooksLikeUtf16 = !files.input.HadByteOrderMark() && LooksLikeUtf16(read);
+        const InputLine input = ClassifyLine(read, rules, decoded);
         if (!input.Entry) {
             if (!parameters.WantSideCopy) continue;
             const WrittenText comment = CommentForTarget(input, parameters, target);
-            const bool ascii = (known && comment.Unchanged) ||
-                               AsciiPrefixLength(comment.Text) == comment.Text.size();
-            if (WriteSideCopyLine(files.sideCopy, comment.Text, ascii))
+            const TextScan scan = known && comment.Unchanged ? *known : ScanText(comment.Text);
+            if (WriteSideCopyLine(files.sideCopy, comment.Text, scan, work))
                 Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
             continue;
         }
-        const WrittenText entry = EntryForTarget(input, parameters, target);
+        const WrittenText entry = EntryForTarget(input, rules, target);
         // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
         // for the target is looked at afresh.
-        const TextScan scan = known && entry.Unchanged ? *known : ScanText(entry.Text);
-        if (parameters.WantSideCopy && WriteSideCopyLine(files.sideCopy, entry.Text, scan.Ascii))
+        const TextScan scan =
+            known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text);
+        if (parameters.WantSideCopy && WriteSideCopyLine(files.sideCopy, entry.Text, scan, work))
             Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
-        if (!parameters.Prefix.empty() && !input.PrefixRemoved)
-            Note(findings.UnprefixedEntries, findings.FirstUnprefixedLine, lineNumber);
-        observer.EntryFound(input.Text);
+        NoteEntry(input, entry.Text, rules, lineNumber, findings);
+        if (input.PrefixRemoved && !prefixEndsWithSeparator &&
+            (input.Text.front() == '/' || input.Text.front() == '\\'))
+            Note(findings.SeparatorFirst, findings.FirstSeparatorFirstLine, lineNumber);
+        if (seen.Repeats(entry.Text))
+            Note(findings.DuplicateEntries, findings.FirstDuplicateLine, lineNumber);
+        if (scan.Utf8) {
+            observer.EntryFound(entry.Text, input.Url);
+        } else {
+            observer.EntryFound(Windows1252ToUtf8(entry.Text), input.Url);
+        }
         MediaEntry(files.document, entry.Text, scan, work);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count < std::numeric_limits<std::int32_t>::max()) ++count;
@@ -200,6 +355,11 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         findings.BytesIgnored = end->BytesAfter;
     }
     findings.CarriageReturnsOnly = files.input.CarriageReturnsOnly();
+    // A classic Mac file's CRs are told of as such.
+    if (!findings.CarriageReturnsOnly) {
+        findings.StrayCarriageReturns = files.input.StrayCarriageReturnLines();
+        findings.FirstStrayCarriageReturnLine = files.input.FirstStrayCarriageReturnLine();
+    }
 
     // An input that was not read whole, or changed meanwhile, replaces nothing; each output
     // commits for itself.

@@ -18,9 +18,15 @@ struct RunParameters {
     std::string Prefix;      // removed once from the start of each line that begins with it
     bool WantSideCopy = false;
     // Paths for another machine: put where the prefix was removed, and the folder separator
-    // that entries are written with ("/" leaves them as they are).
+    // that entries are written with: '/' turns every "\" into "/", '\\' every "/" into "\",
+    // and 0 leaves them as they are.
     std::string NewPrefix;
-    char Separator = '/';
+    char Separator = 0;
+    // file: URIs read as the paths they name, before the prefix test.
+    bool DecodeUris = false;
+    // Relative entries rewritten to name the same files from the document's folder as from
+    // the input's.
+    bool Rebase = false;
 };
 
 // What a run found that the player may not: reported once, after the run.
@@ -32,7 +38,27 @@ struct RunFindings {
     std::uint64_t EndOfTextLine = 0;   // the text ended at byte 26 on this line, or 0
     std::uint64_t BytesIgnored = 0;    // the file's bytes after that mark
     bool CarriageReturnsOnly = false;  // line ends of a classic Mac file, which run together
+    std::uint64_t Streams = 0;         // entries that are URLs, left as they are
+    std::uint64_t FileUris = 0;        // file: URIs left as they are, without DecodeUris
+    std::uint64_t DecodedUris = 0;     // file: URIs read as their paths
+    // Relative entries of an input in another folder than the document, without Rebase.
+    std::uint64_t RelativeElsewhere = 0;
+    // Entries that begin with a separator once a prefix without a final one was removed.
+    std::uint64_t SeparatorFirst = 0;
+    std::uint64_t FirstSeparatorFirstLine = 0;
+    std::uint64_t StrayCarriageReturns = 0;  // lines that held a CR that did not end them
+    std::uint64_t FirstStrayCarriageReturnLine = 0;
+    std::uint64_t BlankEntries = 0;  // entries of spaces and tabs alone
+    std::uint64_t FirstBlankEntryLine = 0;
+    // Entries that repeat an earlier one, looked for among the first kDuplicatesLookedFor.
+    std::uint64_t DuplicateEntries = 0;
+    std::uint64_t FirstDuplicateLine = 0;
+    bool LooksLikeUtf16 = false;  // no byte-order mark, but a NUL in every other byte
 };
+
+// How many entries, from the first, are looked at for duplicates: the memory that takes stays
+// small, whatever the playlist's length.
+inline constexpr std::uint64_t kDuplicatesLookedFor = std::uint64_t{1} << 16;
 
 // An output that a run did not write: its target is as it was, unless it was written in place.
 struct UnwrittenOutput {
@@ -55,9 +81,10 @@ class RunObserver {
     virtual void OutputNotWritten(const UnwrittenOutput& output) = 0;
     // For each output that was written in place, its folder taking no new file.
     virtual void WrittenInPlace(const std::string& /*path*/) {}
-    // For those that want them: each entry as the file it names on this machine (after prefix
-    // removal, before it is rewritten for the document), just before TrackConverted...
-    virtual void EntryFound(std::string_view /*entry*/) {}
+    // For those that want them: each entry as a player reads it from the document (its text in
+    // UTF-8, before the document's escapes), and whether it is a URL, just before
+    // TrackConverted...
+    virtual void EntryFound(std::string_view /*entry*/, bool /*url*/) {}
     // ...and what the run found, last of all.
     virtual void Findings(const RunFindings& /*findings*/) {}
 };

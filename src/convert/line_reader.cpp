@@ -217,13 +217,21 @@ void LineReader::Collect(std::string& text, std::size_t limit) {
         if (position_ + 1 < valid_) {
             if (block_[position_ + 1] == kLineFeed) return;
             ++position_;  // a CR that does not begin CR LF is dropped
+            NoteStrayCarriageReturn();
             continue;
         }
         // The CR is the last byte of the block: its partner, if any, is in the next one.
         ++position_;
-        if (!NextBlock()) return;
-        if (block_[0] == kLineFeed) return;
+        if (NextBlock() && block_[0] == kLineFeed) return;
+        NoteStrayCarriageReturn();
+        if (valid_ == 0) return;
     }
+}
+
+void LineReader::NoteStrayCarriageReturn() {
+    if (lastStrayLine_ == linesRead_) return;
+    lastStrayLine_ = linesRead_;
+    if (strayLines_++ == 0) firstStrayLine_ = linesRead_;
 }
 
 // Passes over what is left of the line and its end, if it has one.
@@ -291,6 +299,7 @@ void LineReader::TakeByteOrderMark() {
         ++position_;
         if (head == kUtf8 || head == kLittle || head == kBig) break;
     }
+    hadMark_ = head == kUtf8 || head == kLittle || head == kBig;
     if (head == kLittle || head == kBig) {
         decoder_.emplace(head == kBig);
         raw_.resize(blockSize_);

@@ -74,6 +74,11 @@ class LineReader {
     std::optional<EarlyEnd> EndedEarly();
     // The text held carriage returns but no line feed: lines that ran together as one.
     bool CarriageReturnsOnly() const { return sawCarriageReturn_ && !sawLineFeed_; }
+    // The lines read that held a CR that did not end them (it was dropped), and the first.
+    std::uint64_t StrayCarriageReturnLines() const { return strayLines_; }
+    std::uint64_t FirstStrayCarriageReturnLine() const { return firstStrayLine_; }
+    // The file began with a byte-order mark, which was honoured.
+    bool HadByteOrderMark() const { return hadMark_; }
 
     // The first failure on this file, if any.
     const std::optional<FileFailure>& Failure() const { return failure_; }
@@ -94,6 +99,7 @@ class LineReader {
     void ReadLine(std::string& text, std::size_t limit);
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
     void NoteLineEnds(const char* bytes, std::size_t count);
+    void NoteStrayCarriageReturn();
 
     FileCalls& calls_;
     std::size_t blockSize_;
@@ -109,6 +115,8 @@ class LineReader {
     bool lastEndedByLineFeed_ = true;  // the last line read ended with LF, not the text
     bool sawCarriageReturn_ = false;
     bool sawLineFeed_ = false;
+    std::uint64_t strayLines_ = 0, firstStrayLine_ = 0, lastStrayLine_ = 0;
+    bool hadMark_ = false;
     bool markPending_ = false;
     // The start of the file when it began like a byte-order mark but was not one.
     std::string markStart_;

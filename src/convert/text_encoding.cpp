@@ -1,7 +1,9 @@
 #include "text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "byte_scan.h"
 
@@ -169,6 +171,23 @@ bool IsValidUtf8(std::string_view bytes) {
         if (!decoded.valid) return false;
         bytes.remove_prefix(decoded.length);
     }
+}
+
+bool Utf8ToWindows1252(std::string_view text, std::string& bytes) {
+    std::u16string units(DecodeUtf8(text, nullptr), u'\0');
+    DecodeUtf8(text, units.data());
+    bytes.clear();
+    for (char16_t unit : units) {
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            bytes += static_cast<char>(unit);
+            continue;
+        }
+        const char16_t* found =
+            std::find(std::begin(kWindows1252High), std::end(kWindows1252High), unit);
+        if (found == std::end(kWindows1252High)) return false;
+        bytes += static_cast<char>(0x80 + (found - std::begin(kWindows1252High)));
+    }
+    return true;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

@@ -265,12 +265,13 @@ TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {
     TempFolder folder;
     ASSERT_EQ(::mkdir((folder / "Music").c_str(), 0755), 0);
     WriteFile(folder / "Music/here.mp3", "");
-    std::string list = folder / "Music/here.mp3\n";
+    std::string list = folder / "Music/here.mp3\nhttp://radio.example/live\n";
     for (int i = 0; i < 12; ++i) list += folder / ("Music/gone" + std::to_string(i) + ".mp3\n");
     WriteFile(folder / "Mix.m3u", list);
-    // Relative to the WPL's own folder, and before the path style for the other machine.
-    auto result = RunProgram(kProgram, {"--check", "-p", folder / "", "-r", "x:\\", "--separator",
-                                        "\\", folder / "Mix.m3u"});
+    // As the player reads the document: relative to the WPL's own folder, a "\\" written for
+    // it as "/"; streams are not looked up.
+    auto result = RunProgram(
+        kProgram, {"--check", "-p", folder / "", "--separator", "\\", folder / "Mix.m3u"});
     EXPECT_EQ(result.exitCode, 3) << result.err;
     EXPECT_NE(result.err.find("Mix.wpl: 12 tracks were not found:\n"), std::string::npos)
         << result.err;
@@ -278,7 +279,8 @@ TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {
     EXPECT_EQ(result.err.find("gone10.mp3"), std::string::npos);  // ten are named
     EXPECT_NE(result.err.find("  and 2 more\n"), std::string::npos);
     EXPECT_EQ(result.err.find("here.mp3"), std::string::npos);
-    EXPECT_NE(ReadFile(folder / "Mix.wpl").find("x:\\Music\\here.mp3"), std::string::npos);
+    EXPECT_NE(result.err.find("Mix.wpl: 1 stream not checked\n"), std::string::npos) << result.err;
+    EXPECT_NE(ReadFile(folder / "Mix.wpl").find("\"Music\\here.mp3\""), std::string::npos);
 
     WriteFile(folder / "All.m3u", "Music/here.mp3\n");
     EXPECT_EQ(RunProgram(kProgram, {"--check", folder / "All.m3u"}).exitCode, 0);

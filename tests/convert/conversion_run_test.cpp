@@ -33,7 +33,8 @@ struct RunCase {
     std::vector<std::string> entries;
     std::string sideCopy;  // of an .m3u8 input
     std::string newPrefix = {};
-    char separator = '/';
+    char separator = 0;
+    bool decodeUris = false;
 };
 
 void PrintTo(const RunCase& run, std::ostream* out) { *out << run.name; }
@@ -67,7 +68,7 @@ const RunCase kRunCases[] = {
      "Bj\xF8rn & \x80.mp3\n",
      "",
      {"Bj\xC3\xB8rn &amp; \xE2\x82\xAC.mp3"},
-     "Bj?rn & ?.mp3\r\n"},
+     "Bj\xF8rn & ?.mp3\r\n"},
     {"ByteOrderMarkIsDropped",
      "\xEF\xBB\xBF#EXTM3U\r\na.mp3\r\n",
      "",
@@ -93,7 +94,7 @@ const RunCase kRunCases[] = {
      "",
      {"a&#9;b\xEF\xBF\xBD.mp3", "\xEF\xBF\xBD\x7f\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
      "a\tb\x01.mp3\r\n\x1f\x7f??\?\r\n"},
-    {"NotUtf8ControlsToo", "\xe9\x01.mp3\n", "", {"\xC3\xA9\xEF\xBF\xBD.mp3"}, "?\x01.mp3\r\n"},
+    {"NotUtf8ControlsToo", "\xe9\x01.mp3\n", "", {"\xC3\xA9\xEF\xBF\xBD.mp3"}, "\xE9\x01.mp3\r\n"},
     // Paths for another machine: byte operations before the escapes, in both outputs.
     {"NewPrefixWhereThePrefixWas",
      "#EXTM3U\n/m/a & b.mp3\n/x/c.mp3\n/m/#d.mp3\n",
@@ -108,6 +109,46 @@ const RunCase kRunCases[] = {
      "#EXTINF:1,a/b\r\nx\\y.mp3\r\nrel\\z.mp3\r\n",
      "",
      '\\'},
+    // Entries as players find them: streams left alone, separators either way, file: URIs.
+    {"UrlsAreLeftAlone",
+     "http://h/x?y=1\nrtsp://s/a/b\n",
+     "http://",
+     {"http://h/x?y=1", "rtsp://s/a/b"},
+     "http://h/x?y=1\r\nrtsp://s/a/b\r\n",
+     "",
+     '\\'},
+    {"WindowsPathsToSlashes",
+     "C:\\M\\a.mp3\n\\\\srv\\s\\a.mp3\n..\\M\\a.mp3\n",
+     "",
+     {"C:/M/a.mp3", "//srv/s/a.mp3", "../M/a.mp3"},
+     "C:/M/a.mp3\r\n//srv/s/a.mp3\r\n../M/a.mp3\r\n",
+     "",
+     '/'},
+    {"SlashesToBackslashes", "../M/a.mp3\n", "", {"..\\M\\a.mp3"}, "..\\M\\a.mp3\r\n", "", '\\'},
+    {"FileUrisDecoded",
+     "file:///D:/M%C3%BCsik/a%20b.mp3\nfile:///home/u/a%23b.mp3\nRock%20Hits/a.mp3\n100% "
+     "Hits/a.mp3\n",
+     "/home/u/",
+     {"D:/M\xC3\xBCsik/a b.mp3", "a#b.mp3", "Rock%20Hits/a.mp3", "100% Hits/a.mp3"},
+     "D:/M\xFCsik/a b.mp3\r\na#b.mp3\r\nRock%20Hits/a.mp3\r\n100% Hits/a.mp3\r\n",
+     "",
+     0,
+     true},
+    {"FileUrisKeptWithoutTheOption",
+     "file:///home/u/a%23b.mp3\n",
+     "/home/u/",
+     {"file:///home/u/a%23b.mp3"},
+     "file:///home/u/a%23b.mp3\r\n"},
+    {"Windows1252LineMatchesAUtf8Prefix",
+     "C:\\M\xFCsik\\Bj\xF6rk.mp3\n",
+     "C:\\M\xC3\xBCsik\\",
+     {"Bj\xC3\xB6rk.mp3"},
+     "Bj\xF6rk.mp3\r\n"},
+    {"EncodingLineNamesTheCopys",
+     "#EXTM3U\n#extenc:UTF-8\na\n",
+     "",
+     {"a"},
+     "#EXTM3U\r\n#extenc:ISO-8859-1\r\na\r\n"},
     {"NewRootForAWindowsPlayer",
      "/home/me/Music/A/\xC3\xA9.mp3\n",
      "/home/me/Music/",
@@ -125,9 +166,9 @@ TEST_P(ConversionRunTest, WritesDocumentAndSideCopy) {
     const RunCase& run = GetParam();
     WriteFile(folder / "in.m3u8", run.input);
     RecordingObserver observer;
-    ConversionRun(
-        {folder / "in.m3u8", folder / "List.wpl", run.prefix, true, run.newPrefix, run.separator},
-        observer);
+    ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix, true, run.newPrefix,
+                   run.separator, run.decodeUris},
+                  observer);
     EXPECT_EQ(ReadFile(folder / "List.wpl"), ExpectedDocument("List", run.entries));
     EXPECT_EQ(ReadFile(folder / "List.m3u"), run.sideCopy);
     std::vector<std::int32_t> counts;
@@ -393,9 +434,57 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
     EXPECT_EQ(found.EndOfTextLine, 7u);
     EXPECT_EQ(found.BytesIgnored, 5u);
     EXPECT_FALSE(found.CarriageReturnsOnly);
-    // Each entry as the file it names here, before it is rewritten for the document.
+    // Each entry as a player reads it from the document.
     EXPECT_EQ(observer.entries, (std::vector<std::string>{"a.mp3", "/x/b.mp3", "\xE2\x82\xAC.mp3",
                                                           "c.mp3", "\xC5\x81", "last"}));
+}
+
+TEST(ConversionRunTest, FindingsOfPathsAndLines) {
+    TempFolder folder;
+    ASSERT_EQ(::mkdir((folder / "out").c_str(), 0755), 0);
+    WriteFile(folder / "in.m3u",
+              "/m/Music/a.mp3\r\nhttp://radio/x\r\nfile:///m/b.mp3\r\nA/one.mp3\rtwo.mp3\r\n"
+              " \t\r\n/m/Music/a.mp3\r\nBj\xF6rk.mp3\r\n");
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
+    ASSERT_EQ(observer.findings.size(), 1u);
+    const RunFindings& found = observer.findings[0];
+    EXPECT_EQ(found.Streams, 2u);  // the stream and the file: URI
+    EXPECT_EQ(found.FileUris, 1u);
+    EXPECT_EQ(found.UnprefixedEntries, 3u);  // not the URLs
+    EXPECT_EQ(found.SeparatorFirst, 2u);
+    EXPECT_EQ(found.FirstSeparatorFirstLine, 1u);
+    EXPECT_EQ(found.StrayCarriageReturns, 1u);
+    EXPECT_EQ(found.FirstStrayCarriageReturnLine, 4u);
+    EXPECT_EQ(found.BlankEntries, 1u);
+    EXPECT_EQ(found.FirstBlankEntryLine, 5u);
+    EXPECT_EQ(found.DuplicateEntries, 1u);
+    EXPECT_EQ(found.FirstDuplicateLine, 6u);
+    EXPECT_EQ(found.RelativeElsewhere, 3u);  // "A/one.mp3two.mp3", the blank one, "Bj\xF6rk.mp3"
+    EXPECT_FALSE(found.LooksLikeUtf16);
+    // As a player reads them: in UTF-8, URLs told apart.
+    EXPECT_EQ(observer.entries.back(), "Bj\xC3\xB6rk.mp3");
+    EXPECT_EQ(observer.urls, (std::vector<bool>{false, true, true, false, false, false, false}));
+
+    WriteFile(folder / "wide.m3u", std::string("#\0E\0X\0T\0M\0\n\0a\0", 14));
+    RecordingObserver wide;
+    ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
+    EXPECT_TRUE(wide.findings.at(0).LooksLikeUtf16);
+}
+
+TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
+    TempFolder folder;
+    ASSERT_EQ(::mkdir((folder / "lists").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder / "out").c_str(), 0755), 0);
+    WriteFile(folder / "lists/in.m3u", "../M/a.mp3\nB/b.mp3\n/abs/c.mp3\nhttp://h/d\n");
+    RecordingObserver observer;
+    RunParameters run{
+        .InputPath = folder / "lists/in.m3u", .OutputPath = folder / "out/x.wpl", .Rebase = true};
+    ConversionRun(run, observer);
+    EXPECT_EQ(
+        ReadFile(folder / "out/x.wpl"),
+        ExpectedDocument("x", {"../M/a.mp3", "../lists/B/b.mp3", "/abs/c.mp3", "http://h/d"}));
+    EXPECT_EQ(observer.findings.at(0).RelativeElsewhere, 0u);
 }
 
 TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {

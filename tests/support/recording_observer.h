@@ -15,7 +15,10 @@ class RecordingObserver : public RunObserver {
     void TrackConverted(std::int32_t count) override { counts.push_back(count); }
     void FileFailed(const FileFailure& failure) override { failures.push_back(failure); }
     void OutputNotWritten(const UnwrittenOutput& output) override { unwritten.push_back(output); }
-    void EntryFound(std::string_view entry) override { entries.emplace_back(entry); }
+    void EntryFound(std::string_view entry, bool url) override {
+        entries.emplace_back(entry);
+        urls.push_back(url);
+    }
     void Findings(const RunFindings& found) override { findings.push_back(found); }
 
     std::vector<std::string> sideCopyPaths;
@@ -23,6 +26,7 @@ class RecordingObserver : public RunObserver {
     std::vector<FileFailure> failures;
     std::vector<UnwrittenOutput> unwritten;
     std::vector<std::string> entries;
+    std::vector<bool> urls;
     std::vector<RunFindings> findings;
 };
 

@@ -1,0 +1,127 @@
+#include "entry_paths.h"
+
+#include <vector>
+
+#include "playlist_names.h"
+
+namespace tamvero {
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+    if (text.size() < start.size()) return false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != start[i]) return false;
+    }
+    return true;
+}
+
+// "C:" followed by a separator or the end.
+bool BeginsWithDrive(std::string_view path) {
+    return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':' &&
+           (path.size() == 2 || path[2] == '/' || path[2] == '\\');
+}
+
+// The names of a "/"-separated path, "." and ".." resolved by the names alone.
+std::vector<std::string_view> Names(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const std::size_t end = std::min(path.find('/'), path.size());
+        const std::string_view name = path.substr(0, end);
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        path.remove_prefix(std::min(end + 1, path.size()));
+    }
+    return names;
+}
+
+}  // namespace
+
+bool IsUrl(std::string_view entry) {
+    if (entry.empty() || !IsLetter(entry[0])) return false;
+    std::size_t at = 1;
+    while (at < entry.size() && (IsLetter(entry[at]) || IsDigit(entry[at]) || entry[at] == '+' ||
+                                 entry[at] == '.' || entry[at] == '-'))
+        ++at;
+    // At least two characters: a single letter is a drive.
+    return at >= 2 && entry.substr(at, 3) == "://";
+}
+
+bool IsFileUri(std::string_view entry) { return StartsWithNoCase(entry, "file:"); }
+
+bool DecodeFileUri(std::string_view entry, std::string& path) {
+    if (!IsFileUri(entry)) return false;
+    std::string_view rest = entry.substr(5);
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        // The host: none, or this machine.
+        if (StartsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
+        if (!rest.starts_with('/')) return false;
+    } else if (!rest.starts_with('/')) {
+        return false;
+    }
+    std::string decoded;
+    decoded.reserve(rest.size());
+    for (std::size_t at = 0; at < rest.size(); ++at) {
+        if (rest[at] == '%' && at + 2 < rest.size()) {
+            const int high = HexValue(rest[at + 1]), low = HexValue(rest[at + 2]);
+            if (high >= 0 && low >= 0) {
+                decoded += static_cast<char>(high * 16 + low);
+                at += 2;
+                continue;
+            }
+        }
+        decoded += rest[at];
+    }
+    // "/C:/M/a" is a Windows path: the drive comes first.
+    std::string_view view = decoded;
+    if (view.size() >= 3 && BeginsWithDrive(view.substr(1))) view.remove_prefix(1);
+    path.assign(view);
+    return true;
+}
+
+bool IsAbsoluteEntry(std::string_view entry) {
+    return entry.starts_with('/') || entry.starts_with('\\') || BeginsWithDrive(entry);
+}
+
+std::string Rebased(std::string_view entry, std::string_view fromFolder,
+                    std::string_view toFolder) {
+    const std::string joined = std::string(fromFolder) + std::string(entry);
+    const std::vector<std::string_view> target = Names(joined);
+    const std::vector<std::string_view> folder = Names(toFolder);
+    std::size_t common = 0;
+    while (common < folder.size() && common < target.size() && folder[common] == target[common])
+        ++common;
+    std::string rebased;
+    for (std::size_t i = common; i < folder.size(); ++i) rebased += "../";
+    for (std::size_t i = common; i < target.size(); ++i) {
+        rebased += target[i];
+        if (i + 1 < target.size()) rebased += '/';
+    }
+    // An entry that named a folder keeps its final separator.
+    if (entry.ends_with('/') && !rebased.empty() && rebased.back() != '/') rebased += '/';
+    return rebased;
+}
+
+std::string AbsoluteFolder(std::string_view path, std::string_view workingFolder) {
+    std::string folder(FolderPart(path));
+    if (folder.empty() || folder.front() != kPathSeparator) folder.insert(0, workingFolder);
+    return folder;
+}
+
+}  // namespace tamvero

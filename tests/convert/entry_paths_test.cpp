@@ -1,0 +1,92 @@
+#include "entry_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "case_name.h"
+
+namespace tamvero {
+namespace {
+
+TEST(EntryPathsTest, UrlsAreSchemesWithTwoSlashesNeverDrives) {
+    for (const char* url :
+         {"http://radio.example/live", "file:///x", "rtsp+tcp://h/s", "a.b-c://x"})
+        EXPECT_TRUE(IsUrl(url)) << url;
+    for (const char* path : {"C://x", "C:\\M\\a.mp3", "file:/a", "/home/u/a.mp3", "http:/x",
+                             "1http://x", "Rock%20Hits/a.mp3", ""})
+        EXPECT_FALSE(IsUrl(path)) << path;
+}
+
+TEST(EntryPathsTest, AbsoluteEntries) {
+    for (const char* path : {"/x", "\\x", "C:\\x", "c:/x", "\\\\server\\x", "C:"})
+        EXPECT_TRUE(IsAbsoluteEntry(path)) << path;
+    for (const char* path : {"x", "../x", "..\\x", "C:x", "CD:/x"})
+        EXPECT_FALSE(IsAbsoluteEntry(path)) << path;
+}
+
+struct UriCase {
+    const char* name;
+    std::string uri;
+    std::string path;  // empty: not decoded
+};
+
+void PrintTo(const UriCase& row, std::ostream* out) { *out << row.name; }
+
+struct FileUriTest : ::testing::TestWithParam<UriCase> {};
+
+TEST_P(FileUriTest, ReadsAsThePathItNames) {
+    std::string path = "untouched";
+    const bool decoded = DecodeFileUri(GetParam().uri, path);
+    EXPECT_EQ(decoded, !GetParam().path.empty());
+    EXPECT_EQ(path, decoded ? GetParam().path : "untouched");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryPaths, FileUriTest,
+    ::testing::Values(
+        UriCase{"ThreeSlashes", "file:///a%20b", "/a b"},
+        UriCase{"Localhost", "file://localhost/a", "/a"}, UriCase{"OneSlash", "file:/a", "/a"},
+        UriCase{"Drive", "file:///C:/M/a", "C:/M/a"},
+        UriCase{"Utf8Escapes", "file:///D:/M%C3%BCsik/a%20b.mp3", "D:/M\xC3\xBCsik/a b.mp3"},
+        UriCase{"HashEscaped", "file:///home/u/a%23b.mp3", "/home/u/a#b.mp3"},
+        UriCase{"MalformedEscapesStay", "file:///a%2/100%/%zz", "/a%2/100%/%zz"},
+        UriCase{"AnyCase", "FILE:///a", "/a"}, UriCase{"OtherHost", "file://server/share/a", ""},
+        UriCase{"NoPath", "file:a", ""}, UriCase{"NotAFileUri", "http://h/a", ""}),
+    test::CaseName());
+
+struct RebaseCase {
+    const char* name;
+    std::string entry, from, to, expected;
+};
+
+void PrintTo(const RebaseCase& row, std::ostream* out) { *out << row.name; }
+
+struct RebaseTest : ::testing::TestWithParam<RebaseCase> {};
+
+TEST_P(RebaseTest, NamesTheSameFileFromTheOtherFolder) {
+    const RebaseCase& row = GetParam();
+    EXPECT_EQ(Rebased(row.entry, row.from, row.to), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryPaths, RebaseTest,
+    ::testing::Values(
+        RebaseCase{"SameFolder", "../M/a.mp3", "/R/lists/", "/R/lists/", "../M/a.mp3"},
+        RebaseCase{"Above", "../M/a.mp3", "/R/lists/", "/R/", "M/a.mp3"},
+        RebaseCase{"Below", "../M/a.mp3", "/R/lists/", "/R/lists/sub/", "../../M/a.mp3"},
+        RebaseCase{"Beside", "A/1.mp3", "/R/lists/", "/R/other/", "../lists/A/1.mp3"},
+        RebaseCase{"DotsResolved", "./A/../B/./1.mp3", "/R/", "/R/x/", "../B/1.mp3"},
+        RebaseCase{"AboveTheRoot", "../../../a.mp3", "/R/", "/", "a.mp3"},
+        RebaseCase{"IntoTheOutputsFolder", "out/a.mp3", "/R/", "/R/out/", "a.mp3"}),
+    test::CaseName());
+
+TEST(EntryPathsTest, AbsoluteFolderOfAPath) {
+    EXPECT_EQ(AbsoluteFolder("Mix.m3u", "/home/me/"), "/home/me/");
+    EXPECT_EQ(AbsoluteFolder("lists/Mix.m3u", "/home/me/"), "/home/me/lists/");
+    EXPECT_EQ(AbsoluteFolder("/media/p/Mix.wpl", "/home/me/"), "/media/p/");
+}
+
+}  // namespace
+}  // namespace tamvero
