@@ -69,8 +69,8 @@ void PrintingObserver::Findings(const RunFindings& findings) {
         Warn(input, Counted(findings.FileUris, "entry is a file: URI", "entries are file: URIs") +
                         ", kept as written; --decode-uris reads them as paths");
     if (findings.DecodedUris > 0)
-        Warn(input, Counted(findings.DecodedUris, "file: URI was", "file: URIs were") +
-                        " read as the paths they name");
+        Warn(input, Counted(findings.DecodedUris, "file: URI was read as the path it names",
+                            "file: URIs were read as the paths they name"));
     if (findings.SeparatorFirst > 0)
         Warn(input, Counted(findings.SeparatorFirst, "entry now begins", "entries now begin") +
                         " with a separator: the prefix has no final separator (first on line " +

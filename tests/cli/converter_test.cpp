@@ -290,6 +290,18 @@ TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {
         1);
 }
 
+TEST(ConvertCommandTest, CheckLooksForTheNamesThePlayerReads) {
+    TempFolder folder;
+    WriteFile(folder / "Bj\xC3\xB6rk.mp3", "");  // a UTF-8 name, as players read the document
+    WriteFile(folder / "Sigur\xF3s.mp3", "");    // a Latin-1 name, which no player reads
+    WriteFile(folder / "Found.m3u", "Bj\xF6rk.mp3\n");
+    WriteFile(folder / "Lost.m3u", "Sigur\xF3s.mp3\n");
+    EXPECT_EQ(RunProgram(kProgram, {"--check", folder / "Found.m3u"}).exitCode, 0);
+    auto lost = RunProgram(kProgram, {"--check", folder / "Lost.m3u"});
+    EXPECT_EQ(lost.exitCode, 3) << lost.err;
+    EXPECT_NE(lost.err.find("Sigur\xC3\xB3s.mp3"), std::string::npos) << lost.err;
+}
+
 TEST(ConvertCommandTest, PathStyleOptionsAreChecked) {
     TempFolder folder;
     WriteFile(folder / "a.m3u", "a\n");

@@ -57,10 +57,42 @@ def check_hostile_names(convert, folder):
     return len(paths)
 
 
+def check_paths_players_find(convert, folder):
+    """VLC's file: URIs, an entry relative to the playlist's folder and a stream: with
+    --decode-uris and --rebase every track resolves to the file meant, from the WPL's folder."""
+    music = os.path.join(folder, "Music")
+    files = [os.path.join(music, "A B", "t\u00e9 #1.mp3"), os.path.join(music, "Rock", "x.mp3")]
+    for path in files:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        open(path, "wb").close()
+    lists, out = os.path.join(folder, "lists"), os.path.join(folder, "out", "player")
+    os.makedirs(lists)
+    os.makedirs(out)
+    stream = "http://radio.example/live?id=1"
+    playlist = os.path.join(lists, "vlc.m3u8")
+    with open(playlist, "w", encoding="utf-8") as f:
+        f.write("#EXTM3U\n" + Gio.File.new_for_path(files[0]).get_uri() + "\n")
+        f.write("../Music/Rock/x.mp3\n" + stream + "\n")
+    subprocess.run([convert, "--decode-uris", "--rebase", "-d", out, playlist], check=True,
+                   stdout=subprocess.DEVNULL)
+    parser = TotemPlParser.Parser()
+    found = []
+    parser.connect("entry-parsed", lambda _parser, uri, _meta: found.append(uri))
+    wpl = os.path.join(out, "vlc.wpl")
+    if parser.parse(Gio.File.new_for_path(wpl).get_uri(), False) != \
+            TotemPlParser.ParserResult.SUCCESS:
+        sys.exit(f"totem-pl-parser could not read {wpl}")
+    paths = [Gio.File.new_for_uri(uri).get_path() for uri in found[:2]]
+    if paths != files or found[2] != stream:
+        sys.exit(f"tracks resolve elsewhere:\n  got      {found}\n  expected {files + [stream]}")
+    return len(found)
+
+
 def main():
     convert = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         hostile = check_hostile_names(convert, folder)
+        hostile += check_paths_players_find(convert, folder)
         music = os.path.join(folder, "Music")
         lines = ["#EXTM3U"] + [music + "/" + t for t in TRACKS]
         # The last track in Windows-1252, as old .m3u files hold it.
