@@ -3,8 +3,9 @@
 yardstick for what a plain program of the same job costs. It follows the same rules, so that
 it writes the same bytes as tamvero-convert (the benchmark checks it does, on a playlist of
 odd lines): lines end at LF, other CRs are dropped, byte 26 ends the text, a byte-order mark
-is honoured; an entry not in UTF-8 is taken as Windows-1252; the document's text is escaped
-and what XML cannot hold becomes U+FFFD; the side copy is ISO-8859-1 with "?" for the rest.
+is honoured; a URL keeps its prefix; a line not in UTF-8 is taken as Windows-1252; the
+document's text is escaped and what XML cannot hold becomes U+FFFD; the side copy is
+ISO-8859-1 with "?" for the rest, and its #EXTENC line names ISO-8859-1.
 Usage: convert_playlist.py INPUT OUTPUT PREFIX (the side copy goes beside OUTPUT)."""
 import codecs
 import io
@@ -13,6 +14,7 @@ import re
 import sys
 
 NOT_IN_XML = re.compile("[\x00-\x08\x0b\x0c\x0e-\x1f\ufffe\uffff]")
+URL = re.compile(rb"[A-Za-z][A-Za-z0-9+.-]+://")
 # Windows-1252 leaves five bytes undefined; they stand for the controls of the same value.
 codecs.register_error("same-value", lambda error: (chr(error.object[error.start]), error.start + 1))
 
@@ -58,9 +60,12 @@ def main():
         wpl.write(b"<smil><head><title>" + document_text(title) +
                   b"</title></head><body><seq>\r\n")
         for line in lines(playlist):
-            if prefix and line.startswith(prefix):
+            if prefix and line.startswith(prefix) and not URL.match(line):
                 line = line[len(prefix):]
-            copy.write(line.decode("utf-8", "replace").encode("latin-1", "replace") + b"\r\n")
+            if line[:8].lower() == b"#extenc:":
+                copy.write(line[:8] + b"ISO-8859-1\r\n")
+            else:
+                copy.write(as_text(line).encode("latin-1", "replace") + b"\r\n")
             if line and not line.startswith(b"#"):
                 wpl.write(b'<media src="' + document_text(as_text(line)) + b'"/>\r\n')
         wpl.write(b"</seq></body></smil>\r\n")

@@ -168,15 +168,10 @@ WrittenText EntryForTarget(const InputLine& line, const RunRules& rules, std::st
 // names the file's encoding names the copy's.
 WrittenText CommentForTarget(const InputLine& line, const RunParameters& parameters,
                              std::string& work) {
-    constexpr std::string_view kEncoding = "#EXTENC:";
-    if (line.Text.size() >= kEncoding.size()) {
-        std::string start(line.Text.substr(0, kEncoding.size()));
-        for (char& c : start)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (start == kEncoding) {
-            work.assign(line.Text.substr(0, kEncoding.size())).append("ISO-8859-1");
-            return {.Text = work, .Unchanged = false};
-        }
+    constexpr std::string_view kEncoding = "#extenc:";
+    if (StartsWithNoCase(line.Text, kEncoding)) {
+        work.assign(line.Text.substr(0, kEncoding.size())).append("ISO-8859-1");
+        return {.Text = work, .Unchanged = false};
     }
     if (!line.PrefixRemoved || parameters.NewPrefix.empty()) return {.Text = line.Text};
     work.assign(parameters.NewPrefix).append(line.Text);

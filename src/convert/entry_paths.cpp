@@ -18,16 +18,6 @@ int HexValue(char c) {
     return -1;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-    if (text.size() < start.size()) return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != start[i]) return false;
-    }
-    return true;
-}
-
 // "C:" followed by a separator or the end.
 bool BeginsWithDrive(std::string_view path) {
     return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':' &&
@@ -51,6 +41,16 @@ std::vector<std::string_view> Names(std::string_view path) {
 }
 
 }  // namespace
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+    if (text.size() < start.size()) return false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != start[i]) return false;
+    }
+    return true;
+}
 
 bool IsUrl(std::string_view entry) {
     if (entry.empty() || !IsLetter(entry[0])) return false;

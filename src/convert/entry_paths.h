@@ -18,6 +18,9 @@ bool IsUrl(std::string_view entry);
 // file: URI of another host among them).
 bool DecodeFileUri(std::string_view entry, std::string& path);
 
+// True when `text` begins with `start` (lower case), letters in any case.
+bool StartsWithNoCase(std::string_view text, std::string_view start);
+
 // True for "file:" at the start, in any case.
 bool IsFileUri(std::string_view entry);
 
