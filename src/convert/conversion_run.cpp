@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <new>
 #include <optional>
@@ -169,7 +170,9 @@ WrittenText EntryForTarget(const InputLine& line, const RunRules& rules, std::st
 WrittenText CommentForTarget(const InputLine& line, const RunParameters& parameters,
                              std::string& work) {
     constexpr std::string_view kEncoding = "#extenc:";
-    if (StartsWithNoCase(line.Text, kEncoding)) {
+    // Told apart from the other #EXT lines, #EXTINF above all, at its fifth byte.
+    if (line.Text.size() > 4 && (line.Text[4] == 'E' || line.Text[4] == 'e') &&
+        StartsWithNoCase(line.Text, kEncoding)) {
         work.assign(line.Text.substr(0, kEncoding.size())).append("ISO-8859-1");
         return {.Text = work, .Unchanged = false};
     }
@@ -202,9 +205,9 @@ class SeenEntries {
 
   private:
     static std::uint64_t Digest(std::string_view text) {
-        // FNV-1a, then mixed, so that the low bits index the table well.
-        std::uint64_t hash = 0xcbf29ce484222325u;
-        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        // The library's hash, eight bytes at a time, then mixed, so that the low bits index the
+        // table well.
+        std::uint64_t hash = std::hash<std::string_view>{}(text);
         hash ^= hash >> 33;
         hash *= 0xff51afd7ed558ccdu;
         return hash ^ (hash >> 33);
@@ -316,7 +319,10 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         if (!input.Entry) {
             if (!parameters.WantSideCopy) continue;
             const WrittenText comment = CommentForTarget(input, parameters, target);
-            const TextScan scan = known && comment.Unchanged ? *known : ScanText(comment.Text);
+            // The copy asks only what encoding the comment is in.
+            const bool ascii = (known && comment.Unchanged) ||
+                               AsciiPrefixLength(comment.Text) == comment.Text.size();
+            const TextScan scan{.Ascii = ascii, .Utf8 = ascii || IsValidUtf8(comment.Text)};
             if (WriteSideCopyLine(files.sideCopy, comment.Text, scan, work))
                 Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
             continue;

@@ -62,7 +62,11 @@ bool IsUrl(std::string_view entry) {
     return at >= 2 && entry.substr(at, 3) == "://";
 }
 
-bool IsFileUri(std::string_view entry) { return StartsWithNoCase(entry, "file:"); }
+bool IsFileUri(std::string_view entry) {
+    // Nearly every line begins otherwise: told at its first byte.
+    return !entry.empty() && (entry[0] == 'f' || entry[0] == 'F') &&
+           StartsWithNoCase(entry, "file:");
+}
 
 bool DecodeFileUri(std::string_view entry, std::string& path) {
     if (!IsFileUri(entry)) return false;
