@@ -7,7 +7,8 @@ namespace tamvero {
 
 namespace {
 
-// Installed with fonts-liberation2; metric-compatible with the sans face of the original layout.
+// Installed with fonts-liberation2: the same widths on every system that has it, so that each
+// text fits the box it is given.
 constexpr char kFaceName[] = "Liberation Sans";
 
 }  // namespace

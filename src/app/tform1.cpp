@@ -211,7 +211,11 @@ void TForm1::ShowSideCopy(const QString& path) {
 void TForm1::ShowCount(const QString& count) { ShowStatus(AntUt, count); }
 
 std::string TForm1::Prefix() const {
-    return AbsPath->isModified() ? QFile::encodeName(AbsPath->text()).toStdString() : prefixRead_;
+    // The settings' bytes while the box still shows them, however its text came to change
+    // (typed, pasted, or set by an assistive tool, which edits no keystroke).
+    const QString shown = AbsPath->text();
+    if (shown == QFile::decodeName(QByteArray::fromStdString(prefixRead_))) return prefixRead_;
+    return QFile::encodeName(shown).toStdString();
 }
 
 }  // namespace tamvero

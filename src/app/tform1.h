@@ -15,7 +15,7 @@ namespace tamvero {
 // count, the maker's link and the two buttons. The convert command, with its dialogs, is a
 // class of its own; the window shows what the command tells it.
 //
-// The controls bear the names of the layout the window matches (Norwegian):
+// The controls bear Norwegian names, which tests and tools use to find them:
 //   InnFilNavn   "input file name": the playlist being read, in the row "Reading:"
 //   UtFilNavn    "output file name": the WPL document being written, in the row "Writing:"
 //   UtFil2Panel  the row of the second output, the ISO-8859-1 copy, with its title UtFil2Title
@@ -43,8 +43,8 @@ class TForm1 : public QWidget {
     void ShowFiles(const QString& input, const QString& output);
     void ShowSideCopy(const QString& path);
     void ShowCount(const QString& count);
-    // The prefix to remove: the settings' bytes as they were read, unless the user has edited
-    // the box.
+    // The prefix to remove: the settings' bytes as they were read while the box shows them, else
+    // the box's text.
     std::string Prefix() const;
 
     // The folder settings as read; the convert command uses them directly, a test through

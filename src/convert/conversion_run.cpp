@@ -3,6 +3,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <functional>
@@ -185,22 +186,21 @@ void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
     if (count++ == 0) first = line;
 }
 
-// Entries seen before, by a 64-bit digest of their text, in a table of a fixed size.
+// Entries seen before, by a 64-bit digest of their text, in a table that grows with them up to
+// a fixed size.
 class SeenEntries {
   public:
     // True when the entry was seen before; only the first kDuplicatesLookedFor are kept.
     bool Repeats(std::string_view entry) {
         if (kept_ == kDuplicatesLookedFor) return false;
-        if (slots_.empty()) slots_.resize(2 * kDuplicatesLookedFor);
+        // Never more than half full, so that a free slot is always near.
+        if (2 * kept_ >= slots_.size()) Grow();
         const std::uint64_t digest = Digest(entry) | 1;  // 0 marks a free slot
-        for (std::size_t at = digest & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at] == digest) return true;
-            if (slots_[at] == 0) {
-                slots_[at] = digest;
-                ++kept_;
-                return false;
-            }
-        }
+        std::uint64_t* slot = Find(digest);
+        if (*slot == digest) return true;
+        *slot = digest;
+        ++kept_;
+        return false;
     }
 
   private:
@@ -211,6 +211,21 @@ class SeenEntries {
         hash ^= hash >> 33;
         hash *= 0xff51afd7ed558ccdu;
         return hash ^ (hash >> 33);
+    }
+
+    // The digest's slot, or the free one where it would go.
+    std::uint64_t* Find(std::uint64_t digest) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = digest & mask;
+        while (slots_[at] != 0 && slots_[at] != digest) at = (at + 1) & mask;
+        return &slots_[at];
+    }
+
+    void Grow() {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(1024, 2 * slots_.size()));
+        old.swap(slots_);
+        for (std::uint64_t digest : old)
+            if (digest != 0) *Find(digest) = digest;
     }
 
     std::vector<std::uint64_t> slots_;

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -249,6 +250,20 @@ class TestConvertCommand : public QObject {
                  ExpectedDocument("Mix", {"a &amp; b.mp3", "/m/c.mp3"}));
         QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("2"));
         QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isHidden());
+    }
+
+    void prefixSetByAnAssistiveToolIsUsed() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Mix.m3u", "/home/me/a.mp3\r\n/m/c.mp3\r\n");
+        // As a screen reader's EditableText sets it: no keystroke, the box not "modified".
+        QAccessibleInterface* box =
+            QAccessible::queryAccessibleInterface(Find<QLineEdit>(form_.get(), "AbsPath"));
+        QVERIFY(box);
+        box->setText(QAccessible::Value, QStringLiteral("/home/me/"));
+        QCOMPARE(Find<QLineEdit>(form_.get(), "AbsPath")->text(), QStringLiteral("/home/me/"));
+        Convert(in_ + "/Mix.m3u",
+                [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QCOMPARE(ReadFile(out_ + "/Mix.wpl"), ExpectedDocument("Mix", {"a.mp3", "/m/c.mp3"}));
     }
 
     void sideCopyRowStaysUntilANewInputIsChosen() {

@@ -67,6 +67,38 @@ std::string ExpectedSource(std::string_view text) {
     return expected;
 }
 
+// The prefix as a line in Windows-1252 would hold it, found byte by byte through the forward
+// table alone; empty when it is ASCII, not UTF-8, or holds a character the code page lacks.
+std::string WindowsForm(const std::string& prefix) {
+    if (!IsValidUtf8(prefix) || AsciiPrefixLength(prefix) == prefix.size()) return {};
+    std::string form, rest = prefix;
+    while (!rest.empty()) {
+        bool found = false;
+        for (int byte = 0; byte < 256 && !found; ++byte) {
+            const std::string utf8 = Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
+            if (rest.compare(0, utf8.size(), utf8) == 0) {
+                form += static_cast<char>(byte);
+                rest.erase(0, utf8.size());
+                found = true;
+            }
+        }
+        if (!found) return {};
+    }
+    return form;
+}
+
+// A scheme and "//": an entry that no option changes.
+bool LooksLikeUrl(std::string_view text) {
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::size_t at = 0;
+    while (
+        at < text.size() &&
+        (letter(text[at]) || (at > 0 && ((text[at] >= '0' && text[at] <= '9') || text[at] == '+' ||
+                                         text[at] == '.' || text[at] == '-'))))
+        ++at;
+    return at >= 2 && text.substr(at, 3) == "://";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,12 +122,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.title != "Mix & <Match>") std::abort();
     if (read.sources.size() != static_cast<std::size_t>(observer.tracks)) std::abort();
     fuzzing::LineModel entries(input, true);
+    const std::string windowsPrefix = WindowsForm(prefix);
     std::size_t next = 0;
     while (!entries.AtEnd()) {
         std::string line = entries.Read(std::string::npos);
         std::string_view text = line;
-        if (!prefix.empty() && text.substr(0, prefix.size()) == prefix)
-            text.remove_prefix(prefix.size());
+        if (!LooksLikeUrl(text)) {
+            if (!prefix.empty() && text.substr(0, prefix.size()) == prefix)
+                text.remove_prefix(prefix.size());
+            else if (!windowsPrefix.empty() && !IsValidUtf8(text) &&
+                     text.substr(0, windowsPrefix.size()) == windowsPrefix)
+                text.remove_prefix(windowsPrefix.size());
+        }
         if (text.empty() || text.front() == '#') continue;
         if (next >= read.sources.size() || read.sources[next++] != ExpectedSource(text))
             std::abort();
