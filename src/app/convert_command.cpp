@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <cerrno>
 
 #include "line_reader.h"
 #include "playlist_names.h"
@@ -111,7 +112,10 @@ QString Unwritten(const UnwrittenOutput& output) {
 
 }  // namespace
 
-ConvertCommand::ConvertCommand(TForm1& window) : window_(window) {
+ConvertCommand::ConvertCommand(TForm1& window)
+    : window_(window), startFolder_(QFile::encodeName(QDir::currentPath()).toStdString()) {
+    if (startFolder_.empty() || startFolder_.back() != kPathSeparator)
+        startFolder_ += kPathSeparator;
     auto dialog = [&](const char* name, const QString& title, QFileDialog::AcceptMode mode,
                       QFileDialog::FileMode files, const QString& filter) {
         auto* made = new QFileDialog(&window, title);
@@ -138,17 +142,39 @@ void ConvertCommand::Run() {
     commandRunning_ = true;
     std::string input;
     const bool chosen = ChooseFile(VelgeFiler, window_.InputFolder() + "*.m3u*", input);
+    if (chosen) ConvertChosen(input);
     commandRunning_ = false;
-    if (chosen) ConvertFiles({input});
+    if (quitAfterRun_) window_.AvsluttProg();
 }
 
 void ConvertCommand::ConvertFiles(const std::vector<std::string>& inputs) {
     if (commandRunning_) return;
     commandRunning_ = true;
-    for (const std::string& input : inputs)
+    for (const std::string& handed : inputs) {
+        const std::string input =
+            !handed.empty() && handed.front() == kPathSeparator ? handed : startFolder_ + handed;
+        if (!Convertible(input)) continue;
         if (!ConvertChosen(input) || quitAfterRun_) break;
+    }
     commandRunning_ = false;
     if (quitAfterRun_) window_.AvsluttProg();
+}
+
+bool ConvertCommand::Convertible(const std::string& path) {
+    struct stat info {};
+    QString why;
+    if (::stat(path.c_str(), &info) != 0)
+        why = QString::fromLocal8Bit(SystemReason(errno).c_str());
+    else if (!S_ISREG(info.st_mode))
+        why = QStringLiteral("not a regular file");
+    else if (!NamesPlaylist(path))
+        why = QStringLiteral("the name must hold .m3u; names are compared exactly");
+    if (why.isEmpty()) return true;
+    window_.ClearStatus();
+    QMessageBox::warning(&window_, ApplicationTitle(),
+                         QStringLiteral("%1: %2").arg(Display(FileNamePart(path)), why));
+    window_.activateWindow();
+    return false;
 }
 
 bool ConvertCommand::ConvertChosen(const std::string& input) {

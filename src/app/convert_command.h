@@ -20,8 +20,10 @@ class ConvertCommand : public RunObserver {
 
     // "Convert file...": the open dialog, then the rest of the command.
     void Run();
-    // Converts each playlist as if it had been chosen in the open dialog, one after another;
-    // a cancelled save dialog ends the rest.
+    // Converts each playlist handed to the window (arguments, drops, "Open with") as if it had
+    // been chosen in the open dialog, one after another, its path made whole against the folder
+    // the window was started in; one that is not there or fails the name test gets a box that
+    // says why. A cancelled save dialog ends the rest.
     void ConvertFiles(const std::vector<std::string>& inputs);
 
     // From the first dialog to the end of the run.
@@ -40,11 +42,14 @@ class ConvertCommand : public RunObserver {
     void KeepDrawn();
     // True when the file is not there, or the user agrees that it is replaced.
     bool MayReplace(const std::string& path);
+    // A handed file that can be converted; for any other, a box says why.
+    bool Convertible(const std::string& path);
     void ReportFailures();
 
     TForm1& window_;
-    QFileDialog* VelgeFiler;  // the open dialog
-    QFileDialog* Lagrefil;    // the save dialog
+    std::string startFolder_;  // the folder the window was started in, ending in "/"
+    QFileDialog* VelgeFiler;   // the open dialog
+    QFileDialog* Lagrefil;     // the save dialog
     std::vector<FileFailure> failures_;
     std::vector<UnwrittenOutput> unwritten_;
     // While a run holds the window's thread: events other than input are let through now and

@@ -496,6 +496,42 @@ class TestConvertCommand : public QObject {
         QCOMPARE(saveDialogs, 1);
     }
 
+    void handedFilesAreMadeWholeOrRefusedWithAReason() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Rel.m3u", "/m/a.mp3\n");
+        WriteFile(in_ + "/ROAD.M3U", "/m/a.mp3\n");
+        // Handed as the file manager or a shell hands them: relative to the start folder.
+        const std::string relative = in_.substr(folder_->Path().size() + 1);
+        QStringList boxes;
+        auto read = [&](QWidget* box) {
+            boxes << static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->accept();
+        };
+        // One answer for each of the two boxes, the second once the first is gone.
+        AnswerWhen(IsMessageBox, [&](QWidget* box) {
+            // Held weakly: the next box may take the first one's address once it is gone.
+            QPointer<QWidget> first(box);
+            AnswerWhen(
+                [first](QWidget* other) { return IsMessageBox(other) && other != first.data(); },
+                read);
+            read(box);
+        });
+        int saveDialogs = 0;
+        tamvero::test::AnswerEachOpening(Find<QFileDialog>(form_.get(), "Lagrefil"),
+                                         [&](QWidget* dialog) {
+                                             ++saveDialogs;
+                                             TypeAndAccept(dialog, NameField(dialog));
+                                         });
+        form_->ConvertFiles(
+            {relative + "/missing.m3u8", relative + "/ROAD.M3U", relative + "/Rel.m3u"});
+        QTRY_COMPARE(OutputFiles(), (std::vector<std::string>{"Rel.wpl"}));
+        QCOMPARE(saveDialogs, 1);  // none for the two refused
+        QCOMPARE(boxes, (QStringList{QStringLiteral("missing.m3u8: No such file or directory"),
+                                     QStringLiteral("ROAD.M3U: the name must hold .m3u; names are "
+                                                    "compared exactly")}));
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(in_ + "/Rel.m3u"));
+    }
+
     void windowAnswersDuringALongRunAndClosesAfterIt() {
         QVERIFY(StartWindow());
         std::string input;
