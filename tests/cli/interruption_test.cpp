@@ -39,6 +39,13 @@ off_t FileSize(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
 }
 
+// Whether this process may start a program as nobody (a container may deny it even to root).
+bool MayBecomeNobody() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? 0 : 1);
+    return pid > 0 && test::WaitForProgram(pid) == 0;
+}
+
 // Waits until `folder` holds a new file of `target` with more than 1 MiB in it.
 void WaitForNewFile(const std::string& folder, const std::string& target) {
     const std::string start = "." + target + ".";
@@ -109,7 +116,11 @@ class InPlaceInterruptionTest : public InterruptionTest {
   protected:
     void SetUp() override {
         InterruptionTest::SetUp();
+        if (::geteuid() == 0 && !MayBecomeNobody())
+            GTEST_SKIP() << "root here cannot become nobody";
         ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+        WriteFile(program, ReadFile(kProgram));
+        ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
         ASSERT_EQ(::mkdir(temporaryFolder.c_str(), 0777), 0);
         ASSERT_EQ(::chmod(temporaryFolder.c_str(), 01777), 0);
         ASSERT_EQ(::mkdir(lockedFolder.c_str(), 0755), 0);
@@ -136,9 +147,10 @@ class InPlaceInterruptionTest : public InterruptionTest {
     std::vector<std::string> Arguments(const std::string& output) const {
         return {"--no-copy", "-p", "/home/me/Music/", "-o", output, folder / "Mix.m3u8"};
     }
-    // Root may create files anywhere: the converter then runs as nobody.
+    // Root may create files anywhere: the converter then runs as nobody, from a copy that
+    // nobody may run wherever the build folder is.
     pid_t Start() const {
-        return test::StartProgram(kProgram, Arguments(target), -1, folder / "err",
+        return test::StartProgram(program, Arguments(target), -1, folder / "err",
                                   ::geteuid() == 0 ? kNobody : uid_t(-1));
     }
 
@@ -146,6 +158,7 @@ class InPlaceInterruptionTest : public InterruptionTest {
     const std::string temporaryFolder = folder / "tmp";
     const std::string lockedFolder = folder / "locked";
     const std::string target = lockedFolder + "/Mix.wpl";
+    const std::string program = folder / "tamvero-convert";
     std::string newDocument, previousTemporaryFolder;
 };
 
