@@ -35,6 +35,16 @@ constexpr std::string_view kFooter = "</seq></body></smil>";
 // piece's worth of memory.
 constexpr std::size_t kPiece = 64 * 1024;
 
+// Text that is not UTF-8, read as the Windows code page such playlists were saved in, handed
+// to `take` as UTF-8 a piece at a time.
+template <typename Take>
+void TakeWindows1252AsUtf8(std::string_view text, std::string& work, Take take) {
+    for (std::size_t at = 0; at < text.size(); at += kPiece) {
+        work = Windows1252ToUtf8(text.substr(at, kPiece));
+        take(std::string_view(work));
+    }
+}
+
 // Writes text into the document's current line: bytes that are not UTF-8 are taken as the
 // Windows code page such playlists were saved in, and the text is escaped and made fit for
 // XML. The common text, with nothing to rewrite, goes to the document as one piece.
@@ -49,10 +59,8 @@ void WriteDocumentText(LineWriter& document, std::string_view text, const TextSc
         AppendDocumentText(text, true, append);
         return;
     }
-    for (std::size_t at = 0; at < text.size(); at += kPiece) {
-        work = Windows1252ToUtf8(text.substr(at, kPiece));
-        AppendDocumentText(work, true, append);
-    }
+    TakeWindows1252AsUtf8(text, work,
+                          [&](std::string_view piece) { AppendDocumentText(piece, true, append); });
 }
 
 void MediaEntry(LineWriter& document, std::string_view entry, const TextScan& scan,
@@ -278,10 +286,9 @@ bool WriteSideCopyLine(LineWriter& sideCopy, std::string_view text, const TextSc
     if (scan.Utf8) {
         lost = AppendLatin1(text, append);
     } else {
-        for (std::size_t at = 0; at < text.size(); at += kPiece) {
-            work = Windows1252ToUtf8(text.substr(at, kPiece));
-            lost = AppendLatin1(work, append) || lost;
-        }
+        TakeWindows1252AsUtf8(text, work, [&](std::string_view piece) {
+            lost = AppendLatin1(piece, append) || lost;
+        });
     }
     sideCopy.EndLine();
     return lost;

@@ -184,17 +184,23 @@ void LineWriter::KeepAttributes(const struct stat& existing) {
     }
 }
 
-void LineWriter::WriteOut(std::size_t count) {
-    waiting_ = 0;
-    std::size_t done = 0;
-    while (done < count) {
-        ssize_t written = calls_.Write(fd_, block_.data() + done, count - done);
+bool LineWriter::WriteBlock(int fd, std::size_t count) {
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t written = calls_.Write(fd, block_.data() + done, count - done);
         if (written <= 0) {
             Fail(FileOperation::Write, written < 0 ? errno : EIO);
-            broken_ = true;
-            return;
+            return false;
         }
         done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void LineWriter::WriteOut(std::size_t count) {
+    waiting_ = 0;
+    if (!WriteBlock(fd_, count)) {
+        broken_ = true;
+        return;
     }
     written_ += static_cast<off_t>(count);
     if ((sync_ || existed_) && mode_ != Mode::Device &&
@@ -300,16 +306,7 @@ void LineWriter::CopyIntoTarget() {
             whole = count == 0;
             break;
         }
-        for (std::size_t done = 0; whole && done < static_cast<std::size_t>(count);) {
-            const ssize_t written =
-                calls_.Write(lockFd_, block_.data() + done, static_cast<std::size_t>(count) - done);
-            if (written <= 0) {
-                Fail(FileOperation::Write, written < 0 ? errno : EIO);
-                whole = false;
-            } else {
-                done += static_cast<std::size_t>(written);
-            }
-        }
+        whole = WriteBlock(lockFd_, static_cast<std::size_t>(count));
     }
     if (whole && sync_ && calls_.Sync(lockFd_) != 0) {
         Fail(FileOperation::Sync, errno);

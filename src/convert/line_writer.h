@@ -73,6 +73,8 @@ class LineWriter {
     bool CreateTemporary(std::string_view folder);
     void KeepAttributes(const struct stat& existing);
     void AppendAcrossBlocks(std::string_view bytes);
+    // The block's first `count` bytes to `fd`, a short write completed; false on a failure.
+    bool WriteBlock(int fd, std::size_t count);
     void WriteOut(std::size_t count);
     void Commit();
     void CopyIntoTarget();
