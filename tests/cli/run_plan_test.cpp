@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"EndOfText",
                     {.EndOfTextLine = 7, .BytesIgnored = 1},
                     true,
-                    "the text ends at byte 26 on line 7; the 1 byte after it were ignored"},
+                    "the text ends at byte 26 on line 7; the 1 byte after it was ignored"},
         WarningCase{"FileUrisKept",
                     {.FileUris = 2},
                     true,
