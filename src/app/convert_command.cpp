@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <algorithm>
 #include <cerrno>
 
+#include "finding_paragraphs.h"
 #include "line_reader.h"
 #include "playlist_names.h"
 #include "tamvero_application.h"
@@ -52,18 +54,19 @@ QString Reason(const FileFailure& failure) {
         case FailureKind::System:
             break;
         case FailureKind::InUse:
-            return failure.Writing ? QStringLiteral(
-                                         "the file is in use by another conversion, or is this "
-                                         "conversion's own input")
-                                   : QStringLiteral("the file is being written by another program");
+            return failure.Writing
+                       ? ConvertCommand::tr(
+                             "the file is in use by another conversion, or is this "
+                             "conversion's own input")
+                       : ConvertCommand::tr("the file is being written by another program");
         case FailureKind::NotRegularFile:
-            return QStringLiteral("not a regular file");
+            return ConvertCommand::tr("not a regular file");
         case FailureKind::LineTooLong:
-            return QStringLiteral("line %1 is longer than %2 MiB: this is not a playlist")
+            return ConvertCommand::tr("line %1 is longer than %2 MiB: this is not a playlist")
                 .arg(failure.Line)
                 .arg(kLongestLine >> 20);
         case FailureKind::Changed:
-            return QStringLiteral(
+            return ConvertCommand::tr(
                 "the file changed while it was read; convert it again once it is saved");
     }
     return QString::fromLocal8Bit(SystemReason(failure.Error).c_str());
@@ -73,40 +76,39 @@ QString Problem(const FileFailure& failure) {
     QString what;
     switch (failure.Operation) {
         case FileOperation::Open:
-            what = QStringLiteral("could not be opened");
+            what = ConvertCommand::tr("could not be opened");
             break;
         case FileOperation::Create:
-            what = QStringLiteral("could not be created");
+            what = ConvertCommand::tr("could not be created");
             break;
         case FileOperation::Read:
-            what = QStringLiteral("could not be read to its end");
+            what = ConvertCommand::tr("could not be read to its end");
             break;
         case FileOperation::Write:
-            what = QStringLiteral("could not be written");
+            what = ConvertCommand::tr("could not be written");
             break;
         case FileOperation::Close:
-            what = QStringLiteral("could not be closed");
+            what = ConvertCommand::tr("could not be closed");
             break;
         case FileOperation::Sync:
-            what = QStringLiteral("could not be saved to the disk");
+            what = ConvertCommand::tr("could not be saved to the disk");
             break;
         case FileOperation::Replace:
-            what = QStringLiteral("could not be put in the place of the existing file");
+            what = ConvertCommand::tr("could not be put in the place of the existing file");
             break;
         case FileOperation::Remove:
-            what = QStringLiteral("is a temporary file that could not be removed");
+            what = ConvertCommand::tr("is a temporary file that could not be removed");
             break;
     }
-    return Display(failure.Path) + QStringLiteral("\n    ") + what + QStringLiteral(": ") +
-           Reason(failure) + QStringLiteral(".");
+    return ConvertCommand::tr("%1\n    %2: %3.").arg(Display(failure.Path), what, Reason(failure));
 }
 
 QString Unwritten(const UnwrittenOutput& output) {
-    QString what = output.Changed   ? QStringLiteral("was written only in part.")
-                   : output.Existed ? QStringLiteral(
+    QString what = output.Changed   ? ConvertCommand::tr("was written only in part.")
+                   : output.Existed ? ConvertCommand::tr(
                                           "was not written. The existing file was "
                                           "left unchanged.")
-                                    : QStringLiteral("was not written.");
+                                    : ConvertCommand::tr("was not written.");
     return Display(output.Path) + QStringLiteral("\n    ") + what;
 }
 
@@ -123,18 +125,16 @@ ConvertCommand::ConvertCommand(TForm1& window)
         made->setOption(QFileDialog::DontUseNativeDialog);
         made->setAcceptMode(mode);
         made->setFileMode(files);
-        made->setNameFilters({filter, QStringLiteral("All files (*)")});
+        made->setNameFilters({filter, tr("All files (*)")});
         made->setSizeGripEnabled(true);
         made->setWindowModality(Qt::ApplicationModal);
         made->setDefaultSuffix(QString());
         return made;
     };
-    VelgeFiler =
-        dialog("VelgeFiler", QStringLiteral("Choose playlist to convert"), QFileDialog::AcceptOpen,
-               QFileDialog::ExistingFile, QStringLiteral("M3U Playlist (*.m3u*)"));
-    Lagrefil =
-        dialog("Lagrefil", QStringLiteral("Choose playlist to create"), QFileDialog::AcceptSave,
-               QFileDialog::AnyFile, QStringLiteral("WPL Playlist (*.wpl)"));
+    VelgeFiler = dialog("VelgeFiler", tr("Choose playlist to convert"), QFileDialog::AcceptOpen,
+                        QFileDialog::ExistingFile, tr("M3U Playlist (*.m3u*)"));
+    Lagrefil = dialog("Lagrefil", tr("Choose playlist to create"), QFileDialog::AcceptSave,
+                      QFileDialog::AnyFile, tr("WPL Playlist (*.wpl)"));
 }
 
 void ConvertCommand::Run() {
@@ -166,9 +166,9 @@ bool ConvertCommand::Convertible(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0)
         why = QString::fromLocal8Bit(SystemReason(errno).c_str());
     else if (!S_ISREG(info.st_mode))
-        why = QStringLiteral("not a regular file");
+        why = tr("not a regular file");
     else if (!NamesPlaylist(path))
-        why = QStringLiteral("the name must hold .m3u; names are compared exactly");
+        why = tr("the name must hold .m3u; names are compared exactly");
     if (why.isEmpty()) return true;
     window_.ClearStatus();
     QMessageBox::warning(&window_, ApplicationTitle(),
@@ -201,21 +201,32 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.repaint();
     converting_ = true;
     sinceEvents_.start();
+    findings_ = {};
+    inPlace_.clear();
     ConversionRun(parameters, *this);
     converting_ = false;
 
+    auto written = [this](const std::string& path) {
+        return std::none_of(unwritten_.begin(), unwritten_.end(),
+                            [&](const UnwrittenOutput& left) { return left.Path == path; });
+    };
+    const bool documentWritten = written(output);
+    const bool sideCopyWritten = wantSideCopy && written(SideCopyPath(output));
     ReportFailures();
+    // What was found of a document that was not written would tell of nothing there.
+    if (documentWritten) ReportFindings(input, sideCopyWritten);
     return true;
 }
 
 bool ConvertCommand::MayReplace(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return true;
-    // The words and buttons of the save dialog's own question.
+    // The words and buttons of the save dialog's own question, in its catalog's words.
     const QString name = Display(FileNamePart(path));
     const auto answer = QMessageBox::warning(
         &window_, ApplicationTitle(),
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(name),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     window_.activateWindow();
     return answer == QMessageBox::Yes;
@@ -228,11 +239,27 @@ void ConvertCommand::ReportFailures() {
     for (const FileFailure& failure : failures_) problems << Problem(failure);
     for (const UnwrittenOutput& output : unwritten_) problems << Unwritten(output);
     QMessageBox::warning(&window_, ApplicationTitle(),
-                         QStringLiteral("The playlist was not converted completely.\n\n") +
+                         tr("The playlist was not converted completely.") + QStringLiteral("\n\n") +
                              problems.join(QStringLiteral("\n\n")));
     window_.activateWindow();
     failures_.clear();
     unwritten_.clear();
+}
+
+void ConvertCommand::ReportFindings(const std::string& input, bool sideCopyWritten) {
+    QStringList notes;
+    for (const std::string& path : inPlace_)
+        notes << QStringLiteral("%1: %2.").arg(
+            Display(FileNamePart(path)),
+            QCoreApplication::translate(kFindingsContext, kWrittenInPlaceText));
+    for (const FindingText& finding : FindingTexts(findings_, sideCopyWritten))
+        notes << FindingParagraph(finding);
+    if (notes.isEmpty()) return;
+    QMessageBox::information(
+        &window_, ApplicationTitle(),
+        tr("%1 was converted, with these notes:").arg(Display(FileNamePart(input))) +
+            QStringLiteral("\n\n") + notes.join(QStringLiteral("\n\n")));
+    window_.activateWindow();
 }
 
 void ConvertCommand::KeepDrawn() {
@@ -253,5 +280,9 @@ void ConvertCommand::FileFailed(const FileFailure& failure) { failures_.push_bac
 void ConvertCommand::OutputNotWritten(const UnwrittenOutput& output) {
     unwritten_.push_back(output);
 }
+
+void ConvertCommand::WrittenInPlace(const std::string& path) { inPlace_.push_back(path); }
+
+void ConvertCommand::Findings(const RunFindings& findings) { findings_ = findings; }
 
 }  // namespace tamvero

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <string>
@@ -15,6 +16,8 @@ class TForm1;
 // observer, and the failures and outputs left unwritten that it reports at the end. The window
 // shows what it is told.
 class ConvertCommand : public RunObserver {
+    Q_DECLARE_TR_FUNCTIONS(ConvertCommand)
+
   public:
     explicit ConvertCommand(TForm1& window);
 
@@ -37,6 +40,8 @@ class ConvertCommand : public RunObserver {
     void TrackConverted(std::int32_t count) override;
     void FileFailed(const FileFailure& failure) override;
     void OutputNotWritten(const UnwrittenOutput& output) override;
+    void WrittenInPlace(const std::string& path) override;
+    void Findings(const RunFindings& findings) override;
     // The command from its second step, for a chosen input; false when the user cancelled.
     bool ConvertChosen(const std::string& input);
     void KeepDrawn();
@@ -45,6 +50,8 @@ class ConvertCommand : public RunObserver {
     // A handed file that can be converted; for any other, a box says why.
     bool Convertible(const std::string& path);
     void ReportFailures();
+    // What the run found, in a box of its own; none when it found nothing.
+    void ReportFindings(const std::string& input, bool sideCopyWritten);
 
     TForm1& window_;
     std::string startFolder_;  // the folder the window was started in, ending in "/"
@@ -52,6 +59,8 @@ class ConvertCommand : public RunObserver {
     QFileDialog* Lagrefil;     // the save dialog
     std::vector<FileFailure> failures_;
     std::vector<UnwrittenOutput> unwritten_;
+    RunFindings findings_;
+    std::vector<std::string> inPlace_;  // outputs written in place
     // While a run holds the window's thread: events other than input are let through now and
     // then, so the window stays drawn and answers the window manager.
     bool converting_ = false;

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <exception>
 
+#include "translations.h"
+
 // The resources live in a static library: the linker keeps them only when asked for by name.
 static void LoadResources() { Q_INIT_RESOURCE(resources); }
 
@@ -14,6 +16,7 @@ QString ApplicationTitle() { return QStringLiteral(" Tamvero"); }
 
 TamveroApplication::TamveroApplication(int& argc, char** argv) : QApplication(argc, argv) {
     LoadResources();
+    InstallTranslations();
     setApplicationName(QStringLiteral("tamvero"));
     setApplicationVersion(QStringLiteral(TAMVERO_VERSION));
     // No display name: Qt would append it to every title that does not end with it, and the
@@ -35,7 +38,7 @@ bool TamveroApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& failure) {
         message = QString::fromLocal8Bit(failure.what());
     } catch (...) {
-        message = QStringLiteral("An unknown error occurred.");
+        message = tr("An unknown error occurred.");
     }
     QMessageBox::critical(activeWindow(), ApplicationTitle(), message);
     return false;

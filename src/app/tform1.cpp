@@ -47,32 +47,30 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     setAcceptDrops(true);
 
     Label6 = Named(new TLabel(this, {18, 92, 615, 16},
-                              QStringLiteral("If input is a .m3u8 file (utf-8 encoded) a .m3u "
-                                             "file (ansi encoded) will also be created ")),
+                              tr("If input is a .m3u8 file (utf-8 encoded) a .m3u "
+                                 "file (ansi encoded) will also be created ")),
                    "Label6");
-    Label7 = Named(new TLabel(this, {18, 165, 295, 16},
-                              QStringLiteral("Remove absolute path from start if found:")),
-                   "Label7");
+    Label7 =
+        Named(new TLabel(this, {18, 165, 295, 16}, tr("Remove absolute path from start if found:")),
+              "Label7");
     WebLink = Named(new TLabel(this, {238, 212, 142, 16}, QUrl(kHomePage).host()), "WebLink");
     QPalette link = WebLink->palette();
     link.setColor(QPalette::WindowText, QColor(32, 32, 255));
     WebLink->setPalette(link);
 
     Panel1 = Named(new TPanel(this, {14, 13, 619, 25}), "Panel1");
-    Label1 = Named(new TLabel(Panel1, {6, 4, 75, 16}, QStringLiteral("Reading:")), "Label1");
+    Label1 = Named(new TLabel(Panel1, {6, 4, 75, 16}, tr("Reading:")), "Label1");
     InnFilNavn = Named(new TLabel(Panel1, {80, 4, 532, 16}, QString()), "InnFilNavn");
 
-    Start =
-        Named(new TButton(this, {416, 207, 129, 26}, QStringLiteral("Convert file...")), "Start");
-    Avslutt = Named(new TButton(this, {560, 207, 73, 26}, QStringLiteral("Exit")), "Avslutt");
+    Start = Named(new TButton(this, {416, 207, 129, 26}, tr("Convert file...")), "Start");
+    Avslutt = Named(new TButton(this, {560, 207, 73, 26}, tr("Exit")), "Avslutt");
 
     Panel2 = Named(new TPanel(this, {14, 46, 619, 25}), "Panel2");
-    Label2 = Named(new TLabel(Panel2, {6, 4, 75, 16}, QStringLiteral("Writing:")), "Label2");
+    Label2 = Named(new TLabel(Panel2, {6, 4, 75, 16}, tr("Writing:")), "Label2");
     UtFilNavn = Named(new TLabel(Panel2, {80, 4, 532, 16}, QString()), "UtFilNavn");
 
     Panel5 = Named(new TPanel(this, {14, 208, 190, 25}), "Panel5");
-    Label4 =
-        Named(new TLabel(Panel5, {6, 4, 131, 16}, QStringLiteral("Tracks converted:")), "Label4");
+    Label4 = Named(new TLabel(Panel5, {6, 4, 131, 16}, tr("Tracks converted:")), "Label4");
     AntUt = Named(new TLabel(Panel5, {140, 4, 44, 16}, QString(), Qt::AlignRight), "AntUt");
 
     AbsPath = Named(new QLineEdit(QStringLiteral("D:\\Musikk\\"), this), "AbsPath");
@@ -81,14 +79,31 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     AbsPath->setFont(ControlFont());
 
     UtFil2Panel = Named(new TPanel(this, {14, 118, 619, 25}), "UtFil2Panel");
-    UtFil2Title =
-        Named(new TLabel(UtFil2Panel, {6, 4, 75, 16}, QStringLiteral("Writing:")), "UtFil2Title");
+    UtFil2Title = Named(new TLabel(UtFil2Panel, {6, 4, 75, 16}, tr("Writing:")), "UtFil2Title");
     UtFil2Navn = Named(new TLabel(UtFil2Panel, {80, 4, 532, 16}, QString()), "UtFil2Navn");
     UtFil2Panel->hide();
     // The value labels paint their own background, the row's colour, so that drawing one of
     // them at each track draws nothing of the row around it.
     for (TLabel* value : {InnFilNavn, UtFilNavn, AntUt, UtFil2Title, UtFil2Navn})
         value->setAutoFillBackground(true);
+
+    // Names that say what each control is for, as a screen reader speaks them; a row's label
+    // tells what it shows in its description, which ShowStatus keeps up to date.
+    Label7->setBuddy(AbsPath);
+    AbsPath->setAccessibleName(tr("Remove absolute path from start if found"));
+    AbsPath->setAccessibleDescription(
+        tr("Removed from the start of each track's path, so that the path becomes relative"));
+    Start->setAccessibleName(tr("Convert file"));
+    Start->setAccessibleDescription(
+        tr("Choose a playlist to convert, then where to save the WPL playlist"));
+    Avslutt->setAccessibleName(tr("Exit"));
+    Avslutt->setAccessibleDescription(tr("Ends Tamvero"));
+    InnFilNavn->setAccessibleName(tr("Playlist being read"));
+    UtFilNavn->setAccessibleName(tr("WPL playlist being written"));
+    UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
+    AntUt->setAccessibleName(tr("Tracks converted"));
+    WebLink->setAccessibleName(tr("The maker's web page"));
+    WebLink->setAccessibleDescription(kHomePage);
 
     setTabOrder(Start, Avslutt);
     setTabOrder(Avslutt, AbsPath);
@@ -183,6 +198,7 @@ void TForm1::OnWebLinkClick() { OpenWithShell(kHomePage, QString(), QString(), 1
 
 void TForm1::ShowStatus(QLabel* label, const QString& text) {
     label->setText(text);
+    label->setAccessibleDescription(text);
     // The convert command holds the event loop: the row's pending repaint, which is just this
     // label's area (the label paints its own background), is carried out now.
     label->repaint();
@@ -204,7 +220,7 @@ void TForm1::ShowFiles(const QString& input, const QString& output) {
 
 void TForm1::ShowSideCopy(const QString& path) {
     UtFil2Panel->show();
-    ShowStatus(UtFil2Title, QStringLiteral("Writing:"));
+    ShowStatus(UtFil2Title, tr("Writing:"));
     ShowStatus(UtFil2Navn, path);
 }
 

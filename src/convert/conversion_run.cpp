@@ -303,7 +303,10 @@ void NoteEntry(const InputLine& input, std::string_view written, const RunRules&
     if (input.Decoded) ++findings.DecodedUris;
     if (!parameters.Prefix.empty() && !input.PrefixRemoved && !input.Url)
         Note(findings.UnprefixedEntries, findings.FirstUnprefixedLine, lineNumber);
-    if (!parameters.Rebase && rules.foldersDiffer && !input.Url && !IsAbsoluteEntry(written))
+    // An entry made relative by the prefix names its file from where the prefix led, not from
+    // the playlist's folder: that is what the user asked for.
+    if (!parameters.Rebase && rules.foldersDiffer && !input.Url && !input.PrefixRemoved &&
+        !IsAbsoluteEntry(written))
         ++findings.RelativeElsewhere;
     if (IsBlank(input.Text)) Note(findings.BlankEntries, findings.FirstBlankEntryLine, lineNumber);
 }

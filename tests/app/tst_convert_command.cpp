@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "dialog_answers.h"
+#include "finding_paragraphs.h"
 #include "tamvero_application.h"
 #include "temp_folder.h"
 #include "tform1.h"
@@ -36,7 +37,16 @@ namespace {
 
 QString Q(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
-bool IsMessageBox(QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; }
+// A box that warns or asks; the box of a run's findings only informs.
+bool IsMessageBox(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    return box && box->icon() == QMessageBox::Warning;
+}
+
+bool IsFindingsBox(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    return box && box->icon() == QMessageBox::Information;
+}
 
 // The window's _NET_WM_NAME, read from the X server as a window manager reads it.
 QString XTitle(QWidget* window) {
@@ -60,6 +70,16 @@ class TestConvertCommand : public QObject {
     std::unique_ptr<tamvero::test::WorkingFolder> working_;
     std::unique_ptr<TForm1> form_;
     std::string in_, out_;
+    QStringList findings_;  // the texts of the findings boxes shown, each closed with Enter
+
+    // Closes each findings box as a user would, once it is read, until the test ends.
+    void ReadFindings() {
+        AnswerWhen(IsFindingsBox, [this](QWidget* box) {
+            findings_ << static_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            ReadFindings();
+        });
+    }
 
     // A window in a fresh folder whose settings name its in/ and out/ folders.
     TForm1* StartWindow(const std::string& inputFolder = {}) {
@@ -110,9 +130,11 @@ class TestConvertCommand : public QObject {
         out_ = *folder_ / "out";
         QCOMPARE(::mkdir(in_.c_str(), 0755), 0);
         QCOMPARE(::mkdir(out_.c_str(), 0755), 0);
+        ReadFindings();
     }
     void cleanup() {
         tamvero::test::ForgetAnswers();
+        findings_.clear();
         form_.reset();
         working_.reset();
         folder_.reset();
@@ -494,6 +516,73 @@ class TestConvertCommand : public QObject {
         form_->ConvertFiles({in_ + "/b.m3u8", in_ + "/a.m3u"});
         QTest::qWait(200);
         QCOMPARE(saveDialogs, 1);
+    }
+
+    void findingsAreToldInABoxOfTheirOwn() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Mix.m3u8",
+                  "#EXTM3U\n/home/me/a.mp3\n/m/\xE6\x97\xA5\xE6\x9C\xAC \xE2\x99\xAB.mp3\n"
+                  "/m/b.mp3\n/m/b.mp3\n");
+        Convert(in_ + "/Mix.m3u8",
+                [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("4"));
+        QTRY_COMPARE(findings_.size(), 1);
+        QCOMPARE(findings_[0],
+                 QStringLiteral("Mix.m3u8 was converted, with these notes:\n\n"
+                                "1 entry does not begin with the prefix and keeps its path (first "
+                                "on line 2).\n\n"
+                                "1 line of the ISO-8859-1 copy lost characters it cannot hold, "
+                                "written as \"?\" (first on line 3).\n\n"
+                                "1 entry repeats an earlier one, kept as players keep them (first "
+                                "on line 5)."));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // A run that found nothing looks as it always has: no box.
+        WriteFile(in_ + "/Plain.m3u8", "#EXTM3U\n/m/a.mp3\n/m/b.mp3\n");
+        Convert(in_ + "/Plain.m3u8",
+                [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("2"));
+        QTest::qWait(200);
+        QCOMPARE(findings_.size(), 1);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // The window's words for each finding are the converter's, whatever the count.
+    void findingsAreWordedAsTheConverterWordsThem_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+    }
+    void findingsAreWordedAsTheConverterWordsThem() {
+        QFETCH(int, count);
+        const auto n = static_cast<std::uint64_t>(count);
+        const tamvero::RunFindings every{.UnprefixedEntries = n,
+                                         .FirstUnprefixedLine = 2,
+                                         .LossyLines = n,
+                                         .FirstLossyLine = 3,
+                                         .EndOfTextLine = 4,
+                                         .BytesIgnored = n,
+                                         .CarriageReturnsOnly = true,
+                                         .FileUris = n,
+                                         .DecodedUris = n,
+                                         .RelativeElsewhere = n,
+                                         .SeparatorFirst = n,
+                                         .FirstSeparatorFirstLine = 5,
+                                         .StrayCarriageReturns = n,
+                                         .FirstStrayCarriageReturnLine = 6,
+                                         .BlankEntries = n,
+                                         .FirstBlankEntryLine = 7,
+                                         .DuplicateEntries = n,
+                                         .FirstDuplicateLine = 8,
+                                         .LooksLikeUtf16 = true};
+        const std::vector<tamvero::FindingText> texts = tamvero::FindingTexts(every, true);
+        QCOMPARE(texts.size(), std::size_t{12});
+        for (const tamvero::FindingText& finding : texts) {
+            QString expected = QString::fromStdString(tamvero::Worded(finding));
+            expected.replace(QStringLiteral("; --"), QStringLiteral("; tamvero-convert --"));
+            expected[0] = expected[0].toUpper();
+            QCOMPARE(tamvero::FindingParagraph(finding), expected + QStringLiteral("."));
+        }
     }
 
     void handedFilesAreMadeWholeOrRefusedWithAReason() {

@@ -466,6 +466,12 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     EXPECT_EQ(observer.entries.back(), "Bj\xC3\xB6rk.mp3");
     EXPECT_EQ(observer.urls, (std::vector<bool>{false, true, true, false, false, false, false}));
 
+    // Made relative by the prefix, an entry names its file from where the prefix led.
+    WriteFile(folder / "music.m3u", "/m/Music/a.mp3\n");
+    RecordingObserver stripped;
+    ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
+    EXPECT_EQ(stripped.findings.at(0).RelativeElsewhere, 0u);
+
     WriteFile(folder / "wide.m3u", std::string("#\0E\0X\0T\0M\0\n\0a\0", 14));
     RecordingObserver wide;
     ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);

@@ -1,0 +1,293 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>ConvertCommand</name>
+    <message>
+        <source>the file is in use by another conversion, or is this conversion&apos;s own input</source>
+        <translation>filen er i bruk av en annen konvertering, eller er inndata for denne konverteringen</translation>
+    </message>
+    <message>
+        <source>the file is being written by another program</source>
+        <translation>et annet program skriver til filen</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 MiB: this is not a playlist</source>
+        <translation>linje %1 er lengre enn %2 MiB: dette er ingen spilleliste</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read; convert it again once it is saved</source>
+        <translation>filen ble endret mens den ble lest; konverter den på nytt når den er lagret</translation>
+    </message>
+    <message>
+        <source>could not be opened</source>
+        <translation>kunne ikke åpnes</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>kunne ikke opprettes</translation>
+    </message>
+    <message>
+        <source>could not be read to its end</source>
+        <translation>kunne ikke leses helt til slutten</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>could not be closed</source>
+        <translation>kunne ikke lukkes</translation>
+    </message>
+    <message>
+        <source>could not be saved to the disk</source>
+        <translation>kunne ikke lagres på disken</translation>
+    </message>
+    <message>
+        <source>could not be put in the place of the existing file</source>
+        <translation>kunne ikke settes i stedet for den eksisterende filen</translation>
+    </message>
+    <message>
+        <source>is a temporary file that could not be removed</source>
+        <translation>er en midlertidig fil som ikke kunne fjernes</translation>
+    </message>
+    <message>
+        <source>%1
+    %2: %3.</source>
+        <translation>%1
+    %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1; tamvero-convert %2</source>
+        <translation>%1; tamvero-convert %2</translation>
+    </message>
+    <message>
+        <source>was written only in part.</source>
+        <translation>ble bare skrevet delvis.</translation>
+    </message>
+    <message>
+        <source>was not written. The existing file was left unchanged.</source>
+        <translation>ble ikke skrevet. Den eksisterende filen er uendret.</translation>
+    </message>
+    <message>
+        <source>was not written.</source>
+        <translation>ble ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Choose playlist to convert</source>
+        <translation>Velg spillelisten som skal konverteres</translation>
+    </message>
+    <message>
+        <source>M3U Playlist (*.m3u*)</source>
+        <translation>M3U-spilleliste (*.m3u*)</translation>
+    </message>
+    <message>
+        <source>Choose playlist to create</source>
+        <translation>Velg spillelisten som skal lages</translation>
+    </message>
+    <message>
+        <source>WPL Playlist (*.wpl)</source>
+        <translation>WPL-spilleliste (*.wpl)</translation>
+    </message>
+    <message>
+        <source>the name must hold .m3u; names are compared exactly</source>
+        <translation>navnet må inneholde .m3u; navn sammenlignes nøyaktig, også store og små bokstaver</translation>
+    </message>
+    <message>
+        <source>The playlist was not converted completely.</source>
+        <translation>Spillelisten ble ikke konvertert fullstendig.</translation>
+    </message>
+    <message>
+        <source>%1 was converted, with these notes:</source>
+        <translation>%1 ble konvertert, med disse merknadene:</translation>
+    </message>
+</context>
+<context>
+    <name>Findings</name>
+    <message>
+        <source>written in place: its folder does not accept new files</source>
+        <translation>skrevet over på stedet: mappen tar ikke imot nye filer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries do not begin with the prefix and keep their path (first on line %1)</source>
+        <translation>
+            <numerusform>%n oppføring begynner ikke med prefikset og beholder stien sin (første på linje %1)</numerusform>
+            <numerusform>%n oppføringer begynner ikke med prefikset og beholder stien sin (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the ISO-8859-1 copy lost characters it cannot hold, written as &quot;?&quot; (first on line %1)</source>
+        <translation>
+            <numerusform>%n linje i ISO-8859-1-kopien mistet tegn som kopien ikke kan ha, skrevet som «?» (første på linje %1)</numerusform>
+            <numerusform>%n linjer i ISO-8859-1-kopien mistet tegn som kopien ikke kan ha, skrevet som «?» (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the text ends at byte 26 on line %1; the %n bytes after it were ignored</source>
+        <translation>
+            <numerusform>teksten slutter ved byte 26 på linje %1; den %n byten etter den ble oversett</numerusform>
+            <numerusform>teksten slutter ved byte 26 på linje %1; de %n bytene etter den ble oversett</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file ends its lines with carriage returns alone (a classic Mac file); its lines ran together</source>
+        <translation>filen avslutter linjene med vognretur alene (en klassisk Mac-fil); linjene fløt sammen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines hold a carriage return that does not end them, which was dropped (first on line %1)</source>
+        <translation>
+            <numerusform>%n linje har en vognretur som ikke avslutter den, og som ble fjernet (første på linje %1)</numerusform>
+            <numerusform>%n linjer har en vognretur som ikke avslutter dem, og som ble fjernet (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are file: URIs, kept as written</source>
+        <translation>
+            <numerusform>%n oppføring er en file:-URI, beholdt slik den står</numerusform>
+            <numerusform>%n oppføringer er file:-URI-er, beholdt slik de står</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--decode-uris reads them as paths</source>
+        <translation>--decode-uris leser dem som stier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file: URIs were read as the paths they name</source>
+        <translation>
+            <numerusform>%n file:-URI ble lest som stien den viser til</numerusform>
+            <numerusform>%n file:-URI-er ble lest som stiene de viser til</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries now begin with a separator: the prefix has no final separator (first on line %1)</source>
+        <translation>
+            <numerusform>%n oppføring begynner nå med et skilletegn: prefikset slutter ikke med skilletegn (første på linje %1)</numerusform>
+            <numerusform>%n oppføringer begynner nå med et skilletegn: prefikset slutter ikke med skilletegn (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n relative entries name their files from the playlist&apos;s folder, but the WPL playlist is in another</source>
+        <translation>
+            <numerusform>%n relativ oppføring viser til filen sin fra spillelistens mappe, men WPL-spillelisten ligger i en annen</numerusform>
+            <numerusform>%n relative oppføringer viser til filene sine fra spillelistens mappe, men WPL-spillelisten ligger i en annen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--rebase rewrites them for its folder</source>
+        <translation>--rebase skriver dem om for WPL-spillelistens mappe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are only spaces or tabs (first on line %1)</source>
+        <translation>
+            <numerusform>%n oppføring består bare av mellomrom eller tabulatorer (første på linje %1)</numerusform>
+            <numerusform>%n oppføringer består bare av mellomrom eller tabulatorer (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries repeat an earlier one, kept as players keep them (first on line %1)</source>
+        <translation>
+            <numerusform>%n oppføring gjentar en tidligere, og er beholdt slik spillere beholder dem (første på linje %1)</numerusform>
+            <numerusform>%n oppføringer gjentar en tidligere, og er beholdt slik spillere beholder dem (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
+        <translation>filen har ikke noe byte-rekkefølgemerke, men ser ut som UTF-16 (en NUL i annenhver byte); lagre den som UTF-8, eller som UTF-16 med merket</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 finnes allerede.
+Vil du erstatte den?</translation>
+    </message>
+</context>
+<context>
+    <name>tamvero::TForm1</name>
+    <message>
+        <source>If input is a .m3u8 file (utf-8 encoded) a .m3u file (ansi encoded) will also be created </source>
+        <translation>Er inndata en .m3u8-fil (UTF-8-kodet), lages det også en .m3u-fil (ANSI-kodet)</translation>
+    </message>
+    <message>
+        <source>Remove absolute path from start if found:</source>
+        <translation>Fjern absolutt sti i starten, om den finnes:</translation>
+    </message>
+    <message>
+        <source>Reading:</source>
+        <translation>Leser:</translation>
+    </message>
+    <message>
+        <source>Convert file...</source>
+        <translation>Konverter fil...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Writing:</source>
+        <translation>Skriver:</translation>
+    </message>
+    <message>
+        <source>Tracks converted:</source>
+        <translation>Spor konvertert:</translation>
+    </message>
+    <message>
+        <source>Remove absolute path from start if found</source>
+        <translation>Fjern absolutt sti i starten, om den finnes</translation>
+    </message>
+    <message>
+        <source>Removed from the start of each track&apos;s path, so that the path becomes relative</source>
+        <translation>Fjernes fra starten av stien til hvert spor, slik at stien blir relativ</translation>
+    </message>
+    <message>
+        <source>Convert file</source>
+        <translation>Konverter fil</translation>
+    </message>
+    <message>
+        <source>Choose a playlist to convert, then where to save the WPL playlist</source>
+        <translation>Velg en spilleliste som skal konverteres, og deretter hvor WPL-spillelisten skal lagres</translation>
+    </message>
+    <message>
+        <source>Ends Tamvero</source>
+        <translation>Avslutter Tamvero</translation>
+    </message>
+    <message>
+        <source>Playlist being read</source>
+        <translation>Spillelisten som leses</translation>
+    </message>
+    <message>
+        <source>WPL playlist being written</source>
+        <translation>WPL-spillelisten som skrives</translation>
+    </message>
+    <message>
+        <source>ISO-8859-1 copy being written</source>
+        <translation>ISO-8859-1-kopien som skrives</translation>
+    </message>
+    <message>
+        <source>Tracks converted</source>
+        <translation>Spor konvertert</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web page</source>
+        <translation>Nettsiden til utvikleren</translation>
+    </message>
+</context>
+<context>
+    <name>tamvero::TamveroApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Det oppstod en ukjent feil.</translation>
+    </message>
+</context>
+</TS>
