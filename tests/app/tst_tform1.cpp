@@ -1,6 +1,9 @@
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +33,9 @@ bool LoopEnds() {
     failsafe.start(5000);
     return QCoreApplication::exec() == 0;
 }
+
+// The user's language is Norwegian Bokmål; else the window speaks English.
+bool Bokmal() { return QLocale().uiLanguages().value(0).startsWith(QStringLiteral("nb")); }
 
 // Records the label's text at each paint.
 struct PaintRecorder : QObject {
@@ -178,6 +184,68 @@ class TestTForm1 : public QObject {
             int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
             QVERIFY2(width + 12 <= button->width(), qPrintable(button->objectName()));
         }
+    }
+
+    // The window's words in the user's language: English, or Norwegian Bokmål (LANGUAGE=nb).
+    void windowSpeaksTheUsersLanguage() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        const bool bokmal = Bokmal();
+        struct Text {
+            const char* name;
+            const char* english;
+            const char* norwegian;
+        };
+        for (const Text& text :
+             std::initializer_list<Text>{{"Label1", "Reading:", "Leser:"},
+                                         {"Label2", "Writing:", "Skriver:"},
+                                         {"Label4", "Tracks converted:", "Spor konvertert:"},
+                                         {"Label7", "Remove absolute path from start if found:",
+                                          "Fjern absolutt sti i starten, om den finnes:"},
+                                         {"Start", "Convert file...", "Konverter fil..."},
+                                         {"Avslutt", "Exit", "Avslutt"}}) {
+            QCOMPARE(Find<QWidget>(form, text.name)->property("text").toString(),
+                     QString::fromUtf8(bokmal ? text.norwegian : text.english));
+        }
+        QCOMPARE(Find<QLineEdit>(form, "AbsPath")->accessibleName(),
+                 bokmal ? QStringLiteral("Fjern absolutt sti i starten, om den finnes")
+                        : QStringLiteral("Remove absolute path from start if found"));
+        QCOMPARE(Find<QLabel>(form, "AntUt")->accessibleName(),
+                 bokmal ? QStringLiteral("Spor konvertert") : QStringLiteral("Tracks converted"));
+        QMessageBox question(QMessageBox::Warning, QString(), QString(),
+                             QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.button(QMessageBox::Yes)->text(),
+                 bokmal ? QStringLiteral("&Ja") : QStringLiteral("&Yes"));
+    }
+
+    // Qt's own dialogs too: no English text in a Norwegian window's open dialog.
+    void dialogsSpeakTheUsersLanguage() {
+        if (!Bokmal()) QSKIP("English is the texts' own language");
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        QStringList shown;
+        tamvero::test::AnswerWhenModal(Find<QFileDialog>(form, "VelgeFiler"), [&](QWidget* dialog) {
+            for (QLabel* label : dialog->findChildren<QLabel*>()) shown << label->text();
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                shown << button->text() << button->toolTip();
+            for (QComboBox* box : dialog->findChildren<QComboBox*>())
+                if (box->objectName() == QStringLiteral("fileTypeCombo"))
+                    for (int item = 0; item < box->count(); ++item) shown << box->itemText(item);
+            for (QHeaderView* header : dialog->findChildren<QHeaderView*>())
+                for (int column = 0; column < header->count(); ++column)
+                    shown << header->model()->headerData(column, Qt::Horizontal).toString();
+            tamvero::test::Cancel(dialog);
+        });
+        QTest::mouseClick(Find<QPushButton>(form, "Start"), Qt::LeftButton);
+        for (const char* norwegian : {"Se i:", "Fil&navn:", "Filtype:", "&Åpne", "Avbryt", "Navn",
+                                      "Størrelse", "Sist endret", "M3U-spilleliste (*.m3u*)",
+                                      "Alle filer (*)", "Tilbake", "Opprett ny mappe"})
+            QVERIFY2(shown.contains(QString::fromUtf8(norwegian)), norwegian);
+        for (const char* english :
+             {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel", "Name", "Size",
+              "Date Modified", "M3U Playlist (*.m3u*)", "All files (*)", "Back", "Forward",
+              "Parent Directory", "Create New Folder", "List View", "Detail View"})
+            QVERIFY2(!shown.contains(QString::fromLatin1(english)), english);
     }
 
     void colours() {
