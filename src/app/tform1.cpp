@@ -1,5 +1,7 @@
 #include "tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -22,6 +24,14 @@ namespace {
 
 const QString kHomePage = QStringLiteral(TAMVERO_HOME_PAGE);
 
+// The window is a frame to assistive tools, as a main window is; Qt takes a plain widget for
+// a filler without a role of its own.
+QAccessibleInterface* WindowAsFrame(const QString& className, QObject* object) {
+    if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 template <typename Control>
 Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
@@ -31,6 +41,8 @@ Control* Named(Control* control, const char* name) {
 }  // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
+    static const bool asFrame = (QAccessible::installFactory(WindowAsFrame), true);
+    Q_UNUSED(asFrame);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
     // Minimise and close, no maximise; a fixed size, so no resizing either.
