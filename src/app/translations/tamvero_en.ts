@@ -2,6 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ConvertCommand</name>
+    <message>
+        <source>the file is in use by another conversion, or is this conversion&apos;s own input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is being written by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 MiB: this is not a playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file changed while it was read; convert it again once it is saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be saved to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be put in the place of the existing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a temporary file that could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+    %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was written only in part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was not written. The existing file was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose playlist to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M3U Playlist (*.m3u*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose playlist to create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPL Playlist (*.wpl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name must hold .m3u; names are compared exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The playlist was not converted completely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was converted, with these notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; tamvero-convert %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Findings</name>
     <message numerus="yes">
         <source>%n entries do not begin with the prefix and keep their path (first on line %1)</source>
@@ -72,6 +180,112 @@
             <numerusform>%n entry repeats an earlier one, kept as players keep them (first on line %1)</numerusform>
             <numerusform>%n entries repeat an earlier one, kept as players keep them (first on line %1)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>written in place: its folder does not accept new files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends its lines with carriage returns alone (a classic Mac file); its lines ran together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--decode-uris reads them as paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rebase rewrites them for its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tamvero::TForm1</name>
+    <message>
+        <source>If input is a .m3u8 file (utf-8 encoded) a .m3u file (ansi encoded) will also be created </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove absolute path from start if found:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks converted:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove absolute path from start if found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed from the start of each track&apos;s path, so that the path becomes relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a playlist to convert, then where to save the WPL playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends Tamvero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPL playlist being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO-8859-1 copy being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tamvero::TamveroApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
