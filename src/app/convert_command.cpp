@@ -137,11 +137,15 @@ ConvertCommand::ConvertCommand(TForm1& window)
                       QFileDialog::AnyFile, tr("WPL Playlist (*.wpl)"));
 }
 
+std::string ConvertCommand::Whole(const std::string& path) const {
+    return !path.empty() && path.front() == kPathSeparator ? path : startFolder_ + path;
+}
+
 void ConvertCommand::Run() {
     if (commandRunning_) return;
     commandRunning_ = true;
     std::string input;
-    const bool chosen = ChooseFile(VelgeFiler, window_.InputFolder() + "*.m3u*", input);
+    const bool chosen = ChooseFile(VelgeFiler, Whole(window_.InputFolder() + "*.m3u*"), input);
     if (chosen) ConvertChosen(input);
     commandRunning_ = false;
     if (quitAfterRun_) window_.AvsluttProg();
@@ -151,8 +155,7 @@ void ConvertCommand::ConvertFiles(const std::vector<std::string>& inputs) {
     if (commandRunning_) return;
     commandRunning_ = true;
     for (const std::string& handed : inputs) {
-        const std::string input =
-            !handed.empty() && handed.front() == kPathSeparator ? handed : startFolder_ + handed;
+        const std::string input = Whole(handed);
         if (!Convertible(input)) continue;
         if (!ConvertChosen(input) || quitAfterRun_) break;
     }
@@ -181,7 +184,7 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.ClearStatus();
     if (!NamesPlaylist(input)) return true;
     std::string output;
-    if (!ChooseFile(Lagrefil, window_.OutputFolder() + ProposedDocumentName(input), output))
+    if (!ChooseFile(Lagrefil, Whole(window_.OutputFolder() + ProposedDocumentName(input)), output))
         return false;
     const ConversionNames names = CheckConversionNames(input, output);
     if (names.Verdict != NamesVerdict::Convert) return true;

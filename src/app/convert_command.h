@@ -45,6 +45,8 @@ class ConvertCommand : public RunObserver {
     // The command from its second step, for a chosen input; false when the user cancelled.
     bool ConvertChosen(const std::string& input);
     void KeepDrawn();
+    // The path, made whole against the folder the window was started in when it is relative.
+    std::string Whole(const std::string& path) const;
     // True when the file is not there, or the user agrees that it is replaced.
     bool MayReplace(const std::string& path);
     // A handed file that can be converted; for any other, a box says why.

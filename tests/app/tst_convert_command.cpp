@@ -585,6 +585,14 @@ class TestConvertCommand : public QObject {
         }
     }
 
+    void relativeSettingsFolderIsTakenFromTheStartFolder() {
+        QVERIFY(StartWindow("in/"));  // as a Tamvero.ini in the home folder may say "Music/"
+        WriteFile(in_ + "/Rel.m3u", "/m/a.mp3\n");
+        Convert("Rel.m3u", [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(in_ + "/Rel.m3u"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->text(), Q(out_ + "/Rel.wpl"));
+    }
+
     void handedFilesAreMadeWholeOrRefusedWithAReason() {
         QVERIFY(StartWindow());
         WriteFile(in_ + "/Rel.m3u", "/m/a.mp3\n");
