@@ -18,7 +18,7 @@ QString FindingParagraph(const FindingText& finding) {
     }
     if (finding.Line > 0) text = text.arg(finding.Line);
     if (finding.Remedy)
-        text = QCoreApplication::translate("ConvertCommand", "%1; tamvero-convert %2")
+        text = QCoreApplication::translate("Findings", "%1; tamvero-convert %2")
                    .arg(text, QCoreApplication::translate(kFindingsContext, finding.Remedy));
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text + QStringLiteral(".");

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <mutex>
 
 #include "open_with_shell.h"
 #include "settings.h"
@@ -41,8 +42,9 @@ Control* Named(Control* control, const char* name) {
 }  // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
-    static const bool asFrame = (QAccessible::installFactory(WindowAsFrame), true);
-    Q_UNUSED(asFrame);
+    // Once for the program: Qt keeps every factory it is given.
+    static std::once_flag frameRole;
+    std::call_once(frameRole, [] { QAccessible::installFactory(WindowAsFrame); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
     // Minimise and close, no maximise; a fixed size, so no resizing either.

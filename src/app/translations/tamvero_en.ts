@@ -104,10 +104,6 @@
         <source>%1 was converted, with these notes:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1; tamvero-convert %2</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Findings</name>
@@ -199,6 +195,10 @@
     </message>
     <message>
         <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; tamvero-convert %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -62,10 +62,6 @@
     %2: %3.</translation>
     </message>
     <message>
-        <source>%1; tamvero-convert %2</source>
-        <translation>%1; tamvero-convert %2</translation>
-    </message>
-    <message>
         <source>was written only in part.</source>
         <translation>ble bare skrevet delvis.</translation>
     </message>
@@ -201,6 +197,10 @@
     <message>
         <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
         <translation>filen har ikke noe byte-rekkefølgemerke, men ser ut som UTF-16 (en NUL i annenhver byte); lagre den som UTF-8, eller som UTF-16 med merket</translation>
+    </message>
+    <message>
+        <source>%1; tamvero-convert %2</source>
+        <translation>%1; tamvero-convert %2</translation>
     </message>
 </context>
 <context>
