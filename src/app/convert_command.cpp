@@ -68,6 +68,12 @@ QString Reason(const FileFailure& failure) {
         case FailureKind::Changed:
             return ConvertCommand::tr(
                 "the file changed while it was read; convert it again once it is saved");
+        case FailureKind::NotAPlaylist:
+            // The window reads M3U alone, which has no such fault; said as the converter says it.
+            return QStringLiteral("line %1, column %2: %3")
+                .arg(failure.Line)
+                .arg(failure.Column)
+                .arg(QString::fromStdString(failure.Detail));
     }
     return QString::fromLocal8Bit(SystemReason(failure.Error).c_str());
 }

@@ -55,6 +55,10 @@ std::string FailureReason(const FileFailure& failure) {
                    std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
         case FailureKind::Changed:
             return "the file changed while it was read; convert it again once it is saved";
+        case FailureKind::NotAPlaylist:
+            return "line " + std::to_string(failure.Line) +
+                   (failure.Column ? ", column " + std::to_string(failure.Column) : "") + ": " +
+                   failure.Detail;
     }
     return SystemReason(failure.Error);
 }

@@ -15,6 +15,11 @@ void PrintingObserver::EntryFound(std::string_view entry, bool url) {
 
 void PrintingObserver::FileFailed(const FileFailure& failure) {
     failed_ = true;
+    // Where a document is not a playlist says it all: "x.wpl: line 12, column 3: mismatched tag".
+    if (failure.Kind == FailureKind::NotAPlaylist) {
+        Complain(ShownName(failure.Path) + ": " + FailureReason(failure));
+        return;
+    }
     Complain(ShownName(failure.Path) + ": cannot " + OperationName(failure.Operation) + ": " +
              FailureReason(failure));
 }

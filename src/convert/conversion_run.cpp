@@ -13,63 +13,22 @@
 #include <stdexcept>
 #include <vector>
 
+#include "document_text.h"
 #include "entry_paths.h"
 #include "line_reader.h"
+#include "line_text.h"
 #include "line_writer.h"
 #include "playlist_names.h"
+#include "playlist_writer.h"
+#include "pls_reader.h"
 #include "text_encoding.h"
 #include "text_transforms.h"
+#include "track_sink.h"
+#include "xml_playlist_reader.h"
 
 namespace tamvero {
 
 namespace {
-
-constexpr std::string_view kHeader = "<?wpl version=\"1.0\" encoding=\"utf-8\"?>";
-constexpr std::string_view kTitleStart = "<smil><head><title>";
-constexpr std::string_view kTitleEnd = "</title></head><body><seq>";
-constexpr std::string_view kEntryStart = "<media src=\"";
-constexpr std::string_view kEntryEnd = "\"/>";
-constexpr std::string_view kFooter = "</seq></body></smil>";
-
-// Text not in UTF-8 is taken a piece at a time, so that even the longest line costs only a
-// piece's worth of memory.
-constexpr std::size_t kPiece = 64 * 1024;
-
-// Text that is not UTF-8, read as the Windows code page such playlists were saved in, handed
-// to `take` as UTF-8 a piece at a time.
-template <typename Take>
-void TakeWindows1252AsUtf8(std::string_view text, std::string& work, Take take) {
-    for (std::size_t at = 0; at < text.size(); at += kPiece) {
-        work = Windows1252ToUtf8(text.substr(at, kPiece));
-        take(std::string_view(work));
-    }
-}
-
-// Writes text into the document's current line: bytes that are not UTF-8 are taken as the
-// Windows code page such playlists were saved in, and the text is escaped and made fit for
-// XML. The common text, with nothing to rewrite, goes to the document as one piece.
-void WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
-                       std::string& work) {
-    auto append = [&](std::string_view piece) { document.Append(piece); };
-    if (scan.Plain) {
-        document.Append(text);
-        return;
-    }
-    if (scan.Utf8) {
-        AppendDocumentText(text, true, append);
-        return;
-    }
-    TakeWindows1252AsUtf8(text, work,
-                          [&](std::string_view piece) { AppendDocumentText(piece, true, append); });
-}
-
-void MediaEntry(LineWriter& document, std::string_view entry, const TextScan& scan,
-                std::string& work) {
-    document.Append(kEntryStart);
-    WriteDocumentText(document, entry, scan, work);
-    document.Append(kEntryEnd);
-    document.EndLine();
-}
 
 // A buffer that grew for one very long line gives its memory back.
 void Release(std::string& buffer) {
@@ -86,10 +45,14 @@ struct RunRules {
     // The input's and the document's folders, absolute, and whether they differ.
     std::string inputFolder, documentFolder;
     bool foldersDiffer = false;
+    // The entries are URIs, as XSPF's are: file: URIs and relative references are always read
+    // as the paths they name.
+    bool locationsAreUris = false;
 };
 
 RunRules MakeRules(const RunParameters& parameters) {
-    RunRules rules{.parameters = parameters};
+    RunRules rules{.parameters = parameters,
+                   .locationsAreUris = parameters.InputFormat == PlaylistFormat::Xspf};
     const std::string& prefix = parameters.Prefix;
     if (AsciiPrefixLength(prefix) != prefix.size() && IsValidUtf8(prefix) &&
         !Utf8ToWindows1252(prefix, rules.windowsPrefix))
@@ -117,7 +80,13 @@ struct InputLine {
 InputLine ClassifyLine(std::string_view line, const RunRules& rules, std::string& decoded) {
     const RunParameters& parameters = rules.parameters;
     InputLine classified{.Text = line};
-    if (IsFileUri(line)) {
+    if (rules.locationsAreUris && !IsUrl(line) && !IsFileUri(line)) {
+        // A relative reference, read as the path it names.
+        decoded = PercentDecoded(line);
+        classified.Text = decoded;
+    } else if (rules.locationsAreUris && DecodeFileUri(line, decoded)) {
+        classified.Text = decoded;
+    } else if (IsFileUri(line)) {
         classified.FileUri = true;
         if (parameters.DecodeUris && DecodeFileUri(line, decoded)) {
             classified.Text = decoded;
@@ -262,38 +231,6 @@ struct RunFiles {
     LineWriter& sideCopy;
 };
 
-void WriteHeader(LineWriter& document, std::string_view outputPath) {
-    document.WriteLine(kHeader);
-    document.Append(kTitleStart);
-    std::string title(DocumentTitle(outputPath));
-    if (!IsValidUtf8(title)) title = Windows1252ToUtf8(title);
-    AppendDocumentText(title, true, [&](std::string_view piece) { document.Append(piece); });
-    document.Append(kTitleEnd);
-    document.EndLine();
-}
-
-// The side copy's line in ISO-8859-1; true when it lost characters that ISO-8859-1 lacks. Text
-// that is not UTF-8 is read as the document reads it, as Windows-1252.
-bool WriteSideCopyLine(LineWriter& sideCopy, std::string_view text, const TextScan& scan,
-                       std::string& work) {
-    if (scan.Ascii) {
-        // ASCII is the same in ISO-8859-1: written as it is.
-        sideCopy.WriteLine(text);
-        return false;
-    }
-    auto append = [&](std::string_view piece) { sideCopy.Append(piece); };
-    bool lost = false;
-    if (scan.Utf8) {
-        lost = AppendLatin1(text, append);
-    } else {
-        TakeWindows1252AsUtf8(text, work, [&](std::string_view piece) {
-            lost = AppendLatin1(piece, append) || lost;
-        });
-    }
-    sideCopy.EndLine();
-    return lost;
-}
-
 // What an entry tells of the playlist, into the findings.
 void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
                std::uint64_t lineNumber, RunFindings& findings) {
@@ -311,27 +248,97 @@ void NoteEntry(const InputLine& input, std::string_view written, const RunRules&
     if (IsBlank(input.Text)) Note(findings.BlankEntries, findings.FirstBlankEntryLine, lineNumber);
 }
 
-void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
-             RunFindings& findings) {
-    files.input.OpenForReading(parameters.InputPath);
-    files.input.HonourByteOrderMark();
-    files.document.OpenForWriting(parameters.OutputPath);
-    // An input that cannot be opened replaces nothing: what follows is dropped.
-    if (files.input.Failure()) files.document.Discard();
-    WriteHeader(files.document, parameters.OutputPath);
-    if (parameters.WantSideCopy) {
-        std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
-        observer.SideCopyNamed(sideCopyPath);
-        files.sideCopy.OpenForWriting(sideCopyPath);
-        if (files.input.Failure()) files.sideCopy.Discard();
+// A title for an output whose input gave none: its file name without the extension.
+std::string FallbackTitle(const RunParameters& parameters) {
+    if (parameters.OutputFormat == PlaylistFormat::Wpl)
+        return std::string(DocumentTitle(parameters.OutputPath));
+    const std::string_view name = FileNamePart(parameters.OutputPath);
+    const std::size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
+
+// The steps of every entry, whatever the formats: its paths for the target, what it tells of
+// the playlist, the observer's reports and the output's entry.
+class EntrySteps : public TrackSink {
+  public:
+    EntrySteps(const RunRules& rules, RunObserver& observer, PlaylistWriter& writer,
+               RunFindings& findings)
+        : rules_(rules), observer_(observer), writer_(writer), findings_(findings) {}
+
+    // The output's start, with the title the input gave or else the output's name.
+    void Begin() {
+        if (begun_) return;
+        begun_ = true;
+        writer_.Begin(title_ ? *title_ : FallbackTitle(rules_.parameters));
+    }
+    void End() {
+        Begin();
+        writer_.End(static_cast<std::uint64_t>(count_));
     }
 
-    const RunRules rules = MakeRules(parameters);
-    const bool prefixEndsWithSeparator = EndsWithSeparator(parameters.Prefix);
-    SeenEntries seen;
-    std::int32_t count = 0;
-    // Reused from line to line: the run allocates nothing per line once they have grown.
-    std::string line, decoded, target, work;
+    // The entry as it is written, and the scan that tells what it holds.
+    struct Written {
+        WrittenText Entry;
+        TextScan Scan;
+    };
+    Written Prepare(const InputLine& input, const std::optional<TextScan>& known) {
+        const WrittenText entry = EntryForTarget(input, rules_, target_);
+        // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
+        // for the target is looked at afresh.
+        return {entry, known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
+    }
+
+    void Finish(const InputLine& input, const Written& written, std::uint64_t lineNumber,
+                const TrackInfo& info) {
+        NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
+        if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
+            (input.Text.front() == '/' || input.Text.front() == '\\'))
+            Note(findings_.SeparatorFirst, findings_.FirstSeparatorFirstLine, lineNumber);
+        if (seen_.Repeats(written.Entry.Text))
+            Note(findings_.DuplicateEntries, findings_.FirstDuplicateLine, lineNumber);
+        if (written.Scan.Utf8) {
+            observer_.EntryFound(written.Entry.Text, input.Url);
+        } else {
+            observer_.EntryFound(Windows1252ToUtf8(written.Entry.Text), input.Url);
+        }
+        const EntryNotes notes = writer_.Entry(written.Entry.Text, written.Scan, info);
+        if (notes.Lost) Note(findings_.LossyEntries, findings_.FirstLossyEntryLine, lineNumber);
+        if (notes.LineBreak) Note(findings_.LineBreaks, findings_.FirstLineBreakLine, lineNumber);
+        // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
+        if (count_ < std::numeric_limits<std::int32_t>::max()) ++count_;
+        observer_.TrackConverted(count_);
+    }
+
+    // A track of a format other than M3U, which knows no comments.
+    void Track(std::string_view entry, const TrackInfo& info, std::uint64_t lineNumber) override {
+        Begin();
+        InputLine input = ClassifyLine(entry, rules_, decoded_);
+        if (input.Text.empty()) return;
+        input.Entry = true;
+        Finish(input, Prepare(input, std::nullopt), lineNumber, info);
+    }
+    void PlaylistTitle(std::string_view title) override { title_.emplace(title); }
+
+  private:
+    const RunRules& rules_;
+    RunObserver& observer_;
+    PlaylistWriter& writer_;
+    RunFindings& findings_;
+    std::optional<std::string> title_;
+    bool begun_ = false;
+    SeenEntries seen_;
+    std::int32_t count_ = 0;
+    // Reused from entry to entry: the run allocates nothing per entry once they have grown.
+    std::string decoded_, target_;
+};
+
+// The lines of an M3U input: its entries, with what its "#EXTINF:" lines tell of them, and the
+// side copy of every line.
+void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles files,
+             EntrySteps& steps, RunFindings& findings) {
+    const bool wantInfo = parameters.OutputFormat != PlaylistFormat::Wpl;
+    std::string line, decoded, target, work, info;
+    TrackInfo track;
     while (!files.input.AtEnd()) {
         Release(line);
         Release(target);
@@ -342,40 +349,81 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
             findings.LooksLikeUtf16 = !files.input.HadByteOrderMark() && LooksLikeUtf16(read);
         const InputLine input = ClassifyLine(read, rules, decoded);
         if (!input.Entry) {
+            // What a WPL document cannot hold is not looked for.
+            if (wantInfo) {
+                if (std::optional<TrackInfo> extinf = ParseExtinf(read)) {
+                    info.assign(extinf->Title);
+                    track = {.Title = info, .DurationMs = extinf->DurationMs};
+                }
+            }
             if (!parameters.WantSideCopy) continue;
             const WrittenText comment = CommentForTarget(input, parameters, target);
             // The copy asks only what encoding the comment is in.
             const bool ascii = (known && comment.Unchanged) ||
                                AsciiPrefixLength(comment.Text) == comment.Text.size();
             const TextScan scan{.Ascii = ascii, .Utf8 = ascii || IsValidUtf8(comment.Text)};
-            if (WriteSideCopyLine(files.sideCopy, comment.Text, scan, work))
+            if (WriteLatin1Line(files.sideCopy, comment.Text, scan, work))
                 Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
             continue;
         }
-        const WrittenText entry = EntryForTarget(input, rules, target);
-        // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
-        // for the target is looked at afresh.
-        const TextScan scan =
-            known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text);
-        if (parameters.WantSideCopy && WriteSideCopyLine(files.sideCopy, entry.Text, scan, work))
+        const EntrySteps::Written written = steps.Prepare(input, known);
+        if (parameters.WantSideCopy &&
+            WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work))
             Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
-        NoteEntry(input, entry.Text, rules, lineNumber, findings);
-        if (input.PrefixRemoved && !prefixEndsWithSeparator &&
-            (input.Text.front() == '/' || input.Text.front() == '\\'))
-            Note(findings.SeparatorFirst, findings.FirstSeparatorFirstLine, lineNumber);
-        if (seen.Repeats(entry.Text))
-            Note(findings.DuplicateEntries, findings.FirstDuplicateLine, lineNumber);
-        if (scan.Utf8) {
-            observer.EntryFound(entry.Text, input.Url);
-        } else {
-            observer.EntryFound(Windows1252ToUtf8(entry.Text), input.Url);
-        }
-        MediaEntry(files.document, entry.Text, scan, work);
-        // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
-        if (count < std::numeric_limits<std::int32_t>::max()) ++count;
-        observer.TrackConverted(count);
+        steps.Finish(input, written, lineNumber, track);
+        track = {};
     }
-    files.document.WriteLine(kFooter);
+}
+
+// The input read with its format's reader; the fault when it is not a playlist of its format.
+std::optional<DocumentFault> ReadOther(const RunParameters& parameters, RunFiles files,
+                                       EntrySteps& steps, RunFindings& findings,
+                                       const FileAccess& access) {
+    if (IsXml(parameters.InputFormat))
+        return ReadXmlPlaylist(parameters.InputFormat, files.input, steps, findings);
+    // A first pass tells whether the entries come in the order of their numbers, as nearly
+    // always: then the second streams them, and holds none.
+    LineReader order(*access.Calls, access.BlockSize);
+    order.OpenForReading(parameters.InputPath);
+    order.HonourByteOrderMark();
+    const bool inOrder = PlsInOrder(order) && !order.Failure();
+    order.CloseFile();
+    return ReadPlsPlaylist(files.input, inOrder, steps, findings);
+}
+
+void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
+             RunFindings& findings, std::optional<FileFailure>& fault, const FileAccess& access) {
+    const bool m3u = parameters.InputFormat == PlaylistFormat::M3u ||
+                     parameters.InputFormat == PlaylistFormat::M3u8;
+    files.input.OpenForReading(parameters.InputPath);
+    // An XML document declares its own encoding, a byte-order mark among the ways.
+    if (!IsXml(parameters.InputFormat)) files.input.HonourByteOrderMark();
+    files.document.OpenForWriting(parameters.OutputPath);
+    // An input that cannot be opened replaces nothing: what follows is dropped.
+    if (files.input.Failure()) files.document.Discard();
+    const RunRules rules = MakeRules(parameters);
+    const std::unique_ptr<PlaylistWriter> writer =
+        MakePlaylistWriter(parameters.OutputFormat, files.document);
+    EntrySteps steps(rules, observer, *writer, findings);
+    if (m3u) {
+        steps.Begin();
+        if (parameters.WantSideCopy) {
+            std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
+            observer.SideCopyNamed(sideCopyPath);
+            files.sideCopy.OpenForWriting(sideCopyPath);
+            if (files.input.Failure()) files.sideCopy.Discard();
+        }
+        ReadM3u(parameters, rules, files, steps, findings);
+    } else if (std::optional<DocumentFault> notPlaylist =
+                   ReadOther(parameters, files, steps, findings, access)) {
+        fault = FileFailure{.Path = parameters.InputPath,
+                            .Operation = FileOperation::Read,
+                            .Kind = FailureKind::NotAPlaylist,
+                            .Line = notPlaylist->Line,
+                            .Column = notPlaylist->Column,
+                            .Detail = std::move(notPlaylist->Reason)};
+    }
+    steps.End();
     if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
         findings.EndOfTextLine = end->Line;
         findings.BytesIgnored = end->BytesAfter;
@@ -387,10 +435,10 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         findings.FirstStrayCarriageReturnLine = files.input.FirstStrayCarriageReturnLine();
     }
 
-    // An input that was not read whole, or changed meanwhile, replaces nothing; each output
-    // commits for itself.
+    // An input that was not read whole, or changed meanwhile, or not a playlist, replaces
+    // nothing; each output commits for itself.
     files.input.CheckUnchanged();
-    const bool readWhole = !files.input.Failure();
+    const bool readWhole = !files.input.Failure() && !fault;
     for (LineWriter* output : {&files.sideCopy, &files.document}) {
         if (readWhole)
             output->CloseFile();
@@ -416,10 +464,10 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
     LineReader input(*access.Calls, access.BlockSize);
     LineWriter document(*access.Calls, access.BlockSize, access.Sync);
     LineWriter sideCopy(*access.Calls, access.BlockSize, access.Sync);
-    std::optional<FileFailure> unexpected;
+    std::optional<FileFailure> unexpected, notPlaylist;
     RunFindings findings;
     try {
-        Convert(parameters, observer, {input, document, sideCopy}, findings);
+        Convert(parameters, observer, {input, document, sideCopy}, findings, notPlaylist, access);
     } catch (const std::exception& failure) {
         // Memory that ran out for the line read (or a string that could not grow) is the
         // input's failure; so is any other standard exception that escapes.
@@ -441,6 +489,8 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
         observer.FileFailed(*input.Failure());
     else if (unexpected)
         observer.FileFailed(*unexpected);
+    else if (notPlaylist)
+        observer.FileFailed(*notPlaylist);
     if (document.Failure()) observer.FileFailed(*document.Failure());
     if (sideCopy.Failure()) observer.FileFailed(*sideCopy.Failure());
     ReportUnwritten(document, parameters.OutputPath, observer);

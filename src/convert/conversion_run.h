@@ -8,13 +8,14 @@
 #include "block_size.h"
 #include "file_calls.h"
 #include "file_failure.h"
+#include "playlist_format.h"
 
 namespace tamvero {
 
 // What a caller hands a conversion run.
 struct RunParameters {
     std::string InputPath;
-    std::string OutputPath;  // ends in its first ".wpl"
+    std::string OutputPath;  // for a WPL document, ends in its first ".wpl"
     std::string Prefix;      // removed once from the start of each line that begins with it
     bool WantSideCopy = false;
     // Paths for another machine: put where the prefix was removed, and the folder separator
@@ -27,6 +28,10 @@ struct RunParameters {
     // Relative entries rewritten to name the same files from the document's folder as from
     // the input's.
     bool Rebase = false;
+    // What the input is read as (M3U and M3U8 alike) and what the output is written in. A
+    // side copy is written only of an M3U input to a WPL document.
+    PlaylistFormat InputFormat = PlaylistFormat::M3u8;
+    PlaylistFormat OutputFormat = PlaylistFormat::Wpl;
 };
 
 // What a run found that the player may not: reported once, after the run.
@@ -54,6 +59,15 @@ struct RunFindings {
     std::uint64_t DuplicateEntries = 0;
     std::uint64_t FirstDuplicateLine = 0;
     bool LooksLikeUtf16 = false;  // no byte-order mark, but a NUL in every other byte
+    // Of the other formats.
+    bool SmartPlaylists = false;           // a WPL's rules for a playlist, which are not read
+    std::uint64_t MissingPlsNumbers = 0;   // PLS numbers between 1 and the highest with no entry
+    std::uint64_t RepeatedPlsNumbers = 0;  // PLS entries whose number an entry had already
+    std::uint64_t FirstRepeatedPlsNumberLine = 0;
+    std::uint64_t LossyEntries = 0;  // entries of an ISO-8859-1 output that lost characters
+    std::uint64_t FirstLossyEntryLine = 0;
+    std::uint64_t LineBreaks = 0;  // entries or titles whose line breaks became spaces
+    std::uint64_t FirstLineBreakLine = 0;
 };
 
 // How many entries, from the first, are looked at for duplicates: the memory that takes stays
@@ -96,7 +110,7 @@ struct FileAccess {
     bool Sync = true;  // outputs are synced before and after they replace their targets
 };
 
-// Turns the input playlist into a WPL document and, when wanted, the ISO-8859-1 side copy.
+// Turns the input playlist into the output's format and, when wanted, the ISO-8859-1 side copy.
 // Each output replaces its target only when the input was read whole and the output written
 // whole; otherwise the target is left as it was.
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,

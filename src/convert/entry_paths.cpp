@@ -79,24 +79,54 @@ bool DecodeFileUri(std::string_view entry, std::string& path) {
     } else if (!rest.starts_with('/')) {
         return false;
     }
+    const std::string decoded = PercentDecoded(rest);
+    // "/C:/M/a" is a Windows path: the drive comes first.
+    std::string_view view = decoded;
+    if (view.size() >= 3 && BeginsWithDrive(view.substr(1))) view.remove_prefix(1);
+    path.assign(view);
+    return true;
+}
+
+std::string PercentDecoded(std::string_view text) {
     std::string decoded;
-    decoded.reserve(rest.size());
-    for (std::size_t at = 0; at < rest.size(); ++at) {
-        if (rest[at] == '%' && at + 2 < rest.size()) {
-            const int high = HexValue(rest[at + 1]), low = HexValue(rest[at + 2]);
+    decoded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 2 < text.size()) {
+            const int high = HexValue(text[at + 1]), low = HexValue(text[at + 2]);
             if (high >= 0 && low >= 0) {
                 decoded += static_cast<char>(high * 16 + low);
                 at += 2;
                 continue;
             }
         }
-        decoded += rest[at];
+        decoded += text[at];
     }
-    // "/C:/M/a" is a Windows path: the drive comes first.
-    std::string_view view = decoded;
-    if (view.size() >= 3 && BeginsWithDrive(view.substr(1))) view.remove_prefix(1);
-    path.assign(view);
-    return true;
+    return decoded;
+}
+
+std::string PathAsUri(std::string_view path) {
+    // Kept as they are: what RFC 3986 leaves unreserved, and "/"; a drive's ":" as well.
+    auto kept = [](char c) {
+        return IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
+               c == '/';
+    };
+    std::string uri;
+    if (path.starts_with('/')) {
+        uri = "file://";
+    } else if (BeginsWithDrive(path)) {
+        uri.assign("file:///").append(path.substr(0, 2));
+        path.remove_prefix(2);
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        if (kept(c)) {
+            uri += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            ((uri += '%') += kHex[byte >> 4]) += kHex[byte & 15];
+        }
+    }
+    return uri;
 }
 
 bool IsAbsoluteEntry(std::string_view entry) {

@@ -14,6 +14,7 @@ enum class FailureKind {
     NotRegularFile,  // a FIFO, socket or the like, where a file was expected
     LineTooLong,     // a line longer than the reader takes; `Line` holds its number
     Changed,         // the file was changed, truncated or replaced while it was read
+    NotAPlaylist,    // not well-formed, or not its format; `Line`, `Column` and `Detail` say
 };
 
 // The first failure on one file: which file, what failed and why, as codes; the front ends
@@ -24,7 +25,9 @@ struct FileFailure {
     FailureKind Kind = FailureKind::System;
     int Error = 0;
     std::uint64_t Line = 0;
-    bool Writing = false;  // the file was being written, not read
+    std::uint64_t Column = 0;  // from 1, where known
+    std::string Detail;        // why, in English, where the kind alone does not say
+    bool Writing = false;      // the file was being written, not read
 };
 
 // The system's text for an errno value: the one piece of a failure's words that the core

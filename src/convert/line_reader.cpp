@@ -373,6 +373,16 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, std::optiona
     return storage;
 }
 
+std::string_view LineReader::ReadBytes() {
+    if (fd_ < 0 || exhausted_) return {};
+    const ssize_t count = ReadRaw(block_.data());
+    if (count <= 0) {
+        exhausted_ = count == 0;
+        return {};
+    }
+    return std::string_view(block_.data(), static_cast<std::size_t>(count));
+}
+
 void LineReader::CloseFile() {
     if (fd_ < 0) return;
     if (calls_.Close(fd_) != 0) Fail(FileOperation::Close, errno);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "line_writer.h"
+#include "text_encoding.h"
+#include "text_transforms.h"
+
+namespace tamvero {
+
+// Text not in UTF-8 is taken a piece at a time, so that even the longest line costs only a
+// piece's worth of memory.
+inline constexpr std::size_t kTextPiece = 64 * 1024;
+
+// Text that is not UTF-8, read as the Windows code page such playlists were saved in, handed
+// to `take` as UTF-8 a piece at a time.
+template <typename Take>
+void TakeWindows1252AsUtf8(std::string_view text, std::string& work, Take take) {
+    for (std::size_t at = 0; at < text.size(); at += kTextPiece) {
+        work = Windows1252ToUtf8(text.substr(at, kTextPiece));
+        take(std::string_view(work));
+    }
+}
+
+// Hands the text to `take` as UTF-8: bytes that are not UTF-8 are taken as Windows-1252.
+template <typename Take>
+void TakeAsUtf8(std::string_view text, const TextScan& scan, std::string& work, Take take) {
+    if (scan.Utf8) {
+        take(text);
+        return;
+    }
+    TakeWindows1252AsUtf8(text, work, take);
+}
+
+// Writes text into the document's current line: bytes that are not UTF-8 are taken as the
+// Windows code page such playlists were saved in, and the text is escaped and made fit for
+// XML. The common text, with nothing to rewrite, goes to the document as one piece.
+void WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
+                       std::string& work);
+
+// The same for text not yet scanned.
+void WriteDocumentText(LineWriter& document, std::string_view text, std::string& work);
+
+// The text as UTF-8, as TakeAsUtf8 gives it.
+std::string AsUtf8(std::string_view text);
+
+}  // namespace tamvero

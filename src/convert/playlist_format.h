@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tamvero {
+
+// The playlist formats a run reads and writes. M3U and M3U8 are read by the same rules; they
+// differ in what is written: ISO-8859-1 or UTF-8.
+enum class PlaylistFormat { M3u, M3u8, Wpl, Zpl, Xspf, Pls, Asx };
+
+// The format a word names, in any case: "m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx".
+std::optional<PlaylistFormat> FormatNamed(std::string_view word);
+
+// The format a path's name says: the extension of its file name, or else M3U for a path that
+// holds ".m3u" anywhere, as the converter has always taken them.
+std::optional<PlaylistFormat> FormatOfPath(std::string_view path);
+
+// The format's extension, without its ".": "m3u8", "wpl", ...
+std::string_view FormatExtension(PlaylistFormat format);
+
+// The format as it is named to the user: "M3U8", "WPL", ...
+std::string_view FormatTitle(PlaylistFormat format);
+
+// Whether a run writes the format: M3U, M3U8, WPL, XSPF and PLS.
+bool IsWritable(PlaylistFormat format);
+
+// Read as XML: WPL, ZPL, XSPF and ASX.
+bool IsXml(PlaylistFormat format);
+
+// The file name proposed for the output in `to`: for an M3U input, its file name up to and
+// including the "." of its first ".m3u"; otherwise up to and including the "." of its
+// extension, or the whole name and a "."; then the format's extension. (An M3U input named so
+// only by its folder gets the bare extension, as it always has.)
+std::string ProposedOutputName(std::string_view inputPath, PlaylistFormat from, PlaylistFormat to);
+
+}  // namespace tamvero

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "track_info.h"
+
+namespace tamvero {
+
+// Where a playlist's reader hands what it reads, in the playlist's order.
+class TrackSink {
+  public:
+    virtual ~TrackSink() = default;
+    // The playlist's own title, when it has one; given before the first track, or not at all.
+    virtual void PlaylistTitle(std::string_view title) = 0;
+    // One track: its entry as the format gives it (XML's escapes and a URI's already read), what
+    // else is known of it, and the line it begins on.
+    virtual void Track(std::string_view entry, const TrackInfo& info, std::uint64_t line) = 0;
+};
+
+// Why a file is not a playlist of its format, and where that was found.
+struct DocumentFault {
+    std::uint64_t Line = 0;
+    std::uint64_t Column = 0;  // from 1; 0 when the fault is the line's as a whole
+    std::string Reason;
+};
+
+}  // namespace tamvero

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "conversion_run.h"
+#include "line_reader.h"
+#include "playlist_format.h"
+#include "track_sink.h"
+
+namespace tamvero {
+
+// The deepest the elements of a playlist may nest: far beyond what any player writes, and a
+// bound on the memory that a hostile document can make the parser take.
+inline constexpr std::size_t kDeepestNesting = 256;
+
+// Reads a WPL, ZPL, XSPF or ASX playlist from `input`, whose bytes it takes as they are (the
+// document declares its encoding), a block at a time, and hands its tracks to `sink`: WPL's and
+// ZPL's <media src> in every <seq>, XSPF's <track> with its <location>, <title>, <creator> and
+// <duration>, ASX's <entry> with its first <ref href>, <title>, <author> and <duration>, element
+// and attribute names in any case as Windows Media Player reads them. No document type
+// declaration with a subset or an external part is read, and no entity declared. The fault
+// when the document is not well-formed, or not that format; nothing when it was read whole or
+// the input failed (the input's own failure).
+std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& input,
+                                             TrackSink& sink, RunFindings& findings);
+
+}  // namespace tamvero

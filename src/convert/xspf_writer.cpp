@@ -1,0 +1,68 @@
+#include "document_text.h"
+#include "entry_paths.h"
+#include "playlist_writer.h"
+
+namespace tamvero {
+
+namespace {
+
+// XSPF as VLC and its peers read it: each entry a URI in <location>, the title, creator and
+// duration that are known beside it.
+class XspfWriter : public PlaylistWriter {
+  public:
+    explicit XspfWriter(LineWriter& output) : output_(output) {}
+
+    void Begin(std::string_view title) override {
+        output_.WriteLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        output_.WriteLine("<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">");
+        output_.Append("  <title>");
+        WriteDocumentText(output_, title, work_);
+        output_.WriteLine("</title>");
+        output_.WriteLine("  <trackList>");
+    }
+
+    EntryNotes Entry(std::string_view entry, const TextScan& scan, const TrackInfo& info) override {
+        output_.Append("    <track><location>");
+        const std::string utf8 = scan.Utf8 ? std::string(entry) : AsUtf8(entry);
+        // A stream is a URI already; a path becomes one.
+        WriteDocumentText(output_, IsUrl(utf8) ? utf8 : PathAsUri(utf8), work_);
+        output_.Append("</location>");
+        Element("title", info.Title);
+        Element("creator", info.Creator);
+        if (info.DurationMs >= 0) {
+            output_.Append("<duration>");
+            output_.Append(std::to_string(info.DurationMs));
+            output_.Append("</duration>");
+        }
+        output_.WriteLine("</track>");
+        return {};
+    }
+
+    void End(std::uint64_t) override {
+        output_.WriteLine("  </trackList>");
+        output_.WriteLine("</playlist>");
+    }
+
+  private:
+    void Element(std::string_view name, std::string_view text) {
+        if (text.empty()) return;
+        output_.Append("<");
+        output_.Append(name);
+        output_.Append(">");
+        WriteDocumentText(output_, text, work_);
+        output_.Append("</");
+        output_.Append(name);
+        output_.Append(">");
+    }
+
+    LineWriter& output_;
+    std::string work_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output) {
+    return std::make_unique<XspfWriter>(output);
+}
+
+}  // namespace tamvero
