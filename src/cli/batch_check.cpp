@@ -17,7 +17,8 @@ struct NamedFile {
 std::string Described(const BatchFile& file) {
     switch (file.role) {
         case BatchFile::Role::Document:
-            return "the WPL playlist of " + Quoted(file.input);
+            return "the " + std::string(FormatTitle(file.format)) + " playlist of " +
+                   Quoted(file.input);
         case BatchFile::Role::SideCopy:
             return "the ISO-8859-1 copy of " + Quoted(file.input);
         case BatchFile::Role::Input:
@@ -37,7 +38,7 @@ std::optional<BatchConflict> FindBatchConflict(const std::vector<RunParameters>&
     };
     for (const RunParameters& run : runs) {
         add(reads, {run.InputPath, run.InputPath, BatchFile::Role::Input});
-        add(writes, {run.OutputPath, run.InputPath, BatchFile::Role::Document});
+        add(writes, {run.OutputPath, run.InputPath, BatchFile::Role::Document, run.OutputFormat});
         if (run.WantSideCopy)
             add(writes, {SideCopyPath(run.OutputPath), run.InputPath, BatchFile::Role::SideCopy});
     }

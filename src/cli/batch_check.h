@@ -14,6 +14,7 @@ struct BatchFile {
     std::string path;
     std::string input;  // the run's input
     enum class Role { Input, Document, SideCopy } role = Role::Input;
+    PlaylistFormat format = PlaylistFormat::Wpl;  // of a document
 };
 
 // Two paths of one batch that name the same file, where that would lose a file.

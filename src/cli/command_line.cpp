@@ -11,14 +11,19 @@ namespace tamvero {
 namespace {
 
 constexpr const char* kFooter =
-    "Each INPUT must hold \".m3u\". The output is named after it, with \"wpl\" after the \".\"\n"
-    "of its first \".m3u\"; it must end in its first \".wpl\". An input whose path holds\n"
-    "\".m3u8\" also gets an ISO-8859-1 copy beside the output, with the extension \".m3u\".\n"
+    "Formats: m3u, m3u8, wpl, xspf and pls are read and written; zpl and asx are read.\n"
+    "An INPUT's format is its extension's (.m3u8, .m3u, .wpl, .zpl, .xspf, .pls, .asx, compared\n"
+    "exactly), or that of --from; a path that holds \".m3u\" anywhere is an M3U playlist.\n"
+    "The output is written in the format of --to (wpl unless given) and named after the input,\n"
+    "with the format's extension after the \".\" of its first \".m3u\", or of its extension;\n"
+    "a WPL output must end in its first \".wpl\". An M3U input whose path holds \".m3u8\" also\n"
+    "gets an ISO-8859-1 copy beside a WPL output, with the extension \".m3u\".\n"
     "An output replaces its file only once it is written whole; a failure leaves it as it was.\n"
     "An existing file is replaced only when you agree: on a terminal you are asked; without\n"
     "one, give --force or --no-clobber. An output named with -o counts as agreed.\n"
-    "Exit status: 0 converted, 1 a file failed, 2 usage or name error, or a run refused\n"
-    "(nothing of it written), 3 written, but --check did not find some of the tracks.";
+    "Exit status: 0 converted, 1 a file failed (or was not a playlist of its format), 2 usage\n"
+    "or name error, or a run refused (nothing of it written), 3 written, but --check did not\n"
+    "find some of the tracks.";
 
 // An argument that looks like a playlist's name but begins with "-", which makes it an option.
 std::optional<std::string> NameTakenForAnOption(const CLI::App& app, int argc, char** argv) {
@@ -26,8 +31,8 @@ std::optional<std::string> NameTakenForAnOption(const CLI::App& app, int argc, c
         std::string_view argument = argv[i];
         if (argument == "--") break;
         if (argument.size() < 2 || argument.front() != '-') continue;
-        const bool named = argument.find(".m3u") != std::string_view::npos ||
-                           argument.find(".wpl") != std::string_view::npos;
+        const bool named =
+            argument.find(".m3u") != std::string_view::npos || FormatOfPath(argument).has_value();
         std::string option(argument.substr(0, argument.find('=')));
         if (named && !app.get_option_no_throw(option)) return std::string(argument);
     }
@@ -49,9 +54,12 @@ int Print(const std::string& text) {
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& options) {
-    CLI::App app{"Converts M3U and M3U8 playlists into WPL playlists.", "tamvero-convert"};
+    CLI::App app{
+        "Converts playlists between M3U, M3U8, WPL, XSPF and PLS, and from ZPL and ASX; into WPL\n"
+        "unless told otherwise.",
+        "tamvero-convert"};
     app.footer(kFooter);
-    std::string separator;
+    std::string separator, from, to = "wpl";
     std::string output;
     bool force = false, noClobber = false;
     auto* prefixOption =
@@ -72,10 +80,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
     app.add_flag("--check", options.check,
                  "after writing, report the tracks whose files are not where the entries say");
     app.add_flag("-q,--quiet", options.quiet, "print only warnings and errors");
+    app.add_option("--from", from, "read every INPUT as FORMAT, whatever its name says")
+        ->type_name("FORMAT")
+        ->check(
+            CLI::IsMember({"m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx"}, CLI::ignore_case));
+    app.add_option("--to", to, "write the outputs in FORMAT (wpl unless given)")
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember({"m3u", "m3u8", "wpl", "xspf", "pls"}, CLI::ignore_case));
     auto* outputOption =
-        app.add_option("-o,--output", output, "write the WPL playlist to OUTPUT (one INPUT only)")
+        app.add_option("-o,--output", output, "write the output to OUTPUT (one INPUT only)")
             ->type_name("OUTPUT");
-    app.add_option("-d,--folder", options.folder, "write the WPL playlists into FOLDER")
+    app.add_option("-d,--folder", options.folder, "write the outputs into FOLDER")
         ->type_name("FOLDER")
         ->excludes(outputOption);
     auto* forceOption =
@@ -83,10 +98,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
     app.add_flag("-n,--no-clobber", noClobber,
                  "never replace a file: pass over a playlist whose output exists")
         ->excludes(forceOption);
-    app.add_flag("--no-copy", options.noCopy, "write no ISO-8859-1 copy of an M3U8 playlist");
+    app.add_flag("--no-copy", options.noCopy,
+                 "write no ISO-8859-1 copy of an M3U8 playlist converted to WPL");
     app.add_flag("--no-sync", options.noSync,
                  "do not wait for the outputs to reach the disk (a crash may then lose them)");
-    app.add_option("INPUT", options.inputs, "M3U or M3U8 playlist to convert")->required();
+    app.add_option("INPUT", options.inputs, "playlist to convert")->required();
     app.set_version_flag("--version", TAMVERO_VERSION);
 
     try {
@@ -104,6 +120,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
     }
     if (outputOption->count() > 0) options.output = output;
     options.separator = separator.empty() ? '\0' : separator.front();
+    if (!from.empty()) options.from = FormatNamed(from);
+    options.to = FormatNamed(to).value_or(PlaylistFormat::Wpl);
     options.replace = force       ? ReplacePolicy::Force
                       : noClobber ? ReplacePolicy::Keep
                                   : ReplacePolicy::Ask;

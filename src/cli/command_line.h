@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "playlist_format.h"
+
 namespace tamvero {
 
 // When an output would replace an existing file.
@@ -28,6 +30,8 @@ struct ConverterOptions {
     bool quiet = false;
     bool check = false;
     std::vector<std::string> inputs;
+    std::optional<PlaylistFormat> from;  // else each input's name says it
+    PlaylistFormat to = PlaylistFormat::Wpl;
 };
 
 // Parses the arguments into `options`; gives an exit status when the program ends here (help,

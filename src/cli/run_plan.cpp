@@ -13,12 +13,14 @@ namespace tamvero {
 
 namespace {
 
-std::string OutputPath(const ConverterOptions& options, const std::string& input) {
+std::string OutputPath(const ConverterOptions& options, const std::string& input,
+                       PlaylistFormat from) {
     if (options.output) return *options.output;
-    if (options.folder.empty()) return std::string(FolderPart(input)) + ProposedDocumentName(input);
+    const std::string name = ProposedOutputName(input, from, options.to);
+    if (options.folder.empty()) return std::string(FolderPart(input)) + name;
     std::string path = options.folder;
     if (path.back() != kPathSeparator) path += kPathSeparator;
-    return path + ProposedDocumentName(input);
+    return path + name;
 }
 
 }  // namespace
@@ -32,23 +34,27 @@ std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOp
         if (::stat(input.c_str(), &info) != 0)
             return Quoted(input) + ": cannot open: " + SystemReason(errno);
         if (!S_ISREG(info.st_mode)) return Quoted(input) + ": not a regular file";
+        const std::optional<PlaylistFormat> from =
+            options.from ? options.from : FormatOfPath(input);
+        if (!from)
+            return Quoted(input) +
+                   ": an input's path must hold \".m3u\" or end in .wpl, .zpl, .xspf, .pls or "
+                   ".asx; --from names the format of any other";
         RunParameters run{.InputPath = input,
-                          .OutputPath = OutputPath(options, input),
+                          .OutputPath = OutputPath(options, input, *from),
                           .Prefix = options.prefix,
                           .NewPrefix = options.newPrefix,
                           .Separator = options.separator,
                           .DecodeUris = options.decodeUris,
-                          .Rebase = options.rebase};
-        const ConversionNames names = CheckConversionNames(input, run.OutputPath);
-        switch (names.Verdict) {
-            case NamesVerdict::InputNamesNoPlaylist:
-                return Quoted(input) + ": an input's path must hold \".m3u\"";
-            case NamesVerdict::OutputNotEndingInFirstWpl:
-                return Quoted(run.OutputPath) + ": an output's path must end in its first \".wpl\"";
-            case NamesVerdict::Convert:
-                break;
-        }
-        run.WantSideCopy = names.WantSideCopy && !options.noCopy;
+                          .Rebase = options.rebase,
+                          .InputFormat = *from,
+                          .OutputFormat = options.to};
+        const bool m3u = *from == PlaylistFormat::M3u || *from == PlaylistFormat::M3u8;
+        if (options.to == PlaylistFormat::Wpl && !EndsInFirstWpl(run.OutputPath))
+            return Quoted(run.OutputPath) + ": an output's path must end in its first \".wpl\"";
+        // The copy is of M3U8 text, beside the WPL document.
+        run.WantSideCopy = options.to == PlaylistFormat::Wpl && m3u && !options.noCopy &&
+                           (WantsSideCopy(input) || *from == PlaylistFormat::M3u8);
         runs.push_back(std::move(run));
     }
     if (std::optional<BatchConflict> conflict = FindBatchConflict(runs))

@@ -13,8 +13,9 @@ enum class PlaylistFormat { M3u, M3u8, Wpl, Zpl, Xspf, Pls, Asx };
 // The format a word names, in any case: "m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx".
 std::optional<PlaylistFormat> FormatNamed(std::string_view word);
 
-// The format a path's name says: the extension of its file name, or else M3U for a path that
-// holds ".m3u" anywhere, as the converter has always taken them.
+// The format a path's name says: the extension of its file name, exactly as above, or else M3U
+// (M3U8 for ".m3u8") for a path that holds ".m3u" anywhere, as the converter has always taken
+// them.
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path);
 
 // The format's extension, without its ".": "m3u8", "wpl", ...
