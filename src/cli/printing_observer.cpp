@@ -36,7 +36,8 @@ void PrintingObserver::OutputNotWritten(const UnwrittenOutput& output) {
 void PrintingObserver::WrittenInPlace(const std::string& path) { Warn(path, kWrittenInPlaceText); }
 
 void PrintingObserver::Findings(const RunFindings& findings) {
-    for (const FindingText& finding : FindingTexts(findings, run_.WantSideCopy && sideCopyWritten_))
+    for (const FindingText& finding : FindingTexts(findings, run_.WantSideCopy && sideCopyWritten_,
+                                                   run_.OutputFormat == PlaylistFormat::Wpl))
         Warn(run_.InputPath, Worded(finding));
 }
 

@@ -28,7 +28,8 @@ void Replace(std::string& text, std::string_view mark, const std::string& value)
 
 }  // namespace
 
-std::vector<FindingText> FindingTexts(const RunFindings& found, bool sideCopyWritten) {
+std::vector<FindingText> FindingTexts(const RunFindings& found, bool sideCopyWritten,
+                                      bool wplOutput) {
     std::vector<FindingText> texts;
     if (found.UnprefixedEntries > 0)
         texts.push_back(Counted(
@@ -84,7 +85,15 @@ std::vector<FindingText> FindingTexts(const RunFindings& found, bool sideCopyWri
                                          "%n entries now begin with a separator: the prefix has no "
                                          "final separator (first on line %1)"),
                     found.SeparatorFirst, found.FirstSeparatorFirstLine));
-    if (found.RelativeElsewhere > 0)
+    // The window writes WPL alone; the texts of the other formats are the converter's.
+    if (found.RelativeElsewhere > 0 && !wplOutput)
+        texts.push_back(Counted(
+            "%n relative entry names its file from the input's folder, but the output is in "
+            "another",
+            "%n relative entries name their files from the input's folder, but the output is in "
+            "another",
+            found.RelativeElsewhere, 0, "--rebase rewrites them for its folder"));
+    if (found.RelativeElsewhere > 0 && wplOutput)
         texts.push_back(
             Counted("%n relative entry names its file from the playlist's folder, but the "
                     "WPL playlist is in another",
@@ -107,6 +116,38 @@ std::vector<FindingText> FindingTexts(const RunFindings& found, bool sideCopyWri
                                  "%n entries repeat an earlier one, kept as players keep them "
                                  "(first on line %1)"),
             found.DuplicateEntries, found.FirstDuplicateLine));
+    if (found.LossyEntries > 0)
+        texts.push_back(
+            Counted("%n entry lost characters that ISO-8859-1 cannot hold, written as "
+                    "\"?\"; M3U8 holds them all (first on line %1)",
+                    "%n entries lost characters that ISO-8859-1 cannot hold, written "
+                    "as \"?\"; M3U8 holds them all (first on line %1)",
+                    found.LossyEntries, found.FirstLossyEntryLine));
+    if (found.LineBreaks > 0)
+        texts.push_back(
+            Counted("%n entry held a line break, which the output cannot hold, "
+                    "written as a space (first on line %1)",
+                    "%n entries held line breaks, which the output cannot hold, "
+                    "written as spaces (first on line %1)",
+                    found.LineBreaks, found.FirstLineBreakLine));
+    if (found.SmartPlaylists)
+        texts.push_back(
+            Uncounted("the playlist holds a smartPlaylist, rules by which Windows Media Player "
+                      "chooses tracks: it is not converted, only the entries listed are"));
+    if (found.MissingPlsNumbers > 0)
+        texts.push_back(
+            Counted("%n entry number from 1 to the highest has no entry; the entries "
+                    "keep the order of their numbers",
+                    "%n entry numbers from 1 to the highest have no entry; the entries "
+                    "keep the order of their numbers",
+                    found.MissingPlsNumbers));
+    if (found.RepeatedPlsNumbers > 0)
+        texts.push_back(
+            Counted("%n entry has a number that an entry had already; both are kept, "
+                    "in the order they came (first on line %1)",
+                    "%n entries have a number that an entry had already; both are "
+                    "kept, in the order they came (first on line %1)",
+                    found.RepeatedPlsNumbers, found.FirstRepeatedPlsNumberLine));
     if (found.LooksLikeUtf16)
         texts.push_back(Uncounted(
             TAMVERO_TEXT("Findings",

@@ -25,8 +25,10 @@ struct FindingText {
 };
 
 // What the run found, in the order they are told; an empty list when it found nothing. The
-// lost characters of a side copy count only when the copy was written.
-std::vector<FindingText> FindingTexts(const RunFindings& findings, bool sideCopyWritten);
+// lost characters of a side copy count only when the copy was written. `wplOutput`: the output
+// is a WPL document, as the window's always is.
+std::vector<FindingText> FindingTexts(const RunFindings& findings, bool sideCopyWritten,
+                                      bool wplOutput = true);
 
 // The text in English with its count and line put in, and its remedy after a "; ".
 std::string Worded(const FindingText& finding);

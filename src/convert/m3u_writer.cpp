@@ -18,7 +18,7 @@ class M3uWriter : public PlaylistWriter {
         EntryNotes notes;
         if (info.Known()) {
             std::string line = "#EXTINF:";
-            line += info.DurationMs >= 0 ? MsAsSeconds(info.DurationMs) : "-1";
+            line += info.DurationMs >= 0 ? std::to_string(WholeSeconds(info.DurationMs)) : "-1";
             (line += ',') += AsOneLine(DisplayTitle(info), unbroken_, notes.LineBreak);
             notes.Lost = Line(line, ScanText(line));
         }

@@ -25,7 +25,7 @@ class PlsWriter : public PlaylistWriter {
             Key("Title", number, AsOneLine(title, unbroken_, notes.LineBreak), IsValidUtf8(title));
         }
         if (info.DurationMs >= 0)
-            Key("Length", number, std::to_string((info.DurationMs + 500) / 1000), true);
+            Key("Length", number, std::to_string(WholeSeconds(info.DurationMs)), true);
         return notes;
     }
 

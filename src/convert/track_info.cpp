@@ -87,14 +87,6 @@ std::int64_t ClockAsMs(std::string_view text) {
     return ms * 1000 + *seconds;
 }
 
-std::string MsAsSeconds(std::int64_t ms) {
-    std::string text = std::to_string(ms / 1000);
-    if (const std::int64_t fraction = ms % 1000; fraction != 0) {
-        std::string digits = std::to_string(1000 + fraction).substr(1);
-        while (digits.back() == '0') digits.pop_back();
-        (text += '.') += digits;
-    }
-    return text;
-}
+std::int64_t WholeSeconds(std::int64_t ms) { return (ms + 500) / 1000; }
 
 }  // namespace tamvero

@@ -30,7 +30,7 @@ std::int64_t MillisecondsAsMs(std::string_view text);
 // A clock time as ASX writes it ("00:03:25.50", "3:25", "205"); -1 when not one.
 std::int64_t ClockAsMs(std::string_view text);
 
-// Milliseconds as seconds for M3U: whole when they are, else with as many decimals as needed.
-std::string MsAsSeconds(std::int64_t ms);
+// Milliseconds as the whole seconds, to the nearest, that M3U and PLS players read.
+std::int64_t WholeSeconds(std::int64_t ms);
 
 }  // namespace tamvero

@@ -2,6 +2,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -48,11 +49,12 @@ bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
     return true;
 }
 
-// The longest text of one element that is kept: a longer one is no playlist's.
-constexpr std::size_t kLongestText = kLongestLine;
+// The longest text of one element that is kept, a thousand times the longest path: a longer one
+// is no playlist's.
+constexpr std::size_t kLongestText = std::size_t{4} << 20;
 // The most bytes the parser may take without a word to the reader: the bound on a single
 // tag, comment or the like that it holds whole.
-constexpr std::uint64_t kLongestToken = kLongestLine;
+constexpr std::uint64_t kLongestToken = std::uint64_t{4} << 20;
 constexpr std::size_t kFeed = 1 << 20;
 
 class XmlPlaylistReader {
@@ -78,28 +80,38 @@ class XmlPlaylistReader {
         XML_SetEntityDeclHandler(parser_, &EntityDeclared);
         XML_SetUnknownEncodingHandler(parser_, &UnknownEncoding, nullptr);
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+        std::string_view unfed;
         for (;;) {
-            std::string_view bytes = input.ReadBytes();
+            // The parser reads a tag that spans two calls again from its start: it is given a
+            // large piece each time, however small the blocks read, and a tag never grows past
+            // its bound unseen.
+            char* piece = static_cast<char*>(XML_GetBuffer(parser_, kFeed));
+            if (!piece) throw std::bad_alloc();
+            std::size_t filled = 0;
+            while (filled < kFeed) {
+                // The rest of a block that did not fit stays valid: nothing is read meanwhile.
+                if (unfed.empty()) unfed = input.ReadBytes();
+                if (unfed.empty()) break;
+                const std::size_t take = std::min(unfed.size(), kFeed - filled);
+                std::memcpy(piece + filled, unfed.data(), take);
+                unfed.remove_prefix(take);
+                filled += take;
+            }
             if (input.Failure()) return std::nullopt;
-            const bool last = bytes.empty();
-            while (!bytes.empty() || last) {
-                // Fed a piece at a time, so that a tag never grows past its bound unseen.
-                const std::string_view piece = bytes.substr(0, kFeed);
-                bytes.remove_prefix(piece.size());
-                fedSinceHeard_ += piece.size();
-                const XML_Status status =
-                    XML_Parse(parser_, piece.data(), static_cast<int>(piece.size()), last);
-                if (thrown_) std::rethrow_exception(thrown_);
-                if (status != XML_STATUS_OK) return Fault();
-                if (fedSinceHeard_ > kLongestToken) {
-                    Stop("a tag or comment is longer than " + std::to_string(kLongestToken >> 20) +
-                         " MiB");
-                    return Fault();
-                }
-                if (last) {
-                    TakeTitle();
-                    return std::nullopt;
-                }
+            const bool last = filled < kFeed;
+            fedSinceHeard_ += filled;
+            const XML_Status status =
+                XML_ParseBuffer(parser_, static_cast<int>(filled), last ? XML_TRUE : XML_FALSE);
+            if (thrown_) std::rethrow_exception(thrown_);
+            if (status != XML_STATUS_OK) return Fault();
+            if (fedSinceHeard_ > kLongestToken) {
+                Stop("a tag or comment is longer than " + std::to_string(kLongestToken >> 20) +
+                     " MiB");
+                return Fault();
+            }
+            if (last) {
+                TakeTitle();
+                return std::nullopt;
             }
         }
     }

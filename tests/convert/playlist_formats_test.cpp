@@ -1,0 +1,410 @@
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "conversion_run.h"
+#include "playlist_format.h"
+#include "recording_observer.h"
+#include "temp_folder.h"
+#include "wpl_document.h"
+
+namespace tamvero {
+namespace {
+
+using test::FileExists;
+using test::ReadFile;
+using test::RecordingObserver;
+using test::TempFolder;
+using test::WriteFile;
+
+struct Converted {
+    std::string output;
+    RecordingObserver observer;
+};
+
+// Runs one conversion of `input` (written as `inputName`) into `outputName`.
+Converted Convert(const TempFolder& folder, const std::string& inputName, const std::string& input,
+                  const std::string& outputName, RunParameters parameters = {}) {
+    WriteFile(folder / inputName, input);
+    parameters.InputPath = folder / inputName;
+    parameters.OutputPath = folder / outputName;
+    parameters.InputFormat = *FormatOfPath(inputName);
+    parameters.OutputFormat = *FormatOfPath(outputName);
+    Converted converted;
+    ConversionRun(parameters, converted.observer);
+    converted.output = ReadFile(folder / outputName);
+    return converted;
+}
+
+// What players write, read into M3U8, which shows every entry, title and length it found.
+struct FixtureCase {
+    const char* name;
+    const char* file;
+    std::string m3u8;
+    char separator = 0;
+};
+
+void PrintTo(const FixtureCase& row, std::ostream* out) { *out << row.name; }
+
+const FixtureCase kFixtures[] = {
+    {"WindowsMediaPlayer12", "wmp12.wpl",
+     "#EXTM3U\r\n#EXTINF:252,Bj\xC3\xB6rk - Human Behaviour\r\n"
+     "../Music/Bj\xC3\xB6rk/Debut/01 Human Behaviour.mp3\r\n"
+     "../Music/AC&DC/Back in Black/06 Back in Black.mp3\r\n//nas/music/Miles Davis/So "
+     "What.flac\r\n",
+     '/'},
+    {"Zune", "zune.zpl",
+     "#EXTM3U\r\n#EXTINF:320,Daft Punk - One More Time\r\n"
+     "C:\\Users\\ann\\Music\\Daft Punk\\Discovery\\01 One More Time.mp3\r\n"
+     "#EXTINF:221,Eple\r\n..\\Music\\R\xC3\xB6yksopp\\Eple.mp3\r\n"},
+    {"Vlc", "vlc.xspf",
+     "#EXTM3U\r\n#EXTINF:268,Sigur R\xC3\xB3s - Hopp\xC3\xADpolla\r\n"
+     "/home/ann/Music/Sigur R\xC3\xB3s/Takk/Hoppipolla.flac\r\n"
+     "http://stream.example.org:8000/live.ogg?a=1&b=2\r\n"
+     "#EXTINF:-1,Episode #12\r\nPodcasts/Episode #12.mp3\r\n"},
+    {"RadioPls", "radio.pls",
+     "#EXTM3U\r\n#EXTINF:-1,(#1 - 120/500) Jazz Radio\r\nhttp://ice.example.net:8000/jazz.mp3\r\n"
+     "#EXTINF:185,Artist - Track Two\r\nC:\\Music\\Artist\\Track Two.mp3\r\n"
+     "relative/track3.ogg\r\n"},
+    {"AsxInCapitals", "wmp.asx",
+     "#EXTM3U\r\n#EXTINF:3600,Radio One - Morning Show\r\nmms://media.example.com/morning\r\n"
+     "\\\\server\\share\\jingle.wma\r\n"},
+};
+
+struct FixtureTest : ::testing::TestWithParam<FixtureCase> {
+    TempFolder folder;
+};
+
+TEST_P(FixtureTest, ReadsWhatThePlayerWrote) {
+    const FixtureCase& row = GetParam();
+    const std::string input = ReadFile(std::string(TAMVERO_FIXTURES) + "/" + row.file);
+    ASSERT_FALSE(input.empty());
+    RunParameters parameters;
+    parameters.Separator = row.separator;
+    const Converted converted = Convert(folder, row.file, input, "out.m3u8", parameters);
+    EXPECT_TRUE(converted.observer.failures.empty());
+    EXPECT_EQ(converted.output, row.m3u8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, FixtureTest, ::testing::ValuesIn(kFixtures), test::CaseName());
+
+// M3U8 to each written format and back keeps what that format holds.
+constexpr const char* kRoundTripInput =
+    "#EXTM3U\r\n"
+    "#EXTINF:215,Artist - Song & \"Co\" <live>\r\n"
+    "/music/a b/01 Intro.mp3\r\n"
+    "#EXTINF:-1,Radio\r\n"
+    "http://radio.example/stream?x=1&y=2\r\n"
+    "/music/Bj\xC3\xB6rk/J\xC3\xB3ga \xE2\x82\xAC.flac\r\n"
+    "Relative/100% #1.ogg\r\n"
+    "#EXTINF:61,\r\n"
+    "C:\\Music\\Windows.mp3\r\n";
+
+struct RoundTripCase {
+    const char* name;
+    const char* via;
+    std::string back;  // the M3U8 read back
+};
+
+void PrintTo(const RoundTripCase& row, std::ostream* out) { *out << row.name; }
+
+const RoundTripCase kRoundTrips[] = {
+    {"M3u8", "via.m3u8", kRoundTripInput},
+    {"Xspf", "via.xspf", kRoundTripInput},
+    {"Pls", "via.pls", kRoundTripInput},
+    // WPL holds the entries alone.
+    {"Wpl", "via.wpl",
+     "#EXTM3U\r\n/music/a b/01 Intro.mp3\r\nhttp://radio.example/stream?x=1&y=2\r\n"
+     "/music/Bj\xC3\xB6rk/J\xC3\xB3ga \xE2\x82\xAC.flac\r\nRelative/100% #1.ogg\r\n"
+     "C:\\Music\\Windows.mp3\r\n"},
+    // ISO-8859-1 holds all but the euro sign.
+    {"M3u", "via.m3u",
+     "#EXTM3U\r\n#EXTINF:215,Artist - Song & \"Co\" <live>\r\n/music/a b/01 Intro.mp3\r\n"
+     "#EXTINF:-1,Radio\r\nhttp://radio.example/stream?x=1&y=2\r\n"
+     "/music/Bj\xC3\xB6rk/J\xC3\xB3ga ?.flac\r\nRelative/100% #1.ogg\r\n#EXTINF:61,\r\n"
+     "C:\\Music\\Windows.mp3\r\n"},
+};
+
+struct RoundTripTest : ::testing::TestWithParam<RoundTripCase> {
+    TempFolder folder;
+};
+
+TEST_P(RoundTripTest, KeepsWhatTheFormatHolds) {
+    const RoundTripCase& row = GetParam();
+    const Converted there = Convert(folder, "in.m3u8", kRoundTripInput, row.via);
+    ASSERT_TRUE(there.observer.failures.empty());
+    WriteFile(folder / "in.m3u8", "");
+    RunParameters parameters{.InputPath = folder / row.via,
+                             .OutputPath = folder / "back.m3u8",
+                             .InputFormat = *FormatOfPath(row.via),
+                             .OutputFormat = PlaylistFormat::M3u8};
+    RecordingObserver observer;
+    ConversionRun(parameters, observer);
+    EXPECT_TRUE(observer.failures.empty());
+    EXPECT_EQ(ReadFile(folder / "back.m3u8"), row.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
+                         test::CaseName());
+
+TEST(WplRoundTrip, OurDocumentReadAndWrittenAgainIsTheSameBytes) {
+    TempFolder folder;
+    const Converted first = Convert(folder, "in.m3u8", kRoundTripInput, "List.wpl");
+    const Converted second = Convert(folder, "List.wpl", first.output, "Again.wpl");
+    EXPECT_TRUE(second.observer.failures.empty());
+    EXPECT_EQ(second.output, first.output);
+    EXPECT_TRUE(test::ReadWplDocument(second.output).problem.empty());
+}
+
+TEST(XspfWriting, LocationsAreUrisAndTheTitleIsTheInputsOrTheName) {
+    TempFolder folder;
+    const Converted fromM3u = Convert(
+        folder, "in.m3u8", "/a b/\xC3\xA9.mp3\r\nrel\\x:y.mp3\r\nC:/M/z.mp3\r\n", "Mix.xspf");
+    EXPECT_EQ(fromM3u.output,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\r\n"
+              "  <title>Mix</title>\r\n  <trackList>\r\n"
+              "    <track><location>file:///a%20b/%C3%A9.mp3</location></track>\r\n"
+              "    <track><location>rel%5Cx%3Ay.mp3</location></track>\r\n"
+              "    <track><location>file:///C:/M/z.mp3</location></track>\r\n"
+              "  </trackList>\r\n</playlist>\r\n");
+    const Converted fromWpl = Convert(
+        folder, "road.wpl", ReadFile(std::string(TAMVERO_FIXTURES) + "/wmp12.wpl"), "road.xspf");
+    EXPECT_NE(fromWpl.output.find("<title>Road Trip</title>"), std::string::npos);
+}
+
+TEST(PlsWriting, NumbersEveryEntryAndCountsThemAtTheEnd) {
+    TempFolder folder;
+    const Converted converted =
+        Convert(folder, "in.m3u8", "#EXTINF:185.6,A - B\r\na.mp3\r\nline\r\n", "out.pls");
+    EXPECT_EQ(converted.output,
+              "[playlist]\r\nFile1=a.mp3\r\nTitle1=A - B\r\nLength1=186\r\nFile2=line\r\n"
+              "NumberOfEntries=2\r\nVersion=2\r\n");
+}
+
+// PLS entries come in the order of their numbers, however the file gives them.
+struct PlsCase {
+    const char* name;
+    std::string pls;
+    std::string m3u8;
+    std::uint64_t missing = 0;
+    std::uint64_t repeated = 0;
+};
+
+void PrintTo(const PlsCase& row, std::ostream* out) { *out << row.name; }
+
+const PlsCase kPlsCases[] = {
+    {"InOrder", "[playlist]\nFile1=a\nFile2=b\n", "#EXTM3U\r\na\r\nb\r\n"},
+    {"KeysInAnyCase", "[Playlist]\r\nfile1=a\r\nTITLE1=T\r\nlength1=3\r\n",
+     "#EXTM3U\r\n#EXTINF:3,T\r\na\r\n"},
+    {"OutOfOrder", "[playlist]\nFile3=c\nFile1=a\nTitle3=C\nFile2=b\n",
+     "#EXTM3U\r\na\r\nb\r\n#EXTINF:-1,C\r\nc\r\n"},
+    {"KeysByKind", "[playlist]\nFile1=a\nFile2=b\nTitle1=A\nTitle2=B\n",
+     "#EXTM3U\r\n#EXTINF:-1,A\r\na\r\n#EXTINF:-1,B\r\nb\r\n"},
+    {"Gaps", "[playlist]\nFile2=b\nFile5=e\nNumberOfEntries=5\n", "#EXTM3U\r\nb\r\ne\r\n", 3},
+    {"RepeatedNumber", "[playlist]\nFile1=a\nFile1=a2\nFile2=b\n", "#EXTM3U\r\na\r\na2\r\nb\r\n", 0,
+     1},
+    {"TitleWithoutFileIsNoEntry", "[playlist]\nTitle1=x\nFile2=b\n", "#EXTM3U\r\nb\r\n", 1},
+    {"CommentsAndBlankLinesFirst", "; saved by hand\n\n[playlist]\nFile1=a\n", "#EXTM3U\r\na\r\n"},
+};
+
+struct PlsReadingTest : ::testing::TestWithParam<PlsCase> {
+    TempFolder folder;
+};
+
+TEST_P(PlsReadingTest, KeepsTheOrderOfTheNumbers) {
+    const PlsCase& row = GetParam();
+    const Converted converted = Convert(folder, "in.pls", row.pls, "out.m3u8");
+    EXPECT_TRUE(converted.observer.failures.empty());
+    EXPECT_EQ(converted.output, row.m3u8);
+    ASSERT_EQ(converted.observer.findings.size(), 1u);
+    EXPECT_EQ(converted.observer.findings[0].MissingPlsNumbers, row.missing);
+    EXPECT_EQ(converted.observer.findings[0].RepeatedPlsNumbers, row.repeated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pls, PlsReadingTest, ::testing::ValuesIn(kPlsCases), test::CaseName());
+
+// A document that is no playlist of its format fails, with where and why, and replaces nothing.
+struct BadDocumentCase {
+    const char* name;
+    const char* file;
+    std::string document;
+    std::uint64_t line;
+    std::string reason;
+};
+
+void PrintTo(const BadDocumentCase& row, std::ostream* out) { *out << row.name; }
+
+const BadDocumentCase kBadDocuments[] = {
+    {"UnclosedTag", "x.wpl", "<smil><body><seq>\n<media src=\"a\">\n</seq></body></smil>", 3,
+     "mismatched tag"},
+    {"Truncated", "x.xspf", "<playlist><trackList><track><location>a</location>", 1,
+     "no element found"},
+    {"Empty", "x.asx", "", 1, "no element found"},
+    {"BillionLaughs", "x.wpl",
+     "<?xml version=\"1.0\"?>\n<!DOCTYPE smil [\n<!ENTITY a \"aaaaaaaaaa\">\n"
+     "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n<!ENTITY c "
+     "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+     "\n]>\n<smil><body><seq><media src=\"&c;\"/></seq></body></smil>",
+     2, "a document type declaration with declarations of its own is not read"},
+    {"ExternalEntity", "x.xspf",
+     "<?xml version=\"1.0\"?>\n<!DOCTYPE playlist [<!ENTITY p SYSTEM \"file:///etc/passwd\">]>\n"
+     "<playlist><trackList><track><location>&p;</location></track></trackList></playlist>",
+     2, "a document type declaration with declarations of its own is not read"},
+    {"ExternalSubset", "x.asx",
+     "<!DOCTYPE asx SYSTEM \"file:///etc/passwd\">\n<asx><entry><ref href=\"&e;\"/></entry></asx>",
+     1, "a document type declaration with declarations of its own is not read"},
+    {"UndeclaredEntity", "x.wpl", "<smil><body><seq><media src=\"&e;\"/></seq></body></smil>", 1,
+     "undefined entity"},
+    {"NotItsFormat", "x.wpl", "<?xml version=\"1.0\"?>\n<playlist/>", 2,
+     "not a WPL playlist: its root element is <playlist>, not <smil>"},
+    {"NotPls", "x.pls", "File1=a\n", 1, "not a PLS playlist: it does not begin with [playlist]"},
+    {"UndeclaredEncoding", "x.wpl", "<?xml version=\"1.0\" encoding=\"koi8-r\"?><smil/>", 1,
+     "unknown encoding"},
+};
+
+struct BadDocumentTest : ::testing::TestWithParam<BadDocumentCase> {
+    TempFolder folder;
+};
+
+TEST_P(BadDocumentTest, FailsWithWhereAndWhyAndWritesNothing) {
+    const BadDocumentCase& row = GetParam();
+    WriteFile(folder / "out.m3u8", "kept");
+    const Converted converted = Convert(folder, row.file, row.document, "out.m3u8");
+    ASSERT_EQ(converted.observer.failures.size(), 1u);
+    const FileFailure& failure = converted.observer.failures[0];
+    EXPECT_EQ(failure.Kind, FailureKind::NotAPlaylist);
+    EXPECT_EQ(failure.Path, folder / row.file);
+    EXPECT_EQ(failure.Line, row.line);
+    EXPECT_EQ(failure.Detail, row.reason);
+    EXPECT_EQ(converted.output, "kept");
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out.m3u8", row.file}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, BadDocumentTest, ::testing::ValuesIn(kBadDocuments),
+                         test::CaseName());
+
+// Documents far past any playlist's size stop early, in little memory.
+struct HugeDocumentCase {
+    const char* name;
+    std::string head;
+    std::string repeated;
+    std::string reason;
+};
+
+void PrintTo(const HugeDocumentCase& row, std::ostream* out) { *out << row.name; }
+
+const HugeDocumentCase kHugeDocuments[] = {
+    {"DeepNesting", "<asx>", "<entry>", "elements nest more than 256 deep"},
+    {"LongAttribute", "<smil><body><seq><media src=\"", "aaaaaaaa",
+     "a tag or comment is longer than 4 MiB"},
+    {"LongText", "<playlist><title>", "tttttttt", "an element's text is longer than 4 MiB"},
+};
+
+struct HugeDocumentTest : ::testing::TestWithParam<HugeDocumentCase> {
+    TempFolder folder;
+};
+
+TEST_P(HugeDocumentTest, StopsInBoundedMemory) {
+    const HugeDocumentCase& row = GetParam();
+    const std::string name = row.head.starts_with("<asx")    ? "x.asx"
+                             : row.head.starts_with("<smil") ? "x.wpl"
+                                                             : "x.xspf";
+    {
+        std::ofstream file(folder / name, std::ios::binary);
+        file << row.head;
+        const std::string block = [&] {
+            std::string text;
+            while (text.size() < (1 << 20)) text += row.repeated;
+            return text;
+        }();
+        for (int i = 0; i < 100; ++i) file << block;  // 100 MiB
+    }
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    RunParameters parameters{.InputPath = folder / name,
+                             .OutputPath = folder / "out.m3u8",
+                             .InputFormat = *FormatOfPath(name),
+                             .OutputFormat = PlaylistFormat::M3u8};
+    RecordingObserver observer;
+    ConversionRun(parameters, observer);
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(observer.failures[0].Detail, row.reason);
+    EXPECT_FALSE(FileExists(folder / "out.m3u8"));
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    // The most the process ever held grew by less than a sixth of the document.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HugeDocumentTest, ::testing::ValuesIn(kHugeDocuments),
+                         test::CaseName());
+
+TEST(XmlEncodings, Utf16AndWindows1252DocumentsReadAsTheyDeclare) {
+    TempFolder folder;
+    const std::string utf8 =
+        "<smil><body><seq><media src=\"\xC3\xA9\xE2\x82\xAC.mp3\"/></seq></body></smil>";
+    std::string utf16 = "\xFF\xFE";
+    for (const char16_t unit : std::u16string(u"<smil><body><seq><media src=\"\u00e9\u20ac.mp3\"/>"
+                                              u"</seq></body></smil>")) {
+        utf16 += static_cast<char>(unit & 0xFF);
+        utf16 += static_cast<char>(unit >> 8);
+    }
+    const std::string cp1252 =
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><smil><body><seq><media "
+        "src=\"\xE9\x80.mp3\"/>"
+        "</seq></body></smil>";
+    for (const std::string& document : {utf8, utf16, cp1252}) {
+        const Converted converted = Convert(folder, "in.wpl", document, "out.m3u8");
+        EXPECT_TRUE(converted.observer.failures.empty());
+        EXPECT_EQ(converted.output, "#EXTM3U\r\n\xC3\xA9\xE2\x82\xAC.mp3\r\n");
+    }
+}
+
+TEST(WplReading, SmartPlaylistIsAFinding) {
+    TempFolder folder;
+    const Converted converted = Convert(
+        folder, "auto.wpl",
+        "<smil><body><seq><smartPlaylist><querySet/></smartPlaylist><media src=\"a\"/></seq>"
+        "</body></smil>",
+        "out.m3u8");
+    EXPECT_EQ(converted.output, "#EXTM3U\r\na\r\n");
+    ASSERT_EQ(converted.observer.findings.size(), 1u);
+    EXPECT_TRUE(converted.observer.findings[0].SmartPlaylists);
+}
+
+TEST(PathOptions, ApplyToEveryFormat) {
+    TempFolder folder;
+    RunParameters parameters{
+        .Prefix = "C:\\Users\\ann\\Music\\", .NewPrefix = "/sdcard/Music/", .Separator = '/'};
+    const Converted converted =
+        Convert(folder, "z.zpl", ReadFile(std::string(TAMVERO_FIXTURES) + "/zune.zpl"), "z.pls",
+                parameters);
+    EXPECT_NE(converted.output.find("File1=/sdcard/Music/Daft Punk/Discovery/01 One More Time.mp3"),
+              std::string::npos);
+    ASSERT_EQ(converted.observer.findings.size(), 1u);
+    EXPECT_EQ(converted.observer.findings[0].UnprefixedEntries, 1u);
+    EXPECT_EQ(converted.observer.entries[1], "../Music/R\xC3\xB6yksopp/Eple.mp3");
+}
+
+TEST(M3uWriting, WhatALineCannotHoldIsReported) {
+    TempFolder folder;
+    const Converted converted =
+        Convert(folder, "in.xspf",
+                "<playlist><trackList><track><location>a%0Ab.mp3</location><title>x&#10;y</title>"
+                "</track><track><location>%231.mp3</location></track><track>"
+                "<location>%E2%82%AC.mp3</location></track></trackList></playlist>",
+                "out.m3u");
+    EXPECT_EQ(converted.output, "#EXTM3U\r\n#EXTINF:-1,x y\r\na b.mp3\r\n./#1.mp3\r\n?.mp3\r\n");
+    ASSERT_EQ(converted.observer.findings.size(), 1u);
+    EXPECT_EQ(converted.observer.findings[0].LineBreaks, 1u);
+    EXPECT_EQ(converted.observer.findings[0].LossyEntries, 1u);
+}
+
+}  // namespace
+}  // namespace tamvero
