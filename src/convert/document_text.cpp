@@ -17,6 +17,24 @@ void WriteDocumentText(LineWriter& document, std::string_view text, std::string&
     WriteDocumentText(document, text, ScanText(text), work);
 }
 
+void WriteDocumentTextKeepingBreaks(LineWriter& document, std::string_view text,
+                                    const TextScan& scan, std::string& work) {
+    if (scan.Plain || text.find_first_of("\r\n") == std::string_view::npos) {
+        WriteDocumentText(document, text, scan, work);
+        return;
+    }
+    auto append = [&](std::string_view piece) {
+        for (std::size_t at; (at = piece.find_first_of("\r\n")) != std::string_view::npos;) {
+            document.Append(piece.substr(0, at));
+            document.Append(piece[at] == '\r' ? "&#13;" : "&#10;");
+            piece.remove_prefix(at + 1);
+        }
+        document.Append(piece);
+    };
+    TakeAsUtf8(text, scan, work,
+               [&](std::string_view piece) { AppendDocumentText(piece, true, append); });
+}
+
 std::string AsUtf8(std::string_view text) {
     return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
 }

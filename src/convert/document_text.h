@@ -42,6 +42,12 @@ void WriteDocumentText(LineWriter& document, std::string_view text, const TextSc
 // The same for text not yet scanned.
 void WriteDocumentText(LineWriter& document, std::string_view text, std::string& work);
 
+// The same, with CR and LF as character references, which a reader keeps as they are: an
+// attribute's reader would read them as blanks, and any reader a CR as LF. For text of the
+// formats that are read, not only written: M3U's lines hold neither.
+void WriteDocumentTextKeepingBreaks(LineWriter& document, std::string_view text,
+                                    const TextScan& scan, std::string& work);
+
 // The text as UTF-8, as TakeAsUtf8 gives it.
 std::string AsUtf8(std::string_view text);
 

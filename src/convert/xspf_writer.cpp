@@ -25,7 +25,8 @@ class XspfWriter : public PlaylistWriter {
         output_.Append("    <track><location>");
         const std::string utf8 = scan.Utf8 ? std::string(entry) : AsUtf8(entry);
         // A stream is a URI already; a path becomes one.
-        WriteDocumentText(output_, IsUrl(utf8) ? utf8 : PathAsUri(utf8), work_);
+        const std::string location = IsUrl(utf8) ? utf8 : PathAsUri(utf8);
+        WriteDocumentTextKeepingBreaks(output_, location, ScanText(location), work_);
         output_.Append("</location>");
         Element("title", info.Title);
         Element("creator", info.Creator);
@@ -49,7 +50,7 @@ class XspfWriter : public PlaylistWriter {
         output_.Append("<");
         output_.Append(name);
         output_.Append(">");
-        WriteDocumentText(output_, text, work_);
+        WriteDocumentTextKeepingBreaks(output_, text, ScanText(text), work_);
         output_.Append("</");
         output_.Append(name);
         output_.Append(">");

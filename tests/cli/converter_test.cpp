@@ -351,3 +351,49 @@ TEST(ConvertCommandTest, CopyThatWasNotWrittenGetsNoWarningOfItsLines) {
 
 }  // namespace
 }  // namespace tamvero
+
+namespace tamvero {
+namespace {
+
+TEST(ConvertCommandFormatsTest, NamesTheOutputByTheFormatAndReadsByTheName) {
+    TempFolder folder;
+    WriteFile(folder / "Road.wpl", "<smil><body><seq><media src=\"a.mp3\"/></seq></body></smil>");
+    auto toM3u8 = RunProgram(kProgram, {"-q", "--to", "m3u8", folder / "Road.wpl"});
+    EXPECT_EQ(toM3u8.exitCode, 0) << toM3u8.err;
+    EXPECT_EQ(ReadFile(folder / "Road.m3u8"), "#EXTM3U\r\na.mp3\r\n");
+    // No copy beside anything but a WPL document.
+    EXPECT_FALSE(FileExists(folder / "Road.m3u"));
+    WriteFile(folder / "saved", "[playlist]\nFile1=b.mp3\n");
+    auto named = RunProgram(kProgram, {"-q", "--from", "PLS", "--to", "xspf", folder / "saved"});
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_NE(ReadFile(folder / "saved.xspf").find("<location>b.mp3</location>"),
+              std::string::npos);
+    WriteFile(folder / "a.txt", "a.mp3\n");
+    auto unknown = RunProgram(kProgram, {folder / "a.txt"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("--from names the format"), std::string::npos);
+}
+
+TEST(ConvertCommandFormatsTest, AnOutputNamedAsItsInputIsRefused) {
+    TempFolder folder;
+    const std::string pls = "[playlist]\nFile1=b.mp3\n";
+    WriteFile(folder / "a.pls", pls);
+    auto result = RunProgram(kProgram, {"-f", "--to", "pls", folder / "a.pls"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("would be written over an input"), std::string::npos);
+    EXPECT_EQ(ReadFile(folder / "a.pls"), pls);
+}
+
+TEST(ConvertCommandFormatsTest, ADocumentThatIsNotWellFormedSaysWhereAndWritesNothing) {
+    TempFolder folder;
+    WriteFile(folder / "x.wpl", "<smil><body>\n<seq><media src=\"a\">\n</seq></body></smil>\n");
+    WriteFile(folder / "x.m3u8", "kept");
+    auto result = RunProgram(kProgram, {"-f", "--to", "m3u8", folder / "x.wpl"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+              "tamvero-convert: " + (folder / "x.wpl") + ": line 3, column 3: mismatched tag");
+    EXPECT_EQ(ReadFile(folder / "x.m3u8"), "kept");
+}
+
+}  // namespace
+}  // namespace tamvero
