@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# tamvero-convert between the formats, as a whole process, on the benchmark's generated
+# playlist in each format, beside yardsticks measured in the same rounds: a bare expat parse of
+# the same XML file (expat_count: counts the elements, 1 MiB buffers), today's M3U8 to WPL
+# conversion, and a plain Python script of the same jobs. Medians of five rounds; peak memory
+# of each pair. Usage: formats_bench.sh BUILD-FOLDER [TRACKS]
+set -euo pipefail
+build=$1
+tracks=${2:-1000000}
+here=$(dirname "$0")
+folder=$(mktemp -d "${TMPDIR:-/tmp}/tamvero-formats-XXXXXX")
+trap 'rm -rf "$folder"' EXIT
+convert="$build/src/cli/tamvero-convert -q -f --no-sync"
+"$build/bench/make_playlist" "$folder/Library.m3u8" "$tracks"
+for format in wpl xspf pls; do $convert --to $format -o "$folder/Library.$format" "$folder/Library.m3u8"; done
+for format in m3u8 wpl xspf pls; do
+    echo "input: Library.$format, $(($(stat -c %s "$folder/Library.$format") / 1000000)) MB"
+done
+
+# The jobs: from, to.
+jobs=(m3u8:wpl wpl:m3u8 xspf:wpl pls:wpl m3u8:xspf m3u8:pls)
+declare -A commands
+for job in "${jobs[@]}"; do
+    from=${job%:*} to=${job#*:}
+    commands[$job]="$convert --to $to -o $folder/out-$from.$to $folder/Library.$from"
+    commands[python-$job]="python3 $here/convert_formats.py $from $to $folder/Library.$from $folder/py-$from.$to"
+done
+commands[expat-wpl]="$build/bench/expat_count $folder/Library.wpl"
+commands[expat-xspf]="$build/bench/expat_count $folder/Library.xspf"
+order=(expat-wpl expat-xspf "${jobs[@]}")
+for job in "${jobs[@]}"; do order+=("python-$job"); done
+
+# The script is a yardstick only if it does the same jobs.
+for name in "${order[@]}"; do eval "${commands[$name]}" >/dev/null; done
+for job in "${jobs[@]}"; do
+    from=${job%:*} to=${job#*:}
+    if ! cmp -s "$folder/out-$from.$to" "$folder/py-$from.$to"; then
+        # The titles of documents named after their outputs differ in name only.
+        if ! cmp -s <(sed 1,3d "$folder/out-$from.$to") <(sed 1,3d "$folder/py-$from.$to"); then
+            echo "the Python script writes other bytes than tamvero-convert: $from to $to" >&2
+            exit 1
+        fi
+    fi
+done
+
+times=$folder/times
+for _ in 1 2 3 4 5; do
+    for name in "${order[@]}"; do
+        sync
+        sleep 0.5
+        start=$(date +%s%N)
+        eval "${commands[$name]}" >/dev/null
+        end=$(date +%s%N)
+        echo "$name $(((end - start) / 1000))" >>"$times"
+    done
+done
+median() { awk -v n="$1" '$1 == n { print $2 }' "$times" | sort -n | sed -n 3p; }
+ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%.2f", a / b }'; }
+seconds() { awk -v a="$(median "$1")" 'BEGIN { printf "%.3f", a / 1e6 }'; }
+peak() { { /usr/bin/time -f %M bash -c "${commands[$1]}"; } 2>&1 | tail -n 1; }
+
+echo "bare expat parse: WPL $(seconds expat-wpl) s, XSPF $(seconds expat-xspf) s"
+echo "M3U8 to WPL (today's): $(seconds m3u8:wpl) s, peak $(($(peak m3u8:wpl) / 1024)) MiB"
+for job in wpl:m3u8 xspf:wpl; do
+    echo "${job/:/ to }: $(seconds "$job") s, $(ratio "$job" "expat-${job%:*}") x the bare parse," \
+        "Python $(ratio "python-$job" "$job") x slower, peak $(($(peak "$job") / 1024)) MiB"
+done
+for job in pls:wpl m3u8:xspf m3u8:pls; do
+    echo "${job/:/ to }: $(seconds "$job") s, $(ratio "$job" m3u8:wpl) x M3U8 to WPL," \
+        "Python $(ratio "python-$job" "$job") x slower, peak $(($(peak "$job") / 1024)) MiB"
+done
