@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Converts a playlist with tamvero-convert and reads the WPL with GNOME's totem-pl-parser, a
-real playlist reader: every entry must come back as the file it names."""
+"""Converts a playlist with tamvero-convert and reads the WPL, and every other format it
+writes, with GNOME's totem-pl-parser, a real playlist reader: every entry must come back as the
+file it names, with its title where the format holds one."""
 import os
 import subprocess
 import sys
@@ -88,11 +89,50 @@ def check_paths_players_find(convert, folder):
     return len(found)
 
 
+def check_every_format(convert, folder):
+    """M3U8, M3U, XSPF, PLS and WPL, each written from the same M3U8 and read back: the files
+    the entries name, the stream, and the titles of the formats that hold them."""
+    music = os.path.join(folder, "Formats")
+    tracks = [("Sigur R\u00f3s/Hopp\u00edpolla #1.flac", "Sigur R\u00f3s - Hopp\u00edpolla"),
+              ("AC&DC/Back in Black.mp3", "AC&DC - Back in Black"),
+              ("http://radio.example/live?id=1&x=2", "Radio")]
+    os.makedirs(music)
+    playlist = os.path.join(music, "Every.m3u8")
+    with open(playlist, "w", encoding="utf-8", newline="") as f:
+        f.write("#EXTM3U\r\n")
+        for entry, title in tracks:
+            entry = entry if "://" in entry else os.path.join(music, entry)
+            f.write(f"#EXTINF:200,{title}\r\n{entry}\r\n")
+    read = 0
+    for format in ["m3u8", "m3u", "xspf", "pls", "wpl"]:
+        output = os.path.join(music, f"out.{format}")
+        # XSPF's entries stay absolute, as file: URIs: totem-pl-parser reads a relative
+        # location as a path, where the format (and VLC) has a URI reference.
+        prefix = [] if format == "xspf" else ["-p", music + "/"]
+        subprocess.run([convert, "-q", "-f", *prefix, "--to", format, "-o", output, playlist],
+                       check=True, stdout=subprocess.DEVNULL)
+        parser = TotemPlParser.Parser()
+        found = []
+        parser.connect("entry-parsed",
+                       lambda _parser, uri, meta: found.append((uri, meta.get("title"))))
+        if parser.parse(Gio.File.new_for_path(output).get_uri(), False) != \
+                TotemPlParser.ParserResult.SUCCESS:
+            sys.exit(f"totem-pl-parser could not read {output}")
+        got = [(Gio.File.new_for_uri(uri).get_path() or uri, title) for uri, title in found]
+        expected = [(entry if "://" in entry else os.path.join(music, entry),
+                     None if format == "wpl" else title) for entry, title in tracks]
+        if got != expected:
+            sys.exit(f"{format} read back differs:\n  got      {got}\n  expected {expected}")
+        read += len(got)
+    return read
+
+
 def main():
     convert = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         hostile = check_hostile_names(convert, folder)
         hostile += check_paths_players_find(convert, folder)
+        hostile += check_every_format(convert, folder)
         music = os.path.join(folder, "Music")
         lines = ["#EXTM3U"] + [music + "/" + t for t in TRACKS]
         # The last track in Windows-1252, as old .m3u files hold it.
