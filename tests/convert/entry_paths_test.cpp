@@ -90,3 +90,28 @@ TEST(EntryPathsTest, AbsoluteFolderOfAPath) {
 
 }  // namespace
 }  // namespace tamvero
+
+namespace tamvero {
+namespace {
+
+TEST(PathAsUriTest, EncodesWhatAUriCannotHoldAndDecodesBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/a b/\xC3\xA9.mp3", "file:///a%20b/%C3%A9.mp3"},
+        {"C:/M/#1.mp3", "file:///C:/M/%231.mp3"},
+        {"rel/a:b?c&d%e.mp3", "rel/a%3Ab%3Fc%26d%25e.mp3"},
+        {"..\\x\n.mp3", "..%5Cx%0A.mp3"},
+    };
+    for (const auto& [path, uri] : cases) {
+        EXPECT_EQ(PathAsUri(path), uri);
+        std::string decoded;
+        if (std::string_view(uri).starts_with("file:"))
+            EXPECT_TRUE(DecodeFileUri(uri, decoded));
+        else
+            decoded = PercentDecoded(uri);
+        EXPECT_EQ(decoded, path);
+    }
+    EXPECT_EQ(PercentDecoded("100% a%2"), "100% a%2");
+}
+
+}  // namespace
+}  // namespace tamvero
