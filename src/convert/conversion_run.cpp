@@ -82,7 +82,8 @@ InputLine ClassifyLine(std::string_view line, const RunRules& rules, std::string
     InputLine classified{.Text = line};
     if (rules.locationsAreUris && !IsUrl(line) && !IsFileUri(line)) {
         // A relative reference, read as the path it names.
-        decoded = PercentDecoded(line);
+        decoded.clear();
+        AppendPercentDecoded(line, decoded);
         classified.Text = decoded;
     } else if (rules.locationsAreUris && DecodeFileUri(line, decoded)) {
         classified.Text = decoded;
@@ -163,6 +164,10 @@ void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
     if (count++ == 0) first = line;
 }
 
+void Note(std::uint64_t& count, std::uint64_t& first, const TrackLine& line) {
+    if (count++ == 0) first = line.Number();
+}
+
 // Entries seen before, by a 64-bit digest of their text, in a table that grows with them up to
 // a fixed size.
 class SeenEntries {
@@ -233,7 +238,7 @@ struct RunFiles {
 
 // What an entry tells of the playlist, into the findings.
 void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
-               std::uint64_t lineNumber, RunFindings& findings) {
+               const TrackLine& lineNumber, RunFindings& findings) {
     const RunParameters& parameters = rules.parameters;
     if (input.Url) ++findings.Streams;
     if (input.FileUri && !input.Decoded) ++findings.FileUris;
@@ -288,7 +293,7 @@ class EntrySteps : public TrackSink {
         return {entry, known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
     }
 
-    void Finish(const InputLine& input, const Written& written, std::uint64_t lineNumber,
+    void Finish(const InputLine& input, const Written& written, const TrackLine& lineNumber,
                 const TrackInfo& info) {
         NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
         if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
@@ -310,7 +315,8 @@ class EntrySteps : public TrackSink {
     }
 
     // A track of a format other than M3U, which knows no comments.
-    void Track(std::string_view entry, const TrackInfo& info, std::uint64_t lineNumber) override {
+    void Track(std::string_view entry, const TrackInfo& info,
+               const TrackLine& lineNumber) override {
         Begin();
         InputLine input = ClassifyLine(entry, rules_, decoded_);
         if (input.Text.empty()) return;
@@ -336,6 +342,7 @@ class EntrySteps : public TrackSink {
 // side copy of every line.
 void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles files,
              EntrySteps& steps, RunFindings& findings) {
+    // What a WPL document cannot hold is not looked for.
     const bool wantInfo = parameters.OutputFormat != PlaylistFormat::Wpl;
     std::string line, decoded, target, work, info;
     TrackInfo track;
@@ -349,7 +356,6 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
             findings.LooksLikeUtf16 = !files.input.HadByteOrderMark() && LooksLikeUtf16(read);
         const InputLine input = ClassifyLine(read, rules, decoded);
         if (!input.Entry) {
-            // What a WPL document cannot hold is not looked for.
             if (wantInfo) {
                 if (std::optional<TrackInfo> extinf = ParseExtinf(read)) {
                     info.assign(extinf->Title);
@@ -370,7 +376,7 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
         if (parameters.WantSideCopy &&
             WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work))
             Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
-        steps.Finish(input, written, lineNumber, track);
+        steps.Finish(input, written, KnownLine(lineNumber), track);
         track = {};
     }
 }
@@ -380,7 +386,8 @@ std::optional<DocumentFault> ReadOther(const RunParameters& parameters, RunFiles
                                        EntrySteps& steps, RunFindings& findings,
                                        const FileAccess& access) {
     if (IsXml(parameters.InputFormat))
-        return ReadXmlPlaylist(parameters.InputFormat, files.input, steps, findings);
+        return ReadXmlPlaylist(parameters.InputFormat, files.input, steps, findings,
+                               parameters.OutputFormat != PlaylistFormat::Wpl);
     // A first pass tells whether the entries come in the order of their numbers, as nearly
     // always: then the second streams them, and holds none.
     LineReader order(*access.Calls, access.BlockSize);

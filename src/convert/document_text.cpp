@@ -19,12 +19,12 @@ void WriteDocumentText(LineWriter& document, std::string_view text, std::string&
 
 void WriteDocumentTextKeepingBreaks(LineWriter& document, std::string_view text,
                                     const TextScan& scan, std::string& work) {
-    if (scan.Plain || text.find_first_of("\r\n") == std::string_view::npos) {
+    if (scan.Plain || NextLineBreak(text) == text.size()) {
         WriteDocumentText(document, text, scan, work);
         return;
     }
     auto append = [&](std::string_view piece) {
-        for (std::size_t at; (at = piece.find_first_of("\r\n")) != std::string_view::npos;) {
+        for (std::size_t at; (at = NextLineBreak(piece)) != piece.size();) {
             document.Append(piece.substr(0, at));
             document.Append(piece[at] == '\r' ? "&#13;" : "&#10;");
             piece.remove_prefix(at + 1);

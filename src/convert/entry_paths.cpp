@@ -1,5 +1,9 @@
 #include "entry_paths.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "playlist_names.h"
@@ -8,10 +12,10 @@ namespace tamvero {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c) {
+constexpr int HexValue(char c) {
     if (IsDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -79,53 +83,102 @@ bool DecodeFileUri(std::string_view entry, std::string& path) {
     } else if (!rest.starts_with('/')) {
         return false;
     }
-    const std::string decoded = PercentDecoded(rest);
+    path.clear();
+    AppendPercentDecoded(rest, path);
     // "/C:/M/a" is a Windows path: the drive comes first.
-    std::string_view view = decoded;
-    if (view.size() >= 3 && BeginsWithDrive(view.substr(1))) view.remove_prefix(1);
-    path.assign(view);
+    if (path.size() >= 3 && BeginsWithDrive(std::string_view(path).substr(1))) path.erase(0, 1);
     return true;
+}
+
+void AppendPercentDecoded(std::string_view text, std::string& into) {
+    // The value of each byte as a hexadecimal digit, or -1.
+    static constexpr auto kHexValues = [] {
+        std::array<signed char, 256> values{};
+        for (int byte = 0; byte < 256; ++byte)
+            values[static_cast<std::size_t>(byte)] =
+                static_cast<signed char>(HexValue(static_cast<char>(byte)));
+        return values;
+    }();
+    // Decoded into a buffer as long as the text, which it never outgrows. Eight bytes at a
+    // time up to the next "%": paths hold an escape every few bytes.
+    const std::size_t start = into.size();
+    into.resize(start + text.size());
+    char* out = into.data() + start;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in < end) {
+        if (end - in >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in, 8);
+            std::memcpy(out, in, 8);
+            // The bytes that are "%" (0x25) become zero; the lowest zero byte is the first.
+            const std::uint64_t marked = word ^ 0x2525252525252525u;
+            const std::uint64_t zeros =
+                (marked - 0x0101010101010101u) & ~marked & 0x8080808080808080u;
+            const std::size_t plain = zeros == 0 ? 8 : std::size_t(__builtin_ctzll(zeros)) / 8;
+            in += plain;
+            out += plain;
+            if (plain == 8) continue;
+        }
+        char byte = *in++;
+        if (byte == '%' && end - in >= 2) {
+            const int high = kHexValues[static_cast<unsigned char>(in[0])];
+            const int low = kHexValues[static_cast<unsigned char>(in[1])];
+            if ((high | low) >= 0) {
+                byte = static_cast<char>(high * 16 + low);
+                in += 2;
+            }
+        }
+        *out++ = byte;
+    }
+    into.resize(static_cast<std::size_t>(out - into.data()));
 }
 
 std::string PercentDecoded(std::string_view text) {
     std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 2 < text.size()) {
-            const int high = HexValue(text[at + 1]), low = HexValue(text[at + 2]);
-            if (high >= 0 && low >= 0) {
-                decoded += static_cast<char>(high * 16 + low);
-                at += 2;
-                continue;
-            }
-        }
-        decoded += text[at];
-    }
+    AppendPercentDecoded(text, decoded);
     return decoded;
 }
 
-std::string PathAsUri(std::string_view path) {
+void AppendPathAsUri(std::string_view path, std::string& into) {
     // Kept as they are: what RFC 3986 leaves unreserved, and "/"; a drive's ":" as well.
-    auto kept = [](char c) {
-        return IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
-               c == '/';
-    };
-    std::string uri;
+    static constexpr auto kKept = [] {
+        std::array<bool, 256> kept{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            kept[static_cast<std::size_t>(byte)] = IsLetter(c) || IsDigit(c) || c == '-' ||
+                                                   c == '.' || c == '_' || c == '~' || c == '/';
+        }
+        return kept;
+    }();
+    static constexpr char kHex[] = "0123456789ABCDEF";
     if (path.starts_with('/')) {
-        uri = "file://";
+        into.append("file://");
     } else if (BeginsWithDrive(path)) {
-        uri.assign("file:///").append(path.substr(0, 2));
+        into.append("file:///").append(path.substr(0, 2));
         path.remove_prefix(2);
     }
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    // Written into room for the longest it can be, each byte as three.
+    const std::size_t start = into.size();
+    into.resize(start + 3 * path.size());
+    char* out = into.data() + start;
     for (const char c : path) {
-        if (kept(c)) {
-            uri += c;
+        const auto byte = static_cast<unsigned char>(c);
+        if (kKept[byte]) {
+            *out++ = c;
         } else {
-            const auto byte = static_cast<unsigned char>(c);
-            ((uri += '%') += kHex[byte >> 4]) += kHex[byte & 15];
+            out[0] = '%';
+            out[1] = kHex[byte >> 4];
+            out[2] = kHex[byte & 15];
+            out += 3;
         }
     }
+    into.resize(static_cast<std::size_t>(out - into.data()));
+}
+
+std::string PathAsUri(std::string_view path) {
+    std::string uri;
+    AppendPathAsUri(path, uri);
     return uri;
 }
 

@@ -373,14 +373,14 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, std::optiona
     return storage;
 }
 
-std::string_view LineReader::ReadBytes() {
-    if (fd_ < 0 || exhausted_) return {};
-    const ssize_t count = ReadRaw(block_.data());
-    if (count <= 0) {
-        exhausted_ = count == 0;
-        return {};
-    }
-    return std::string_view(block_.data(), static_cast<std::size_t>(count));
+std::size_t LineReader::ReadBytesInto(char* into, std::size_t size) {
+    if (fd_ < 0 || exhausted_ || failure_) return 0;
+    const ssize_t count = calls_.Read(fd_, into, size);
+    if (count < 0) Fail(FileOperation::Read, errno);
+    exhausted_ = count == 0;
+    if (count <= 0) return 0;
+    rawRead_ += static_cast<std::size_t>(count);
+    return static_cast<std::size_t>(count);
 }
 
 void LineReader::CloseFile() {

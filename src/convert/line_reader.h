@@ -58,9 +58,9 @@ class LineReader {
     // `scan` is empty.
     std::string_view ReadFullLineView(std::string& storage, std::optional<TextScan>& scan);
     // The file's next bytes as they are, without the line rules and without a byte-order mark
-    // taken: a view that lasts until the next read; empty at the end of the data or at a
+    // taken, straight into `into`: at most `size`, and 0 at the end of the data or at a
     // failure. Not to be mixed with reading lines.
-    std::string_view ReadBytes();
+    std::size_t ReadBytesInto(char* into, std::size_t size);
     // Once the reading is at its end: a file that was changed, truncated or replaced since it
     // was opened (its size, times, or the file its name leads to) is this reader's failure.
     void CheckUnchanged();

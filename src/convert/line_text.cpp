@@ -20,7 +20,7 @@ bool WriteLatin1Line(LineWriter& output, std::string_view text, const TextScan& 
 }
 
 std::string_view AsOneLine(std::string_view text, std::string& work, bool& changed) {
-    if (text.find_first_of("\r\n") == std::string_view::npos) return text;
+    if (NextLineBreak(text) == text.size()) return text;
     changed = true;
     work.assign(text);
     for (char& c : work)

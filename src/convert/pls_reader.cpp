@@ -150,7 +150,7 @@ class PlsReader {
         highest_ = std::max(highest_, entry.Number);
         sink_.Track(entry.File,
                     {.Title = entry.Title, .DurationMs = entry.HasLength ? entry.DurationMs : -1},
-                    entry.Line);
+                    KnownLine(entry.Line));
     }
 
     TrackSink& sink_;

@@ -13,6 +13,11 @@ std::size_t NextSpecialByte(std::string_view text, std::size_t from) {
                          [](auto bytes) { return DocumentSpecialBytes(bytes); });
 }
 
+std::size_t NextLineBreak(std::string_view text, std::size_t from) {
+    return FindFirstByte(text.data(), from, text.size(),
+                         [](auto bytes) { return (bytes == '\r') | (bytes == '\n'); });
+}
+
 TextScan ScanText(std::string_view text) {
     const std::size_t stop =
         FindFirstByte(text.data(), 0, text.size(), [](auto bytes) { return NotPlainBytes(bytes); });

@@ -45,6 +45,9 @@ TextScan ScanText(std::string_view text);
 // text's size. Sixteen bytes at a time: most text holds none.
 std::size_t NextSpecialByte(std::string_view text, std::size_t from);
 
+// Where the next CR or LF at or after `from` is, or the text's size. Sixteen bytes at a time.
+std::size_t NextLineBreak(std::string_view text, std::size_t from = 0);
+
 // Hands UTF-8 text to `append`, piece by piece, as a document's text: "&" (unless the caller
 // escaped the ampersands already), "<", ">" and '"' as their entities, a TAB as "&#9;" (a reader
 // would turn it into a blank in an attribute) and each character XML 1.0 cannot hold as U+FFFD.

@@ -9,6 +9,24 @@
 
 namespace tamvero {
 
+// The line a track is on, asked for only where a finding needs it: an XML reader's costs a pass
+// over the document so far.
+class TrackLine {
+  public:
+    virtual ~TrackLine() = default;
+    virtual std::uint64_t Number() const = 0;
+};
+
+// A line already known.
+class KnownLine : public TrackLine {
+  public:
+    explicit KnownLine(std::uint64_t number) : number_(number) {}
+    std::uint64_t Number() const override { return number_; }
+
+  private:
+    std::uint64_t number_;
+};
+
 // Where a playlist's reader hands what it reads, in the playlist's order.
 class TrackSink {
   public:
@@ -16,8 +34,9 @@ class TrackSink {
     // The playlist's own title, when it has one; given before the first track, or not at all.
     virtual void PlaylistTitle(std::string_view title) = 0;
     // One track: its entry as the format gives it (XML's escapes and a URI's already read), what
-    // else is known of it, and the line it begins on.
-    virtual void Track(std::string_view entry, const TrackInfo& info, std::uint64_t line) = 0;
+    // else is known of it, and its line: where it begins, or for an element with children
+    // (XSPF's <track>, ASX's <entry>) where it ends.
+    virtual void Track(std::string_view entry, const TrackInfo& info, const TrackLine& line) = 0;
 };
 
 // Why a file is not a playlist of its format, and where that was found.

@@ -33,9 +33,11 @@ enum class Role : unsigned char {
 
 // An element's name without its namespace prefix.
 std::string_view LocalName(const XML_Char* name) {
-    std::string_view text(name);
-    const std::size_t colon = text.rfind(':');
-    return colon == std::string_view::npos ? text : text.substr(colon + 1);
+    const XML_Char* local = name;
+    const XML_Char* at = name;
+    for (; *at; ++at)
+        if (*at == ':') local = at + 1;
+    return {local, static_cast<std::size_t>(at - local)};
 }
 
 bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
@@ -59,11 +61,12 @@ constexpr std::size_t kFeed = 1 << 20;
 
 class XmlPlaylistReader {
   public:
-    XmlPlaylistReader(PlaylistFormat format, TrackSink& sink, RunFindings& findings)
+    XmlPlaylistReader(PlaylistFormat format, TrackSink& sink, RunFindings& findings, bool wantInfo)
         : format_(format),
           sink_(sink),
           findings_(findings),
-          anyCase_(format == PlaylistFormat::Asx) {}
+          anyCase_(format == PlaylistFormat::Asx),
+          wantInfo_(wantInfo) {}
 
     std::optional<DocumentFault> Read(LineReader& input) {
         std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
@@ -72,7 +75,6 @@ class XmlPlaylistReader {
         parser_ = parser.get();
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(parser_, &Start, &End);
-        XML_SetCharacterDataHandler(parser_, &Text);
         XML_SetCommentHandler(parser_, [](void* self, const XML_Char*) { Heard(self); });
         XML_SetProcessingInstructionHandler(
             parser_, [](void* self, const XML_Char*, const XML_Char*) { Heard(self); });
@@ -80,22 +82,17 @@ class XmlPlaylistReader {
         XML_SetEntityDeclHandler(parser_, &EntityDeclared);
         XML_SetUnknownEncodingHandler(parser_, &UnknownEncoding, nullptr);
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
-        std::string_view unfed;
         for (;;) {
             // The parser reads a tag that spans two calls again from its start: it is given a
-            // large piece each time, however small the blocks read, and a tag never grows past
+            // large piece each time, read straight into its buffer, and a tag never grows past
             // its bound unseen.
             char* piece = static_cast<char*>(XML_GetBuffer(parser_, kFeed));
             if (!piece) throw std::bad_alloc();
             std::size_t filled = 0;
             while (filled < kFeed) {
-                // The rest of a block that did not fit stays valid: nothing is read meanwhile.
-                if (unfed.empty()) unfed = input.ReadBytes();
-                if (unfed.empty()) break;
-                const std::size_t take = std::min(unfed.size(), kFeed - filled);
-                std::memcpy(piece + filled, unfed.data(), take);
-                unfed.remove_prefix(take);
-                filled += take;
+                const std::size_t read = input.ReadBytesInto(piece + filled, kFeed - filled);
+                if (read == 0) break;
+                filled += read;
             }
             if (input.Failure()) return std::nullopt;
             const bool last = filled < kFeed;
@@ -238,6 +235,7 @@ class XmlPlaylistReader {
                 if (parent == Role::TrackList && Is(name, "track")) return Role::Track;
                 if (parent != Role::Track) return Role::Other;
                 if (Is(name, "location")) return location_.empty() ? Role::Location : Role::Other;
+                if (!wantInfo_) return Role::Other;
                 if (Is(name, "title")) return Role::Title;
                 if (Is(name, "creator")) return Role::Creator;
                 if (Is(name, "duration")) return Role::Duration;
@@ -256,6 +254,7 @@ class XmlPlaylistReader {
                         location_ = href;
                     return Role::Other;
                 }
+                if (!wantInfo_) return Role::Other;
                 if (Is(name, "duration")) {
                     if (const XML_Char* value = Attribute(attributes, "value"))
                         durationMs_ = ClockAsMs(value);
@@ -273,14 +272,17 @@ class XmlPlaylistReader {
                 if (parent == Role::Seq && Is(name, "media")) {
                     if (const XML_Char* source = Attribute(attributes, "src")) {
                         // Zune's players write what they know of the track beside it.
-                        const XML_Char* title = Attribute(attributes, "trackTitle");
-                        const XML_Char* artist = Attribute(attributes, "trackArtist");
-                        const XML_Char* duration = Attribute(attributes, "duration");
+                        const XML_Char* title =
+                            wantInfo_ ? Attribute(attributes, "trackTitle") : nullptr;
+                        const XML_Char* artist =
+                            wantInfo_ ? Attribute(attributes, "trackArtist") : nullptr;
+                        const XML_Char* duration =
+                            wantInfo_ ? Attribute(attributes, "duration") : nullptr;
                         TrackInfo info{.Title = title ? title : "",
                                        .Creator = artist ? artist : "",
                                        .DurationMs = duration ? MillisecondsAsMs(duration) : -1};
                         TakeTitle();
-                        sink_.Track(source, info, XML_GetCurrentLineNumber(parser_));
+                        sink_.Track(source, info, trackLine_);
                     }
                 }
                 return Role::Other;
@@ -294,34 +296,33 @@ class XmlPlaylistReader {
         }
         const Role role = RoleOf(LocalName(name), attributes);
         if (role == Role::Track) {
-            trackLine_ = XML_GetCurrentLineNumber(parser_);
             location_.clear();
             title_.clear();
             creator_.clear();
             durationMs_ = -1;
         }
         roles_.push_back(role);
-        collecting_ = HoldsText(role);
+        Collect(HoldsText(role));
         if (collecting_) text_.clear();
     }
 
     void Closed() {
         const Role role = roles_.back();
         roles_.pop_back();
-        collecting_ = HoldsText(Parent());
+        Collect(HoldsText(Parent()));
         const bool inTrack = Parent() == Role::Track;
         switch (role) {
             case Role::Title:
                 if (inTrack)
-                    title_ = text_;
+                    title_.swap(text_);
                 else if (!titleGiven_)
-                    playlistTitle_ = text_;
+                    playlistTitle_.swap(text_);
                 break;
             case Role::Location:
-                location_ = text_;
+                location_.swap(text_);
                 break;
             case Role::Creator:
-                creator_ = text_;
+                creator_.swap(text_);
                 break;
             case Role::Duration:
                 durationMs_ = MillisecondsAsMs(text_);
@@ -339,8 +340,14 @@ class XmlPlaylistReader {
         }
     }
 
+    // The parser hands text only where it is kept: the blanks between elements cost nothing.
+    void Collect(bool collecting) {
+        if (collecting == collecting_) return;
+        collecting_ = collecting;
+        XML_SetCharacterDataHandler(parser_, collecting ? &Text : nullptr);
+    }
+
     void Took(std::string_view text) {
-        if (!collecting_) return;
         if (text_.size() + text.size() > kLongestText) {
             Stop("an element's text is longer than " + std::to_string(kLongestText >> 20) + " MiB");
             return;
@@ -359,6 +366,7 @@ class XmlPlaylistReader {
     TrackSink& sink_;
     RunFindings& findings_;
     bool anyCase_;
+    bool wantInfo_;  // the output holds the tracks' titles and lengths
     XML_Parser parser_ = nullptr;
     std::vector<Role> roles_;
     bool collecting_ = false;
@@ -367,7 +375,12 @@ class XmlPlaylistReader {
     bool titleGiven_ = false;
     std::string location_, title_, creator_;
     std::int64_t durationMs_ = -1;
-    std::uint64_t trackLine_ = 0;
+    // The line of the event the parser is at.
+    struct ParserLine : TrackLine {
+        explicit ParserLine(XML_Parser& of) : parser(of) {}
+        std::uint64_t Number() const override { return XML_GetCurrentLineNumber(parser); }
+        XML_Parser& parser;
+    } trackLine_{parser_};
     std::uint64_t fedSinceHeard_ = 0;
     std::string reason_;
     std::uint64_t line_ = 0, column_ = 0;
@@ -377,8 +390,9 @@ class XmlPlaylistReader {
 }  // namespace
 
 std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& input,
-                                             TrackSink& sink, RunFindings& findings) {
-    return XmlPlaylistReader(format, sink, findings).Read(input);
+                                             TrackSink& sink, RunFindings& findings,
+                                             bool wantInfo) {
+    return XmlPlaylistReader(format, sink, findings, wantInfo).Read(input);
 }
 
 }  // namespace tamvero

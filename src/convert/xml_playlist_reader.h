@@ -20,8 +20,9 @@ inline constexpr std::size_t kDeepestNesting = 256;
 // and attribute names in any case as Windows Media Player reads them. No document type
 // declaration with a subset or an external part is read, and no entity declared. The fault
 // when the document is not well-formed, or not that format; nothing when it was read whole or
-// the input failed (the input's own failure).
+// the input failed (the input's own failure). Without `wantInfo` the tracks' titles, creators
+// and lengths are not looked for: the output holds none.
 std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& input,
-                                             TrackSink& sink, RunFindings& findings);
+                                             TrackSink& sink, RunFindings& findings, bool wantInfo);
 
 }  // namespace tamvero

@@ -23,10 +23,16 @@ class XspfWriter : public PlaylistWriter {
 
     EntryNotes Entry(std::string_view entry, const TextScan& scan, const TrackInfo& info) override {
         output_.Append("    <track><location>");
-        const std::string utf8 = scan.Utf8 ? std::string(entry) : AsUtf8(entry);
-        // A stream is a URI already; a path becomes one.
-        const std::string location = IsUrl(utf8) ? utf8 : PathAsUri(utf8);
-        WriteDocumentTextKeepingBreaks(output_, location, ScanText(location), work_);
+        std::string_view utf8 = entry;
+        if (!scan.Utf8) utf8 = utf8_ = Windows1252ToUtf8(entry);
+        // A stream is a URI already; a path becomes one, of ASCII alone.
+        if (IsUrl(utf8)) {
+            WriteDocumentTextKeepingBreaks(output_, utf8, ScanText(utf8), work_);
+        } else {
+            location_.clear();
+            AppendPathAsUri(utf8, location_);
+            WriteDocumentText(output_, location_, ScanText(location_), work_);
+        }
         output_.Append("</location>");
         Element("title", info.Title);
         Element("creator", info.Creator);
@@ -57,7 +63,7 @@ class XspfWriter : public PlaylistWriter {
     }
 
     LineWriter& output_;
-    std::string work_;
+    std::string work_, utf8_, location_;
 };
 
 }  // namespace
