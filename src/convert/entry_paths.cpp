@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -99,27 +100,33 @@ void AppendPercentDecoded(std::string_view text, std::string& into) {
                 static_cast<signed char>(HexValue(static_cast<char>(byte)));
         return values;
     }();
-    // Decoded into a buffer as long as the text, which it never outgrows. Eight bytes at a
-    // time up to the next "%": paths hold an escape every few bytes.
+    // Decoded into a buffer as long as the text, which it never outgrows, and eight bytes of
+    // room. Eight bytes at a time up to the next "%", without a branch on where it is: paths
+    // hold an escape every few bytes, where a guess would often miss.
     const std::size_t start = into.size();
-    into.resize(start + text.size());
+    into.resize(start + text.size() + 8);
     char* out = into.data() + start;
     const char* in = text.data();
     const char* const end = in + text.size();
+    while (end - in >= 11) {
+        std::uint64_t word;
+        std::memcpy(&word, in, 8);
+        std::memcpy(out, in, 8);
+        // The bytes that are "%" (0x25) become zero; the lowest zero byte is the first.
+        const std::uint64_t marked = word ^ 0x2525252525252525u;
+        const std::uint64_t zeros = (marked - 0x0101010101010101u) & ~marked & 0x8080808080808080u;
+        const int plain = std::countr_zero(zeros) / 8;  // 8 when there is none
+        in += plain;
+        out += plain;
+        const bool percent = plain < 8;
+        const int high = kHexValues[static_cast<unsigned char>(in[1])];
+        const int low = kHexValues[static_cast<unsigned char>(in[2])];
+        const bool escape = percent & ((high | low) >= 0);
+        *out = escape ? static_cast<char>(high * 16 + low) : in[0];
+        out += percent;
+        in += (escape ? 3 : 1) * static_cast<int>(percent);
+    }
     while (in < end) {
-        if (end - in >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, in, 8);
-            std::memcpy(out, in, 8);
-            // The bytes that are "%" (0x25) become zero; the lowest zero byte is the first.
-            const std::uint64_t marked = word ^ 0x2525252525252525u;
-            const std::uint64_t zeros =
-                (marked - 0x0101010101010101u) & ~marked & 0x8080808080808080u;
-            const std::size_t plain = zeros == 0 ? 8 : std::size_t(__builtin_ctzll(zeros)) / 8;
-            in += plain;
-            out += plain;
-            if (plain == 8) continue;
-        }
         char byte = *in++;
         if (byte == '%' && end - in >= 2) {
             const int high = kHexValues[static_cast<unsigned char>(in[0])];

@@ -40,12 +40,23 @@ std::string_view LocalName(const XML_Char* name) {
     return {local, static_cast<std::size_t>(at - local)};
 }
 
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+void TrimXmlSpace(std::string& text) {
+    if (text.empty() || (!IsXmlSpace(text.front()) && !IsXmlSpace(text.back()))) return;
+    std::size_t end = text.size();
+    while (end > 0 && IsXmlSpace(text[end - 1])) --end;
+    std::size_t start = 0;
+    while (start < end && IsXmlSpace(text[start])) ++start;
+    text.erase(end).erase(0, start);
+}
+
 bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
+    // Names are a few letters: compared here, without a call for each.
     if (name.size() != wanted.size()) return false;
-    if (!anyCase) return name == wanted;
     for (std::size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (anyCase && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         if (c != wanted[i]) return false;
     }
     return true;
@@ -310,6 +321,10 @@ class XmlPlaylistReader {
         const Role role = roles_.back();
         roles_.pop_back();
         Collect(HoldsText(Parent()));
+        // A track's texts may stand on lines of their own, indented; the playlist's title is
+        // kept as it is, which a name may need.
+        if (HoldsText(role) && (role != Role::Title || Parent() == Role::Track))
+            TrimXmlSpace(text_);
         const bool inTrack = Parent() == Role::Track;
         switch (role) {
             case Role::Title:

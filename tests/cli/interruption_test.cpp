@@ -110,6 +110,23 @@ TEST_F(InterruptionTest, TerminatedConversionLeavesNothingButTheOldDocument) {
     }
 }
 
+TEST_F(InterruptionTest, ConversionBetweenOtherFormatsLeavesTheOldPlaylist) {
+    auto wpl = test::RunProgram(kProgram,
+                                {"-q", "--no-sync", "-o", folder / "Big.wpl", folder / "Mix.m3u8"});
+    ASSERT_EQ(wpl.exitCode, 0) << wpl.err;
+    const std::string old = "#EXTM3U\r\nthe user's old list\r\n";
+    for (int signal : {SIGKILL, SIGTERM}) {
+        WriteFile(folder / "Out.m3u8", old);
+        pid_t pid = test::StartProgram(
+            kProgram, {"-f", "--to", "m3u8", "-o", folder / "Out.m3u8", folder / "Big.wpl"}, -1,
+            folder / "err");
+        WaitForNewFile(folder.Path(), "Out.m3u8");
+        ASSERT_EQ(::kill(pid, signal), 0);
+        EXPECT_EQ(test::WaitForProgram(pid), 128 + signal);
+        EXPECT_EQ(ReadFile(folder / "Out.m3u8"), old) << "signal " << signal;
+    }
+}
+
 // The one case written in place: a folder that takes no new file, with a WPL that may be
 // written. The new document is made whole in $TMPDIR first and only then copied in.
 class InPlaceInterruptionTest : public InterruptionTest {

@@ -408,3 +408,20 @@ TEST(M3uWriting, WhatALineCannotHoldIsReported) {
 
 }  // namespace
 }  // namespace tamvero
+
+namespace tamvero {
+namespace {
+
+TEST(XspfReading, TextOnLinesOfItsOwnIsTrimmed) {
+    TempFolder folder;
+    const Converted converted =
+        Convert(folder, "in.xspf",
+                "<playlist><trackList><track>\n  <location>\n    file:///a%20b.ogg\n  </location>\n"
+                "  <title>\n    T\n  </title>\n  <duration> 61000 </duration>\n</track></trackList>"
+                "</playlist>",
+                "out.m3u8");
+    EXPECT_EQ(converted.output, "#EXTM3U\r\n#EXTINF:61,T\r\n/a b.ogg\r\n");
+}
+
+}  // namespace
+}  // namespace tamvero

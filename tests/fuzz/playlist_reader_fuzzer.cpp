@@ -1,6 +1,7 @@
-// The readers of WPL, ZPL, XSPF, ASX and PLS on arbitrary bytes, into every written format: a
-// run either fails as "not a playlist" and writes nothing, or writes a document that is read
-// back, by the same readers, as the same number of tracks; XML it writes is well-formed.
+// A reader on arbitrary bytes, into every written format: the XML reader (WPL, ZPL, XSPF, ASX)
+// when built with TAMVERO_FUZZ_XML, else the PLS reader. A run either fails as "not a
+// playlist" and writes nothing, or writes a document that is read back, by the same readers,
+// as the same number of tracks; XML it writes is well-formed.
 #include <expat.h>
 
 #include <array>
@@ -39,13 +40,18 @@ bool WellFormed(const std::string& document) {
     return parsed;
 }
 
-constexpr std::array<std::pair<PlaylistFormat, const char*>, 5> kInputs{{
+#ifdef TAMVERO_FUZZ_XML
+constexpr std::array<std::pair<PlaylistFormat, const char*>, 4> kInputs{{
     {PlaylistFormat::Wpl, "in.wpl"},
     {PlaylistFormat::Zpl, "in.zpl"},
     {PlaylistFormat::Xspf, "in.xspf"},
     {PlaylistFormat::Asx, "in.asx"},
+}};
+#else
+constexpr std::array<std::pair<PlaylistFormat, const char*>, 1> kInputs{{
     {PlaylistFormat::Pls, "in.pls"},
 }};
+#endif
 constexpr std::array<std::pair<PlaylistFormat, const char*>, 5> kOutputs{{
     {PlaylistFormat::M3u8, "out/x.m3u8"},
     {PlaylistFormat::M3u, "out/x.m3u"},
