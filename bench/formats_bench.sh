@@ -2,8 +2,8 @@
 # tamvero-convert between the formats, as a whole process, on the benchmark's generated
 # playlist in each format, beside yardsticks measured in the same rounds: a bare expat parse of
 # the same XML file (expat_count: counts the elements, 1 MiB buffers), today's M3U8 to WPL
-# conversion, and a plain Python script of the same jobs. Medians of five rounds; peak memory
-# of each pair. Usage: formats_bench.sh BUILD-FOLDER [TRACKS]
+# conversion, and a plain Python script of the same jobs. Medians of five rounds (rounds.sh);
+# peak memory of each pair. Usage: formats_bench.sh BUILD-FOLDER [TRACKS]
 set -euo pipefail
 build=$1
 tracks=${2:-1000000}
@@ -43,20 +43,8 @@ for job in "${jobs[@]}"; do
     fi
 done
 
-times=$folder/times
-for _ in 1 2 3 4 5; do
-    for name in "${order[@]}"; do
-        sync
-        sleep 0.5
-        start=$(date +%s%N)
-        eval "${commands[$name]}" >/dev/null
-        end=$(date +%s%N)
-        echo "$name $(((end - start) / 1000))" >>"$times"
-    done
-done
-median() { awk -v n="$1" '$1 == n { print $2 }' "$times" | sort -n | sed -n 3p; }
-ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%.2f", a / b }'; }
-seconds() { awk -v a="$(median "$1")" 'BEGIN { printf "%.3f", a / 1e6 }'; }
+source "$here/rounds.sh"
+run_rounds 0.5
 peak() { { /usr/bin/time -f %M bash -c "${commands[$1]}"; } 2>&1 | tail -n 1; }
 
 echo "bare expat parse: WPL $(seconds expat-wpl) s, XSPF $(seconds expat-xspf) s"

@@ -3,8 +3,7 @@
 # with and without --no-sync, beside three yardsticks that do the same with the same syncs or
 # none: the floor under any converter (reading the input and writing as many bytes in the same
 # blocks), the job done the hand-tuned way (input mapped whole, lines found with memchr, 1 MiB
-# buffers), and a plain Python script. Medians of five rounds, each running every command once,
-# after a sync and a pause, so that drift hits all alike and no run pays for the one before.
+# buffers), and a plain Python script. Medians of five rounds (rounds.sh).
 # Usage: process_bench.sh BUILD-FOLDER [TRACKS]
 set -euo pipefail
 build=$1
@@ -56,22 +55,8 @@ declare -A commands=(
 )
 order=(fast floorFast referenceFast synced floorSynced referenceSynced python)
 for name in "${order[@]}"; do eval "${commands[$name]}" >/dev/null; done  # old files in place
-times=$folder/times
-for _ in 1 2 3 4 5; do
-    for name in "${order[@]}"; do
-        # Written out, and a moment for the disk to finish what the writing left it (the
-        # discards of freed blocks, say).
-        sync
-        sleep 1
-        start=$(date +%s%N)
-        eval "${commands[$name]}" >/dev/null
-        end=$(date +%s%N)
-        echo "$name $(((end - start) / 1000))" >>"$times"
-    done
-done
-median() { awk -v n="$1" '$1 == n { print $2 }' "$times" | sort -n | sed -n 3p; }
-ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%.2f", a / b }'; }
-seconds() { awk -v a="$(median "$1")" 'BEGIN { printf "%.3f", a / 1e6 }'; }
+source "$here/rounds.sh"
+run_rounds 1
 peak=$( { /usr/bin/time -f %M $convert -q -f --no-sync "$folder/Library.m3u8"; } 2>&1 | tail -n 1)
 
 echo "tamvero-convert --no-sync: $(ratio fast floorFast) x the floor, $(ratio fast referenceFast) x the hand-tuned way, both without syncs"

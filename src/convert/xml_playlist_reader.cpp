@@ -229,7 +229,9 @@ class XmlPlaylistReader {
                 wanted = "smil";
         }
         if (Is(name, wanted)) return Role::Root;
-        Stop("not " + std::string(format_ == PlaylistFormat::Asx ? "an " : "a ") +
+        Stop("not " +
+             std::string(format_ == PlaylistFormat::Asx || format_ == PlaylistFormat::Xspf ? "an "
+                                                                                           : "a ") +
              std::string(FormatTitle(format_)) + " playlist: its root element is <" +
              std::string(name) + ">, not <" + std::string(wanted) + ">");
         return Role::Other;

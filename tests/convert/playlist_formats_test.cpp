@@ -263,6 +263,8 @@ const BadDocumentCase kBadDocuments[] = {
      "undefined entity"},
     {"NotItsFormat", "x.wpl", "<?xml version=\"1.0\"?>\n<playlist/>", 2,
      "not a WPL playlist: its root element is <playlist>, not <smil>"},
+    {"WplNamedXspf", "x.xspf", "<smil><body/></smil>", 1,
+     "not an XSPF playlist: its root element is <smil>, not <playlist>"},
     {"NotPls", "x.pls", "File1=a\n", 1, "not a PLS playlist: it does not begin with [playlist]"},
     {"UndeclaredEncoding", "x.wpl", "<?xml version=\"1.0\" encoding=\"koi8-r\"?><smil/>", 1,
      "unknown encoding"},
