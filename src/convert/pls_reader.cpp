@@ -1,6 +1,5 @@
 #include "pls_reader.h"
 
-#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,26 +24,46 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// "File12=..." and its like; any other line has no kind.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// "File12=..." and its like, blanks allowed around the key and the value; any other line has no
+// kind. Told
+// by the key's first letter: every line of a playlist is looked at, twice.
 PlsLine ParseLine(std::string_view line) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return {};
-    const std::string_view key = Trimmed(line.substr(0, equals));
-    PlsLine parsed{.Value = line.substr(equals + 1)};
-    std::string_view digits;
-    for (const auto& [name, kind] : {std::pair{std::string_view("file"), KeyKind::File},
-                                     std::pair{std::string_view("title"), KeyKind::Title},
-                                     std::pair{std::string_view("length"), KeyKind::Length}}) {
-        if (key.size() > name.size() && StartsWithNoCase(key, name)) {
-            parsed.Kind = kind;
-            digits = key.substr(name.size());
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (at == line.size()) return {};
+    PlsLine parsed;
+    std::string_view name;
+    switch (line[at] | 0x20) {
+        case 'f':
+            name = "file";
+            parsed.Kind = KeyKind::File;
             break;
-        }
+        case 't':
+            name = "title";
+            parsed.Kind = KeyKind::Title;
+            break;
+        case 'l':
+            name = "length";
+            parsed.Kind = KeyKind::Length;
+            break;
+        default:
+            return {};
     }
-    if (parsed.Kind == KeyKind::None || digits.size() > 18) return {};
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), parsed.Number);
-    if (error != std::errc() || end != digits.data() + digits.size()) return {};
+    if (!StartsWithNoCase(line.substr(at), name)) return {};
+    at += name.size();
+    std::size_t digits = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9' && digits <= 18; ++at, ++digits)
+        parsed.Number = parsed.Number * 10 + static_cast<std::uint64_t>(line[at] - '0');
+    if (digits == 0 || digits > 18) return {};
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (at == line.size() || line[at] != '=') return {};
+    // The value without the blanks around it, as Windows' own reader of such files takes it.
+    std::size_t end = line.size();
+    while (end > at + 1 && IsBlank(line[end - 1])) --end;
+    for (++at; at < end && IsBlank(line[at]);) ++at;
+    parsed.Value = line.substr(at, end - at);
     return parsed;
 }
 

@@ -200,6 +200,8 @@ void PrintTo(const PlsCase& row, std::ostream* out) { *out << row.name; }
 
 const PlsCase kPlsCases[] = {
     {"InOrder", "[playlist]\nFile1=a\nFile2=b\n", "#EXTM3U\r\na\r\nb\r\n"},
+    {"BlanksAroundKeysAndValues", "[playlist]\n  File1 = a b \t\nFile2=\nx=File3=c\n",
+     "#EXTM3U\r\na b\r\n", 0},
     {"KeysInAnyCase", "[Playlist]\r\nfile1=a\r\nTITLE1=T\r\nlength1=3\r\n",
      "#EXTM3U\r\n#EXTINF:3,T\r\na\r\n"},
     {"OutOfOrder", "[playlist]\nFile3=c\nFile1=a\nTitle3=C\nFile2=b\n",
