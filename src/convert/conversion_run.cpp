@@ -77,7 +77,10 @@ struct InputLine {
     bool Decoded = false;  // a file: URI read as its path
 };
 
-InputLine ClassifyLine(std::string_view line, const RunRules& rules, std::string& decoded) {
+// The steps of every line are inlined into both loops, the M3U lines' and the other formats'
+// tracks: as calls they cost the M3U path a tenth more instructions (callgrind).
+[[gnu::always_inline]] inline InputLine ClassifyLine(std::string_view line, const RunRules& rules,
+                                                     std::string& decoded) {
     const RunParameters& parameters = rules.parameters;
     InputLine classified{.Text = line};
     if (rules.locationsAreUris && !IsUrl(line) && !IsFileUri(line)) {
@@ -122,7 +125,8 @@ void ReplaceAll(std::string& text, char from, char to) {
 
 // An entry as the target machine wants it: the new prefix where the old one was removed, its
 // folder separator, and named from the document's folder where asked. A URL stays as it is.
-WrittenText EntryForTarget(const InputLine& line, const RunRules& rules, std::string& work) {
+[[gnu::always_inline]] inline WrittenText EntryForTarget(const InputLine& line,
+                                                         const RunRules& rules, std::string& work) {
     const RunParameters& parameters = rules.parameters;
     if (line.Url) return {.Text = line.Text};
     const bool replace = line.PrefixRemoved && !parameters.NewPrefix.empty();
@@ -286,15 +290,16 @@ class EntrySteps : public TrackSink {
         WrittenText Entry;
         TextScan Scan;
     };
-    Written Prepare(const InputLine& input, const std::optional<TextScan>& known) {
+    [[gnu::always_inline]] Written Prepare(const InputLine& input,
+                                           const std::optional<TextScan>& known) {
         const WrittenText entry = EntryForTarget(input, rules_, target_);
         // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
         // for the target is looked at afresh.
         return {entry, known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
     }
 
-    void Finish(const InputLine& input, const Written& written, const TrackLine& lineNumber,
-                const TrackInfo& info) {
+    [[gnu::always_inline]] void Finish(const InputLine& input, const Written& written,
+                                       const TrackLine& lineNumber, const TrackInfo& info) {
         NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
         if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
             (input.Text.front() == '/' || input.Text.front() == '\\'))

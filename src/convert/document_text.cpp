@@ -19,20 +19,13 @@ void WriteDocumentText(LineWriter& document, std::string_view text, std::string&
 
 void WriteDocumentTextKeepingBreaks(LineWriter& document, std::string_view text,
                                     const TextScan& scan, std::string& work) {
-    if (scan.Plain || NextLineBreak(text) == text.size()) {
-        WriteDocumentText(document, text, scan, work);
+    if (scan.Plain) {
+        document.Append(text);
         return;
     }
-    auto append = [&](std::string_view piece) {
-        for (std::size_t at; (at = NextLineBreak(piece)) != piece.size();) {
-            document.Append(piece.substr(0, at));
-            document.Append(piece[at] == '\r' ? "&#13;" : "&#10;");
-            piece.remove_prefix(at + 1);
-        }
-        document.Append(piece);
-    };
+    auto append = [&](std::string_view piece) { document.Append(piece); };
     TakeAsUtf8(text, scan, work,
-               [&](std::string_view piece) { AppendDocumentText(piece, true, append); });
+               [&](std::string_view piece) { AppendDocumentText(piece, true, append, true); });
 }
 
 std::string AsUtf8(std::string_view text) {

@@ -51,9 +51,12 @@ std::size_t NextLineBreak(std::string_view text, std::size_t from = 0);
 // Hands UTF-8 text to `append`, piece by piece, as a document's text: "&" (unless the caller
 // escaped the ampersands already), "<", ">" and '"' as their entities, a TAB as "&#9;" (a reader
 // would turn it into a blank in an attribute) and each character XML 1.0 cannot hold as U+FFFD.
-// Every other byte passes as it is.
+// With `breaksAsReferences`, CR and LF as "&#13;" and "&#10;", which a reader keeps as they are
+// (it reads them as blanks in an attribute, and a CR as LF anywhere). Every other byte passes as
+// it is.
 template <typename Append>
-void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append);
+void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append,
+                        bool breaksAsReferences = false);
 
 // UTF-8 text as ISO-8859-1; a character that ISO-8859-1 lacks becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
@@ -67,7 +70,8 @@ bool DecodeToLatin1(std::string_view text, std::string& latin1);
 std::string CountText(std::int32_t count);
 
 template <typename Append>
-void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append) {
+void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append,
+                        bool breaksAsReferences) {
     std::size_t from = 0;
     auto replace = [&](std::size_t at, std::size_t length, std::string_view with) {
         if (at > from) append(text.substr(from, at - from));
@@ -94,7 +98,10 @@ void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& a
                 replace(at, 1, "&#9;");
                 break;
             case '\n':
+                if (breaksAsReferences) replace(at, 1, "&#10;");
+                break;
             case '\r':
+                if (breaksAsReferences) replace(at, 1, "&#13;");
                 break;
             case 0xEF:
                 // U+FFFE and U+FFFF, the two non-characters XML cannot hold.
