@@ -28,8 +28,4 @@ void WriteDocumentTextKeepingBreaks(LineWriter& document, std::string_view text,
                [&](std::string_view piece) { AppendDocumentText(piece, true, append, true); });
 }
 
-std::string AsUtf8(std::string_view text) {
-    return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
-}
-
 }  // namespace tamvero

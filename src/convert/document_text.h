@@ -48,7 +48,4 @@ void WriteDocumentText(LineWriter& document, std::string_view text, std::string&
 void WriteDocumentTextKeepingBreaks(LineWriter& document, std::string_view text,
                                     const TextScan& scan, std::string& work);
 
-// The text as UTF-8, as TakeAsUtf8 gives it.
-std::string AsUtf8(std::string_view text);
-
 }  // namespace tamvero

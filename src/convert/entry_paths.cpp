@@ -141,12 +141,6 @@ void AppendPercentDecoded(std::string_view text, std::string& into) {
     into.resize(static_cast<std::size_t>(out - into.data()));
 }
 
-std::string PercentDecoded(std::string_view text) {
-    std::string decoded;
-    AppendPercentDecoded(text, decoded);
-    return decoded;
-}
-
 void AppendPathAsUri(std::string_view path, std::string& into) {
     // Kept as they are: what RFC 3986 leaves unreserved, and "/"; a drive's ":" as well.
     static constexpr auto kKept = [] {
@@ -181,12 +175,6 @@ void AppendPathAsUri(std::string_view path, std::string& into) {
         }
     }
     into.resize(static_cast<std::size_t>(out - into.data()));
-}
-
-std::string PathAsUri(std::string_view path) {
-    std::string uri;
-    AppendPathAsUri(path, uri);
-    return uri;
 }
 
 bool IsAbsoluteEntry(std::string_view entry) {

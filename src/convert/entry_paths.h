@@ -18,16 +18,14 @@ bool IsUrl(std::string_view entry);
 // file: URI of another host among them).
 bool DecodeFileUri(std::string_view entry, std::string& path);
 
-// The text with each "%" and two hexadecimal digits as the byte they name; any other "%" stays.
-std::string PercentDecoded(std::string_view text);
-// The same, appended to `into`.
+// The text with each "%" and two hexadecimal digits as the byte they name, appended to `into`;
+// any other "%" stays.
 void AppendPercentDecoded(std::string_view text, std::string& into);
 
-// A path as a URI reference: an absolute one ("/a b", "C:/a") as a file: URI ("file:///a%20b",
-// "file:///C:/a"), a relative one as a relative reference; every byte but the unreserved ones
-// and "/" percent-encoded, "\\" among them, so that decoding gives the path back.
-std::string PathAsUri(std::string_view path);
-// The same, appended to `into`.
+// A path as a URI reference, appended to `into`: an absolute one ("/a b", "C:/a") as a file: URI
+// ("file:///a%20b", "file:///C:/a"), a relative one as a relative reference; every byte but the
+// unreserved ones and "/" percent-encoded, "\\" among them, so that decoding gives the path
+// back.
 void AppendPathAsUri(std::string_view path, std::string& into);
 
 // True when `text` begins with `start` (lower case), letters in any case.

@@ -61,10 +61,6 @@ std::string_view FormatExtension(PlaylistFormat format) { return Named(format).E
 
 std::string_view FormatTitle(PlaylistFormat format) { return Named(format).Title; }
 
-bool IsWritable(PlaylistFormat format) {
-    return format != PlaylistFormat::Zpl && format != PlaylistFormat::Asx;
-}
-
 bool IsXml(PlaylistFormat format) {
     return format == PlaylistFormat::Wpl || format == PlaylistFormat::Zpl ||
            format == PlaylistFormat::Xspf || format == PlaylistFormat::Asx;

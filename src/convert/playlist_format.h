@@ -24,9 +24,6 @@ std::string_view FormatExtension(PlaylistFormat format);
 // The format as it is named to the user: "M3U8", "WPL", ...
 std::string_view FormatTitle(PlaylistFormat format);
 
-// Whether a run writes the format: M3U, M3U8, WPL, XSPF and PLS.
-bool IsWritable(PlaylistFormat format);
-
 // Read as XML: WPL, ZPL, XSPF and ASX.
 bool IsXml(PlaylistFormat format);
 

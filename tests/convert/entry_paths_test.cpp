@@ -102,15 +102,19 @@ TEST(PathAsUriTest, EncodesWhatAUriCannotHoldAndDecodesBack) {
         {"..\\x\n.mp3", "..%5Cx%0A.mp3"},
     };
     for (const auto& [path, uri] : cases) {
-        EXPECT_EQ(PathAsUri(path), uri);
+        std::string encoded;
+        AppendPathAsUri(path, encoded);
+        EXPECT_EQ(encoded, uri);
         std::string decoded;
         if (std::string_view(uri).starts_with("file:"))
             EXPECT_TRUE(DecodeFileUri(uri, decoded));
         else
-            decoded = PercentDecoded(uri);
+            AppendPercentDecoded(uri, decoded);
         EXPECT_EQ(decoded, path);
     }
-    EXPECT_EQ(PercentDecoded("100% a%2"), "100% a%2");
+    std::string kept;
+    AppendPercentDecoded("100% a%2 long enough for eight %zz %4", kept);
+    EXPECT_EQ(kept, "100% a%2 long enough for eight %zz %4");
 }
 
 }  // namespace
