@@ -67,18 +67,14 @@ bool IsXml(PlaylistFormat format) {
 }
 
 std::string ProposedOutputName(std::string_view inputPath, PlaylistFormat from, PlaylistFormat to) {
-    const std::string_view name = FileNamePart(inputPath);
+    // An M3U input named so is named as the window names it.
     const bool m3u = from == PlaylistFormat::M3u || from == PlaylistFormat::M3u8;
-    std::string proposal;
-    if (const std::size_t first = name.find(".m3u"); m3u && first != std::string_view::npos) {
-        proposal = name.substr(0, first + 1);
-    } else if (const std::size_t dot = ExtensionDot(name); dot != std::string_view::npos) {
-        proposal = name.substr(0, dot + 1);
-    } else if (!m3u || !NamesPlaylist(inputPath)) {
-        proposal = std::string(name) + ".";
-    }
-    // An M3U input named so only by its folder gets the bare extension, as it always has.
-    return proposal.append(FormatExtension(to));
+    if (m3u && NamesPlaylist(inputPath))
+        return ProposedDocumentName(inputPath, FormatExtension(to));
+    const std::string_view name = FileNamePart(inputPath);
+    const std::size_t dot = ExtensionDot(name);
+    std::string proposal(name.substr(0, dot == std::string_view::npos ? name.size() : dot));
+    return proposal.append(".").append(FormatExtension(to));
 }
 
 }  // namespace tamvero

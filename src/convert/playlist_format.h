@@ -27,10 +27,9 @@ std::string_view FormatTitle(PlaylistFormat format);
 // Read as XML: WPL, ZPL, XSPF and ASX.
 bool IsXml(PlaylistFormat format);
 
-// The file name proposed for the output in `to`: for an M3U input, its file name up to and
-// including the "." of its first ".m3u"; otherwise up to and including the "." of its
-// extension, or the whole name and a "."; then the format's extension. (An M3U input named so
-// only by its folder gets the bare extension, as it always has.)
+// The file name proposed for the output in `to`: for an M3U input whose path holds ".m3u", as
+// ProposedDocumentName names it; otherwise its file name up to and including the "." of its
+// extension, or the whole name and a "."; then the format's extension.
 std::string ProposedOutputName(std::string_view inputPath, PlaylistFormat from, PlaylistFormat to);
 
 }  // namespace tamvero

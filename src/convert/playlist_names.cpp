@@ -20,12 +20,12 @@ bool WantsSideCopy(std::string_view inputPath) {
     return inputPath.find(".m3u8") != std::string_view::npos;
 }
 
-std::string ProposedDocumentName(std::string_view inputPath) {
+std::string ProposedDocumentName(std::string_view inputPath, std::string_view extension) {
     std::string_view name = FileNamePart(inputPath);
-    std::size_t extension = name.find(".m3u");
-    std::string proposal(extension == std::string_view::npos ? std::string_view()
-                                                             : name.substr(0, extension + 1));
-    return proposal + "wpl";
+    std::size_t first = name.find(".m3u");
+    std::string proposal(first == std::string_view::npos ? std::string_view()
+                                                         : name.substr(0, first + 1));
+    return proposal.append(extension);
 }
 
 bool EndsInFirstWpl(std::string_view outputPath) {

@@ -21,8 +21,9 @@ bool NamesPlaylist(std::string_view inputPath);
 bool WantsSideCopy(std::string_view inputPath);
 
 // The file name proposed for the document: the input's file-name part up to and including the
-// "." of its first ".m3u", then "wpl" (just "wpl" when the file-name part has no ".m3u").
-std::string ProposedDocumentName(std::string_view inputPath);
+// "." of its first ".m3u", then "wpl" (just "wpl" when the file-name part has no ".m3u"), or
+// another extension for another format.
+std::string ProposedDocumentName(std::string_view inputPath, std::string_view extension = "wpl");
 
 // True when the path's first ".wpl" is its last four bytes.
 bool EndsInFirstWpl(std::string_view outputPath);

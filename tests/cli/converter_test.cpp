@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"CapitalExtension", "a.M3U", {}, ""},
                       NamingCase{"OutputWithoutExtension", "a.m3u", {"-o", "@/out/x"}, ""},
                       NamingCase{"OutputWithTwoWpl", "a.m3u", {"-o", "@/out/x.wpl.wpl"}, ""},
-                      NamingCase{"ExtensionOnlyInFolder", "list.m3u8/plain", {}, ""}),
+                      NamingCase{"ExtensionOnlyInFolder", "list.m3u8/plain", {}, ""},
+                      NamingCase{"ExtensionOnlyInFolderNotInName", "list.m3u8/plain.txt", {}, ""}),
     test::CaseName());
 
 TEST(ConvertCommandTest, RefusesAMissingInputBeforeWritingAnything) {
