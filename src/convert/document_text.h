@@ -36,16 +36,13 @@ void TakeAsUtf8(std::string_view text, const TextScan& scan, std::string& work, 
 // Writes text into the document's current line: bytes that are not UTF-8 are taken as the
 // Windows code page such playlists were saved in, and the text is escaped and made fit for
 // XML. The common text, with nothing to rewrite, goes to the document as one piece.
+// With `breaksAsReferences`, CR and LF as character references, which a reader keeps as they
+// are (an attribute's reader reads them as blanks, and any reader a CR as LF): for text of the
+// formats that are read, not only written, since M3U's lines hold neither.
 void WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
-                       std::string& work);
+                       std::string& work, bool breaksAsReferences = false);
 
 // The same for text not yet scanned.
 void WriteDocumentText(LineWriter& document, std::string_view text, std::string& work);
-
-// The same, with CR and LF as character references, which a reader keeps as they are: an
-// attribute's reader would read them as blanks, and any reader a CR as LF. For text of the
-// formats that are read, not only written: M3U's lines hold neither.
-void WriteDocumentTextKeepingBreaks(LineWriter& document, std::string_view text,
-                                    const TextScan& scan, std::string& work);
 
 }  // namespace tamvero

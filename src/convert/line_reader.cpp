@@ -135,7 +135,7 @@ bool LineReader::NextBlock() {
     position_ = 0;
     if (fd_ < 0 || exhausted_) return false;
     if (decoder_) return NextDecodedBlock();
-    const ssize_t count = ReadRaw(block_.data());
+    const ssize_t count = ReadRaw(block_.data(), blockSize_);
     if (count <= 0) {
         exhausted_ = count == 0;
         return false;
@@ -145,8 +145,8 @@ bool LineReader::NextBlock() {
     return true;
 }
 
-ssize_t LineReader::ReadRaw(char* into) {
-    const ssize_t count = calls_.Read(fd_, into, blockSize_);
+ssize_t LineReader::ReadRaw(char* into, std::size_t size) {
+    const ssize_t count = calls_.Read(fd_, into, size);
     if (count < 0) {
         // A failed read ends the data for now, but the next byte asks the file again.
         Fail(FileOperation::Read, errno);
@@ -176,7 +176,7 @@ bool LineReader::NextDecodedBlock() {
             exhausted_ = true;
             return false;
         }
-        const ssize_t count = ReadRaw(raw_.data());
+        const ssize_t count = ReadRaw(raw_.data(), blockSize_);
         if (count < 0) return false;
         if (count == 0) {
             rawEnded_ = true;
@@ -375,12 +375,9 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, std::optiona
 
 std::size_t LineReader::ReadBytesInto(char* into, std::size_t size) {
     if (fd_ < 0 || exhausted_ || failure_) return 0;
-    const ssize_t count = calls_.Read(fd_, into, size);
-    if (count < 0) Fail(FileOperation::Read, errno);
+    const ssize_t count = ReadRaw(into, size);
     exhausted_ = count == 0;
-    if (count <= 0) return 0;
-    rawRead_ += static_cast<std::size_t>(count);
-    return static_cast<std::size_t>(count);
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
 void LineReader::CloseFile() {

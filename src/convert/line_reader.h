@@ -95,8 +95,8 @@ class LineReader {
     bool AtEndFurther();
     bool NextBlock();
     bool NextDecodedBlock();
-    // One block of the file's own bytes, as read(2) gives it; a failure is remembered.
-    ssize_t ReadRaw(char* into);
+    // Up to `size` of the file's own bytes, as read(2) gives them; a failure is remembered.
+    ssize_t ReadRaw(char* into, std::size_t size);
     void Collect(std::string& text, std::size_t limit);
     void TakeByteOrderMark();
     void SkipLineEnd();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry_paths.h"
+#include "text_transforms.h"
 
 namespace tamvero {
 
@@ -17,12 +18,6 @@ struct PlsLine {
     std::uint64_t Number = 0;
     std::string_view Value;
 };
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -68,12 +63,12 @@ PlsLine ParseLine(std::string_view line) {
 }
 
 bool IsSectionStart(std::string_view line) {
-    const std::string_view trimmed = Trimmed(line);
+    const std::string_view trimmed = BlanksTrimmed(line);
     return trimmed.size() == 10 && StartsWithNoCase(trimmed, "[playlist]");
 }
 
 bool IsBlankOrComment(std::string_view line) {
-    const std::string_view trimmed = Trimmed(line);
+    const std::string_view trimmed = BlanksTrimmed(line);
     return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
 }
 

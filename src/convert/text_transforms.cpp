@@ -13,6 +13,12 @@ std::size_t NextSpecialByte(std::string_view text, std::size_t from) {
                          [](auto bytes) { return DocumentSpecialBytes(bytes); });
 }
 
+std::string_view BlanksTrimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::size_t NextLineBreak(std::string_view text, std::size_t from) {
     return FindFirstByte(text.data(), from, text.size(),
                          [](auto bytes) { return (bytes == '\r') | (bytes == '\n'); });

@@ -45,6 +45,9 @@ TextScan ScanText(std::string_view text);
 // text's size. Sixteen bytes at a time: most text holds none.
 std::size_t NextSpecialByte(std::string_view text, std::size_t from);
 
+// The text without the spaces and tabs at its start and end.
+std::string_view BlanksTrimmed(std::string_view text);
+
 // Where the next CR or LF at or after `from` is, or the text's size. Sixteen bytes at a time.
 std::size_t NextLineBreak(std::string_view text, std::size_t from = 0);
 

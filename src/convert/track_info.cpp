@@ -3,18 +3,13 @@
 #include <charconv>
 
 #include "entry_paths.h"
+#include "text_transforms.h"
 
 namespace tamvero {
 
 namespace {
 
 constexpr std::int64_t kLongest = std::int64_t{1} << 50;  // far beyond any track, and no overflow
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // A whole number of at most 15 digits, the text fully used; nullopt otherwise.
 std::optional<std::int64_t> Whole(std::string_view text) {
@@ -57,21 +52,21 @@ std::optional<TrackInfo> ParseExtinf(std::string_view line) {
     const std::string_view head = rest.substr(0, comma);
     info.DurationMs =
         SecondsAsMs(head.substr(0, head.find_first_of(" \t", head.find_first_not_of(" \t"))));
-    if (comma < rest.size()) info.Title = Trimmed(rest.substr(comma + 1));
+    if (comma < rest.size()) info.Title = BlanksTrimmed(rest.substr(comma + 1));
     return info;
 }
 
 std::int64_t SecondsAsMs(std::string_view text) {
-    return DecimalSeconds(Trimmed(text)).value_or(-1);
+    return DecimalSeconds(BlanksTrimmed(text)).value_or(-1);
 }
 
 std::int64_t MillisecondsAsMs(std::string_view text) {
-    const std::optional<std::int64_t> ms = Whole(Trimmed(text));
+    const std::optional<std::int64_t> ms = Whole(BlanksTrimmed(text));
     return ms && *ms <= kLongest ? *ms : -1;
 }
 
 std::int64_t ClockAsMs(std::string_view text) {
-    text = Trimmed(text);
+    text = BlanksTrimmed(text);
     std::int64_t ms = 0;
     // Hours and minutes, each before a ":", then seconds with their fraction.
     for (int fields = 0;; ++fields) {

@@ -28,7 +28,7 @@ class WplWriter : public PlaylistWriter {
 
     EntryNotes Entry(std::string_view entry, const TextScan& scan, const TrackInfo&) override {
         document_.Append(kEntryStart);
-        WriteDocumentTextKeepingBreaks(document_, entry, scan, work_);
+        WriteDocumentText(document_, entry, scan, work_, true);
         document_.Append(kEntryEnd);
         document_.EndLine();
         return {};

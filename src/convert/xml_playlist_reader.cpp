@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_paths.h"
 #include "text_encoding.h"
 
 namespace tamvero {
@@ -52,13 +53,11 @@ void TrimXmlSpace(std::string& text) {
 }
 
 bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
-    // Names are a few letters: compared here, without a call for each.
     if (name.size() != wanted.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (anyCase && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != wanted[i]) return false;
-    }
+    if (anyCase) return StartsWithNoCase(name, wanted);
+    // Names are a few letters: compared here, without a call for each.
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] != wanted[i]) return false;
     return true;
 }
 

@@ -27,7 +27,7 @@ class XspfWriter : public PlaylistWriter {
         if (!scan.Utf8) utf8 = utf8_ = Windows1252ToUtf8(entry);
         // A stream is a URI already; a path becomes one, of ASCII alone.
         if (IsUrl(utf8)) {
-            WriteDocumentTextKeepingBreaks(output_, utf8, ScanText(utf8), work_);
+            WriteDocumentText(output_, utf8, ScanText(utf8), work_, true);
         } else {
             location_.clear();
             AppendPathAsUri(utf8, location_);
@@ -56,7 +56,7 @@ class XspfWriter : public PlaylistWriter {
         output_.Append("<");
         output_.Append(name);
         output_.Append(">");
-        WriteDocumentTextKeepingBreaks(output_, text, ScanText(text), work_);
+        WriteDocumentText(output_, text, ScanText(text), work_, true);
         output_.Append("</");
         output_.Append(name);
         output_.Append(">");
