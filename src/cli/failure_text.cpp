@@ -98,6 +98,13 @@ std::string ShownName(const std::string& name) {
     return shown;
 }
 
-std::string Quoted(const std::string& name) { return "'" + ShownName(name) + "'"; }
+std::string Quoted(const std::string& name) {
+    // Appended, not `"'" + ShownName(name)`: GCC 12 warns falsely of overlapping copies
+    // (-Wrestrict) on a literal added to a temporary string, which a Release build with -Werror
+    // fails on.
+    std::string quoted(1, '\'');
+    quoted.append(ShownName(name)).push_back('\'');
+    return quoted;
+}
 
 }  // namespace tamvero

@@ -70,12 +70,12 @@ void ForgetAnswers() { ++generation; }
 
 void TypeAndAccept(QWidget* dialog, const QString& path) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    Q_ASSERT(edit);
+    if (!edit) qFatal("the file dialog has no name field");
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    Q_ASSERT(buttons);
+    if (!buttons) qFatal("the file dialog has no buttons");
     QPushButton* accept = buttons->button(QDialogButtonBox::Open);
     if (!accept) accept = buttons->button(QDialogButtonBox::Save);
-    Q_ASSERT(accept);
+    if (!accept) qFatal("the file dialog has neither Open nor Save");
     // The name completer may pop up after the typing, when the file list arrives; Enter would
     // then pick a completion instead of accepting. A dialog still reading its folder (under
     // load) may also select the folder itself in its list, which would win over the name

@@ -14,7 +14,9 @@ namespace tamvero::test {
 template <typename Control>
 Control* Find(const QWidget* form, const char* name) {
     auto* control = form->findChild<Control*>(QString::fromLatin1(name));
-    Q_ASSERT(control);
+    // Q_ASSERT is compiled out of these builds: a renamed control must fail here, by name,
+    // not as a null pointer at the caller.
+    if (!control) qFatal("the window has no control named %s", name);
     return control;
 }
 

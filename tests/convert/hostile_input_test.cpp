@@ -173,7 +173,7 @@ TEST_P(HostilePathTest, ConvertsAndTitlesWellFormed) {
     for (std::size_t at = 0; at <= GetParam().folder.size();) {
         std::size_t end = GetParam().folder.find('/', at);
         if (end == std::string::npos) end = GetParam().folder.size();
-        made += "/" + GetParam().folder.substr(at, end - at);
+        made.append("/").append(GetParam().folder, at, end - at);
         ASSERT_TRUE(::mkdir(made.c_str(), 0755) == 0 || errno == EEXIST) << made.size();
         at = end + 1;
     }

@@ -153,6 +153,8 @@ struct CountCase {
     std::string text;
 };
 
+void PrintTo(const CountCase& row, std::ostream* out) { *out << row.count; }
+
 struct CountTextTest : ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountTextTest, ShowsAtMostNineCharacters) {

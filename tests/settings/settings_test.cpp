@@ -44,7 +44,10 @@ const SettingsCase kSettingsCases[] = {
     {"BlankBeforeSemicolonIsAValue", " ;x\n#y\n[z]\n", {" ;x", "#y", "[z]"}},
     {"KeyValueIsTakenWhole", "Input=/in\n", {"Input=/in", "", ""}},
     {"LongValueIsCut", Bytes(300, 'v') + "\nb\nc\n", {Bytes(255, 'v'), "b", "c"}},
-    {"LongCommentIsSkippedWhole", ";" + Bytes(300, 'c') + "\na\nb\nc\n", {"a", "b", "c"}},
+    // Appended: GCC 12 warns falsely (-Wrestrict) of a literal added to a temporary string.
+    {"LongCommentIsSkippedWhole",
+     std::string(";").append(Bytes(300, 'c')).append("\na\nb\nc\n"),
+     {"a", "b", "c"}},
     {"TrailingBlanksStay", "a \nb\t\nc  \n", {"a ", "b\t", "c  "}},
     {"LaterLinesIgnored", "a\nb\nc\nd\n;e\n", {"a", "b", "c"}},
     {"EmptyLineIsAnEmptyValue", "\n/out/\n/m/\n", {"", "/out/", "/m/"}},
