@@ -26,7 +26,8 @@ namespace tamvero {
 //   Avslutt      "Exit", whose handler is AvsluttProg ("end program")
 //   VelgeFiler   "choose files": the open dialog; Lagrefil "save file": the save dialog, both
 //                the convert command's
-//   Label1 to Label7, Panel1, Panel2, Panel5: the fixed texts and the rows that hold them
+//   Label1, Label2, Label4, Label6, Label7, Panel1, Panel2, Panel5: the fixed texts and the
+//                rows that hold them
 // Tests reach the controls by these object names.
 class TForm1 : public QWidget {
     Q_OBJECT

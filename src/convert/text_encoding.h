@@ -7,8 +7,10 @@
 
 namespace tamvero {
 
-// Our stand-in for a text-encoding service. Each call measures when `out` is null and fills
-// `out` (sized by a measuring call) otherwise; both return the number of units or bytes.
+// Our stand-in for a text-encoding service.
+
+// DecodeUtf8 and EncodeLatin1 measure when `out` is null and fill `out` (sized by a measuring
+// call) otherwise; both return the number of units or bytes.
 
 // UTF-8 to 16-bit units. Each maximal invalid subpart gives one U+FFFD; a four-byte sequence
 // gives a surrogate pair.
