@@ -74,6 +74,10 @@ QString Reason(const FileFailure& failure) {
                 .arg(failure.Line)
                 .arg(failure.Column)
                 .arg(QString::fromStdString(failure.Detail));
+        case FailureKind::ReadOnly:
+            return ConvertCommand::tr("the file is read-only");
+        case FailureKind::Folder:
+            return ConvertCommand::tr("it is a folder; the output must name a file");
     }
     return QString::fromLocal8Bit(SystemReason(failure.Error).c_str());
 }

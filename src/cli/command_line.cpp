@@ -20,10 +20,11 @@ constexpr const char* kFooter =
     "gets an ISO-8859-1 copy beside a WPL output, with the extension \".m3u\".\n"
     "An output replaces its file only once it is written whole; a failure leaves it as it was.\n"
     "An existing file is replaced only when you agree: on a terminal you are asked; without\n"
-    "one, give --force or --no-clobber. An output named with -o counts as agreed.\n"
+    "one, give --force or --no-clobber. An output named with -o counts as agreed, unless\n"
+    "--no-clobber is given.\n"
     "Exit status: 0 converted, 1 a file failed (or was not a playlist of its format), 2 usage\n"
-    "or name error, or a run refused (nothing of it written), 3 written, but --check did not\n"
-    "find some of the tracks.";
+    "or name error, or a run refused or declined (nothing of it written), 3 written, but\n"
+    "--check did not find some of the tracks.";
 
 // An argument that looks like a playlist's name but begins with "-", which makes it an option.
 std::optional<std::string> NameTakenForAnOption(const CLI::App& app, int argc, char** argv) {
@@ -93,11 +94,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
     app.add_option("-d,--folder", options.folder, "write the outputs into FOLDER")
         ->type_name("FOLDER")
         ->excludes(outputOption);
-    auto* forceOption =
-        app.add_flag("-f,--force", force, "replace existing outputs without asking");
+    app.add_flag("-f,--force", force, "replace existing outputs without asking");
     app.add_flag("-n,--no-clobber", noClobber,
-                 "never replace a file: pass over a playlist whose output exists")
-        ->excludes(forceOption);
+                 "never replace a file, not even one named with -o: pass over a playlist whose "
+                 "output exists");
     app.add_flag("--no-copy", options.noCopy,
                  "write no ISO-8859-1 copy of an M3U8 playlist converted to WPL");
     app.add_flag("--no-sync", options.noSync,
@@ -118,6 +118,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
                        "that begin with -, as in: tamvero-convert -- " + ShownName(*name);
         return UsageError(message + "\nRun with --help for more information.");
     }
+    if (force && noClobber)
+        return UsageError(
+            "-f and -n cannot be given together: -f replaces existing files, -n keeps every "
+            "one\nRun with --help for more information.");
     if (outputOption->count() > 0) options.output = output;
     options.separator = separator.empty() ? '\0' : separator.front();
     if (!from.empty()) options.from = FormatNamed(from);

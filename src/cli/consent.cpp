@@ -56,7 +56,9 @@ bool AskToReplace(const std::string& path) {
 
 RunConsent ConsentForRun(const RunParameters& run, const ConverterOptions& options) {
     if (options.replace == ReplacePolicy::Force) return RunConsent::Go;
-    const std::vector<std::string> existing = OutputsToConsentTo(run, options.output.has_value());
+    // A document named with -o is consent to replace it, unless -n keeps every file.
+    const std::vector<std::string> existing =
+        OutputsToConsentTo(run, options.output && options.replace != ReplacePolicy::Keep);
     if (existing.empty()) return RunConsent::Go;
     const std::string input = Quoted(run.InputPath);
     if (options.replace == ReplacePolicy::Keep) {
@@ -73,7 +75,7 @@ RunConsent ConsentForRun(const RunParameters& run, const ConverterOptions& optio
     for (const std::string& path : existing) {
         if (!AskToReplace(path)) {
             Complain(input + " was not converted: nothing was written");
-            return RunConsent::Declined;
+            return RunConsent::Refused;
         }
     }
     return RunConsent::Go;

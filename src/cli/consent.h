@@ -18,8 +18,9 @@ bool AskToReplace(const std::string& path);
 // Standard input and standard error are both a terminal: there is someone to ask.
 bool CanAsk();
 
-// What becomes of a run, by the policy and, where it asks, the user's answers.
-enum class RunConsent { Go, PassedOver, Declined, Refused };
+// What becomes of a run, by the policy and, where it asks, the user's answers. A run is
+// refused alike when the user answered no and when there was no one to ask.
+enum class RunConsent { Go, PassedOver, Refused };
 RunConsent ConsentForRun(const RunParameters& run, const ConverterOptions& options);
 
 }  // namespace tamvero

@@ -59,6 +59,10 @@ std::string FailureReason(const FileFailure& failure) {
             return "line " + std::to_string(failure.Line) +
                    (failure.Column ? ", column " + std::to_string(failure.Column) : "") + ": " +
                    failure.Detail;
+        case FailureKind::ReadOnly:
+            return "the file is read-only";
+        case FailureKind::Folder:
+            return "it is a folder; the output must name a file";
     }
     return SystemReason(failure.Error);
 }

@@ -36,6 +36,8 @@ void PrintingObserver::OutputNotWritten(const UnwrittenOutput& output) {
 void PrintingObserver::WrittenInPlace(const std::string& path) { Warn(path, kWrittenInPlaceText); }
 
 void PrintingObserver::Findings(const RunFindings& findings) {
+    // What was found of a document that was not written would tell of nothing there.
+    if (!documentWritten_) return;
     for (const FindingText& finding : FindingTexts(findings, run_.WantSideCopy && sideCopyWritten_,
                                                    run_.OutputFormat == PlaylistFormat::Wpl))
         Warn(run_.InputPath, Worded(finding));

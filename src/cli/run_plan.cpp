@@ -27,6 +27,10 @@ std::string OutputPath(const ConverterOptions& options, const std::string& input
 
 std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOptions& options) {
     if (options.output && options.inputs.size() != 1) return std::string("-o takes one INPUT only");
+    if (options.separator == '\\' && options.to == PlaylistFormat::Xspf)
+        return std::string(
+            "--separator '\\' cannot be used with --to xspf: an XSPF location is a URI, whose "
+            "separator is always \"/\"");
     // Every name is checked before anything is written.
     std::vector<RunParameters> runs;
     for (const std::string& input : options.inputs) {

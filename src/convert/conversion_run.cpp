@@ -1,6 +1,7 @@
 #include "conversion_run.h"
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,9 +43,13 @@ struct RunRules {
     // The prefix as Windows-1252, for lines in that code page, where it holds letters outside
     // ASCII; empty otherwise.
     std::string windowsPrefix;
-    // The input's and the document's folders, absolute, and whether they differ.
+    // The input's and the document's folders, absolute, and whether they differ by their
+    // names, which --rebase rewrites by...
     std::string inputFolder, documentFolder;
     bool foldersDiffer = false;
+    // ...and whether they are other folders: by their identities where both exist, so that a
+    // link to the input's folder is that folder.
+    bool otherFolder = false;
     // The entries are URIs, as XSPF's are: file: URIs and relative references are always read
     // as the paths they name.
     bool locationsAreUris = false;
@@ -63,6 +68,13 @@ RunRules MakeRules(const RunParameters& parameters) {
     rules.inputFolder = AbsoluteFolder(parameters.InputPath, workingFolder);
     rules.documentFolder = AbsoluteFolder(parameters.OutputPath, workingFolder);
     rules.foldersDiffer = Rebased("x", rules.inputFolder, rules.documentFolder) != "x";
+    struct stat input {};
+    struct stat document {};
+    if (::stat(rules.inputFolder.c_str(), &input) == 0 &&
+        ::stat(rules.documentFolder.c_str(), &document) == 0)
+        rules.otherFolder = input.st_dev != document.st_dev || input.st_ino != document.st_ino;
+    else
+        rules.otherFolder = rules.foldersDiffer;
     return rules;
 }
 
@@ -251,7 +263,7 @@ void NoteEntry(const InputLine& input, std::string_view written, const RunRules&
         Note(findings.UnprefixedEntries, findings.FirstUnprefixedLine, lineNumber);
     // An entry made relative by the prefix names its file from where the prefix led, not from
     // the playlist's folder: that is what the user asked for.
-    if (!parameters.Rebase && rules.foldersDiffer && !input.Url && !input.PrefixRemoved &&
+    if (!parameters.Rebase && rules.otherFolder && !input.Url && !input.PrefixRemoved &&
         !IsAbsoluteEntry(written))
         ++findings.RelativeElsewhere;
     if (IsBlank(input.Text)) Note(findings.BlankEntries, findings.FirstBlankEntryLine, lineNumber);

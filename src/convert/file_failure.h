@@ -15,6 +15,8 @@ enum class FailureKind {
     LineTooLong,     // a line longer than the reader takes; `Line` holds its number
     Changed,         // the file was changed, truncated or replaced while it was read
     NotAPlaylist,    // not well-formed, or not its format; `Line`, `Column` and `Detail` say
+    ReadOnly,        // an existing file that may not be written, left as it was
+    Folder,          // a folder where a file was to be written
 };
 
 // The first failure on one file: which file, what failed and why, as codes; the front ends

@@ -71,8 +71,18 @@ void LineWriter::OpenForWriting(const std::string& path) {
             // A new file: nothing is there to lock.
         } else {
             struct stat info {};
-            existed_ = calls_.StatPath(target_.c_str(), &info) == 0;
-            Fail(FileOperation::Create, existing.Error, existing.Kind);
+            const bool there = calls_.StatPath(target_.c_str(), &info) == 0;
+            // Said as what it is: a folder is no file that was kept, and a file that may not
+            // be written is not replaced, -f or not.
+            existed_ = there && !S_ISDIR(info.st_mode);
+            if (there && S_ISDIR(info.st_mode)) {
+                Fail(FileOperation::Create, existing.Error, FailureKind::Folder);
+            } else if (existed_ && existing.Kind == FailureKind::System &&
+                       existing.Error == EACCES) {
+                Fail(FileOperation::Replace, existing.Error, FailureKind::ReadOnly);
+            } else {
+                Fail(FileOperation::Create, existing.Error, existing.Kind);
+            }
             return;
         }
     } else if (S_ISCHR(existing.Info.st_mode)) {

@@ -697,6 +697,34 @@ class TestConvertCommand : public QObject {
         QCOMPARE(ReadFile(in_ + "/same.m3u.wpl"), input);
         QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
     }
+
+    void readOnlyOutputIsSaidToBeReadOnlyAndKept() {
+        if (::geteuid() == 0) QSKIP("root may write a read-only file");
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u", "/m/t.mp3\n");
+        const std::string old = "the user's own WPL";
+        WriteFile(out_ + "/a.wpl", old);
+        QCOMPARE(::chmod((out_ + "/a.wpl").c_str(), 0444), 0);
+        QString text;
+        Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
+            AnswerWhen(IsMessageBox, [&](QWidget* box) {
+                static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+                AnswerWhen(IsMessageBox, [&](QWidget* warning) {
+                    text = static_cast<QMessageBox*>(warning)->text();
+                    static_cast<QMessageBox*>(warning)->accept();
+                });
+            });
+            TypeAndAccept(dialog, NameField(dialog));
+        });
+        QVERIFY2(text.contains(QStringLiteral("could not be put in the place of the existing "
+                                              "file: the file is read-only.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("The existing file was left unchanged.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Permission denied")), qPrintable(text));
+        QCOMPARE(ReadFile(out_ + "/a.wpl"), old);
+        QVERIFY(findings_.isEmpty());
+    }
 };
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 // tamvero-convert replaces an existing file only with the user's consent: asked on a
-// terminal, given with --force or by naming the output with -o; --no-clobber keeps every file.
+// terminal, given with --force or by naming the output with -o; --no-clobber keeps every file,
+// a named one too. A run left out for want of consent, asked or not, exits 2.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -112,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "Tracks converted: 1"},
         ConsentCase{
-            "TerminalNo", {}, false, true, true, {"n"}, 0, false, false, 1, "was not converted"},
+            "TerminalNo", {}, false, true, true, {"n"}, 2, false, false, 1, "was not converted"},
         ConsentCase{"TerminalAnythingButYesIsNo",
                     {},
                     true,
                     true,
                     true,
                     {"y", "sure"},
-                    0,
+                    2,
                     false,
                     false,
                     2,
@@ -161,6 +162,28 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     0,
                     ""},
+        ConsentCase{"NoClobberWinsOverANamedOutput",
+                    {"-n", "-o", "@/Mix.wpl"},
+                    true,
+                    false,
+                    true,
+                    {},
+                    0,
+                    false,
+                    false,
+                    0,
+                    "Mix.wpl' already exists: "},
+        ConsentCase{"ForceAndNoClobberAreRefused",
+                    {"-f", "-n"},
+                    true,
+                    true,
+                    false,
+                    {},
+                    2,
+                    false,
+                    false,
+                    0,
+                    "-f and -n cannot be given together"},
         ConsentCase{"NamedOutputIsNoConsentForTheCopy",
                     {"-o", "@/Mix.wpl"},
                     true,

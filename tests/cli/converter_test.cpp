@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -394,6 +397,158 @@ TEST(ConvertCommandFormatsTest, ADocumentThatIsNotWellFormedSaysWhereAndWritesNo
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
               "tamvero-convert: " + (folder / "x.wpl") + ": line 3, column 3: mismatched tag");
     EXPECT_EQ(ReadFile(folder / "x.m3u8"), "kept");
+}
+
+// What a run leaves and says when it must write nothing or may write only part: every file
+// that was there keeps its bytes, and what is said is true of what was written.
+struct OutcomeCase {
+    const char* name;
+    std::vector<std::string> arguments;  // "@" begins a path inside the folder
+    int exitCode;
+    std::vector<std::string> written;  // new files, inside the folder
+    std::vector<std::string> said;     // each on standard error
+    std::vector<std::string> unsaid;   // none on standard error
+};
+
+void PrintTo(const OutcomeCase& row, std::ostream* out) { *out << row.name; }
+
+// Every file and folder under `folder`, by its path inside it, links not followed.
+std::vector<std::string> Tree(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        paths.push_back(entry.path().string().substr(folder.size() + 1));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+struct ConvertCommandOutcomeTest : ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(ConvertCommandOutcomeTest, KeepsEveryFileAndSaysOnlyWhatIsTrue) {
+    const OutcomeCase& row = GetParam();
+    TempFolder folder;
+    const std::map<std::string, std::string> kept = {
+        {"radio.pls", "[playlist]\nFile1=a.mp3\nNumberOfEntries=1\n"},
+        {"Mix.m3u8", "/m/a.mp3\nb.mp3\n"},
+        {"keep.m3u8", "#EXTM3U\r\nthe user's own\r\n"},
+        {"keep.wpl", "the user's own WPL"},
+        {"x/a.xspf",
+         "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"><trackList><track>"
+         "<location>a.mp3</location></track></trackList></playlist>"}};
+    ASSERT_EQ(::mkdir((folder / "x").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder / "out").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder / "other").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("x", (folder / "y").c_str()), 0);
+    for (const auto& [name, bytes] : kept) WriteFile(folder / name, bytes);
+    std::vector<std::string> expected = Tree(folder.Path());
+    expected.insert(expected.end(), row.written.begin(), row.written.end());
+    std::sort(expected.begin(), expected.end());
+
+    std::vector<std::string> arguments;
+    for (const std::string& argument : row.arguments)
+        arguments.push_back(argument[0] == '@' ? folder.Path() + argument.substr(1) : argument);
+    auto result = RunProgram(kProgram, arguments);
+    EXPECT_EQ(result.exitCode, row.exitCode) << result.err;
+    for (const std::string& piece : row.said)
+        EXPECT_NE(result.err.find(piece), std::string::npos) << result.err;
+    for (const std::string& piece : row.unsaid)
+        EXPECT_EQ(result.err.find(piece), std::string::npos) << result.err;
+    EXPECT_EQ(Tree(folder.Path()), expected);
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(ReadFile(folder / name), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ConvertCommandOutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"NoClobberKeepsANamedOutput",
+                    {"-n", "--to", "m3u8", "-o", "@/keep.m3u8", "@/radio.pls"},
+                    0,
+                    {},
+                    {"keep.m3u8' already exists: '", "was passed over (--no-clobber)"},
+                    {}},
+        OutcomeCase{"NoClobberKeepsANamedWpl",
+                    {"-n", "--no-copy", "-o", "@/keep.wpl", "@/Mix.m3u8"},
+                    0,
+                    {},
+                    {"was passed over (--no-clobber)"},
+                    {}},
+        OutcomeCase{"ForceWithNoClobberIsAUsageError",
+                    {"-f", "-n", "--to", "m3u8", "-o", "@/keep.m3u8", "@/radio.pls"},
+                    2,
+                    {},
+                    {"-f and -n cannot be given together: -f replaces existing files, -n keeps "
+                     "every one"},
+                    {}},
+        OutcomeCase{"BackslashSeparatorWithXspfIsRefused",
+                    {"--separator", "\\", "--to", "xspf", "@/radio.pls"},
+                    2,
+                    {},
+                    {"--separator '\\' cannot be used with --to xspf: an XSPF location is a URI"},
+                    {}},
+        OutcomeCase{"SlashSeparatorWithXspfIsTaken",
+                    {"--separator", "/", "--to", "xspf", "@/radio.pls"},
+                    0,
+                    {"radio.xspf"},
+                    {},
+                    {"warning"}},
+        OutcomeCase{"OutputThroughALinkToTheInputsFolderIsInThatFolder",
+                    {"--to", "pls", "-o", "@/y/a.pls", "@/x/a.xspf"},
+                    0,
+                    {"x/a.pls"},
+                    {},
+                    {"warning"}},
+        OutcomeCase{"OutputInAnotherFolderIsSaidToBe",
+                    {"--to", "pls", "-o", "@/other/a.pls", "@/x/a.xspf"},
+                    0,
+                    {"other/a.pls"},
+                    {"but the output is in another; --rebase rewrites them"},
+                    {}},
+        OutcomeCase{"OutputOntoAFolderSaysItIsAFolder",
+                    {"--to", "m3u8", "-o", "@/out/", "@/radio.pls"},
+                    1,
+                    {},
+                    {"out/: cannot create: it is a folder; the output must name a file",
+                     "out/ was not written\n"},
+                    {"left unchanged", "Tracks converted"}},
+        OutcomeCase{"NothingWrittenGetsNoFindings",
+                    {"-p", "/elsewhere/", "-d", "@/nothere", "@/Mix.m3u8"},
+                    1,
+                    {},
+                    {"nothere/Mix.wpl: cannot create: No such file or directory"},
+                    {"warning", "prefix"}}),
+    test::CaseName());
+
+// Root writes any file: the converter then runs as nobody, from a copy that nobody may run.
+TEST(ConvertCommandReadOnlyTest, ForcedOverAReadOnlyFileSaysSoAndKeepsIt) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root && !test::MayRunAs(kNobody)) GTEST_SKIP() << "root here cannot become nobody";
+    TempFolder folder;
+    const std::string program = folder / "tamvero-convert";
+    WriteFile(program, ReadFile(kProgram));
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);  // a folder the user may write
+    const std::string input = "[playlist]\nFile1=a.mp3\n", old = "#EXTM3U\r\nmine\r\n";
+    WriteFile(folder / "radio.pls", input);
+    WriteFile(folder / "keep.m3u8", old);
+    if (root) {
+        ASSERT_EQ(::chown((folder / "keep.m3u8").c_str(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(::chmod((folder / "keep.m3u8").c_str(), 0444), 0);
+    const pid_t pid = test::StartProgram(
+        program, {"-f", "--to", "m3u8", "-o", folder / "keep.m3u8", folder / "radio.pls"}, -1,
+        folder / "err", root ? kNobody : uid_t(-1));
+    EXPECT_EQ(test::WaitForProgram(pid), 1);
+    const std::string err = ReadFile(folder / "err");
+    EXPECT_NE(err.find(folder / "keep.m3u8" + ": cannot replace: the file is read-only\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("keep.m3u8 was not written; the existing file was left unchanged"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("Permission denied"), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(folder / "keep.m3u8"), old);
+    EXPECT_EQ(test::FolderEntries(folder.Path()),
+              (std::vector<std::string>{"err", "keep.m3u8", "radio.pls", "tamvero-convert"}));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ struct PlanCase {
     // of the refusal.
     std::vector<std::string> outputs = {};
     std::string refusal = {};
+    char separator = 0;
+    PlaylistFormat to = PlaylistFormat::Wpl;
 };
 
 void PrintTo(const PlanCase& row, std::ostream* out) { *out << row.name; }
@@ -50,6 +52,8 @@ TEST_P(RunPlanTest, NamesEachOutputAsTheWindowWould) {
     if (!row.output.empty()) options.output = folder / row.output;
     if (!row.folder.empty()) options.folder = folder / row.folder;
     options.noCopy = row.noCopy;
+    options.separator = row.separator;
+    options.to = row.to;
 
     auto plan = PlanRuns(options);
     if (!row.refusal.empty()) {
@@ -119,7 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  false,
                  {},
-                 "an input of this batch"}),
+                 "an input of this batch"},
+        PlanCase{"BackslashForXspf",
+                 {"a.m3u"},
+                 "",
+                 "",
+                 false,
+                 {},
+                 "an XSPF location is a URI, whose separator is always \"/\"",
+                 '\\',
+                 PlaylistFormat::Xspf},
+        PlanCase{
+            "BackslashForPls", {"a.m3u"}, "", "", false, {"a.pls"}, "", '\\', PlaylistFormat::Pls},
+        PlanCase{
+            "SlashForXspf", {"a.m3u"}, "", "", false, {"a.xspf"}, "", '/', PlaylistFormat::Xspf}),
     test::CaseName());
 
 struct WarningCase {

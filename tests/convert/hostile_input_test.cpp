@@ -213,6 +213,10 @@ TEST(HostilePathTest, OutputThatIsAFolder) {
     ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer);
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].Error, EISDIR);
+    EXPECT_EQ(observer.failures[0].Kind, FailureKind::Folder);
+    // A folder is no existing file that was left as it was.
+    ASSERT_EQ(observer.unwritten.size(), 1u);
+    EXPECT_FALSE(observer.unwritten[0].Existed);
 }
 
 }  // namespace

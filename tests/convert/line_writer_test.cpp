@@ -321,6 +321,8 @@ TEST(LineWriterTest, ExistingTargetThatCannotBeOpenedIsKnownToExist) {
     writer.CloseFile();
     ASSERT_TRUE(writer.Failure());
     EXPECT_EQ(writer.Failure()->Error, EACCES);
+    EXPECT_EQ(writer.Failure()->Kind, FailureKind::ReadOnly);
+    EXPECT_EQ(writer.Failure()->Operation, FileOperation::Replace);
     EXPECT_TRUE(writer.TargetExisted());
     EXPECT_FALSE(writer.Committed());
     EXPECT_EQ(ReadFile(folder / "read-only.wpl"), "old");

@@ -98,6 +98,12 @@ pid_t StartProgram(const std::string& program, const std::vector<std::string>& a
     return pid;
 }
 
+bool MayRunAs(uid_t user) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(::setgid(user) == 0 && ::setuid(user) == 0 ? 0 : 1);
+    return pid > 0 && WaitForProgram(pid) == 0;
+}
+
 int WaitForProgram(pid_t pid) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {

@@ -28,6 +28,9 @@ ProgramResult RunOnTerminal(const std::string& program, const std::vector<std::s
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                    int outputFd, const std::string& errorPath, uid_t user = uid_t(-1));
 
+// Whether this process may start a program as that user (a container may deny it even to root).
+bool MayRunAs(uid_t user);
+
 // Waits for the process to end; gives its exit code, or 128 + the signal that ended it.
 int WaitForProgram(pid_t pid);
 

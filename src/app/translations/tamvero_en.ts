@@ -24,6 +24,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder; the output must name a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>could not be opened</source>
         <translation type="unfinished"></translation>
     </message>

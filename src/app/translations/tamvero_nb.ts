@@ -24,6 +24,14 @@
         <translation>filen ble endret mens den ble lest; konverter den på nytt når den er lagret</translation>
     </message>
     <message>
+        <source>the file is read-only</source>
+        <translation>filen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>it is a folder; the output must name a file</source>
+        <translation>dette er en mappe; utdata må være en fil</translation>
+    </message>
+    <message>
         <source>could not be opened</source>
         <translation>kunne ikke åpnes</translation>
     </message>
