@@ -54,8 +54,15 @@ bool WriteDocumentText(LineWriter& document, std::string_view text, const TextSc
 bool WriteDocumentText(LineWriter& document, std::string_view text, std::string& work);
 
 // The text that WriteDocumentText wrote as a document's reader gives it back, in UTF-8: itself
-// unless it was not UTF-8 or `unfit` (characters became U+FFFD), else made in `work`.
-std::string_view DocumentTextAsRead(std::string_view text, const TextScan& scan, bool unfit,
-                                    std::string& work);
+// unless it was not UTF-8 or `unfit` (characters became U+FFFD), else made in `work`. Inline:
+// nearly every entry is the first case.
+inline std::string_view DocumentTextAsRead(std::string_view text, const TextScan& scan,
+                                           bool unfit, std::string& work) {
+    const std::string_view utf8 = AsUtf8(text, scan, work);
+    if (!unfit) return utf8;
+    // Made whole before it takes the place of what `utf8` may view.
+    work = XmlFitText(utf8);
+    return work;
+}
 
 }  // namespace tamvero
