@@ -20,4 +20,13 @@ bool WriteDocumentText(LineWriter& document, std::string_view text, std::string&
     return WriteDocumentText(document, text, ScanText(text), work);
 }
 
+std::string_view RemadeAsRead(std::string_view text, const TextScan& scan, bool unfit,
+                              std::string& work) {
+    const std::string_view utf8 = AsUtf8(text, scan, work);
+    if (!unfit) return utf8;
+    // Made whole before it takes the place of what `utf8` may view.
+    work = XmlFitText(utf8);
+    return work;
+}
+
 }  // namespace tamvero

@@ -54,15 +54,13 @@ bool WriteDocumentText(LineWriter& document, std::string_view text, const TextSc
 bool WriteDocumentText(LineWriter& document, std::string_view text, std::string& work);
 
 // The text that WriteDocumentText wrote as a document's reader gives it back, in UTF-8: itself
-// unless it was not UTF-8 or `unfit` (characters became U+FFFD), else made in `work`. Inline:
-// nearly every entry is the first case.
-inline std::string_view DocumentTextAsRead(std::string_view text, const TextScan& scan,
-                                           bool unfit, std::string& work) {
-    const std::string_view utf8 = AsUtf8(text, scan, work);
-    if (!unfit) return utf8;
-    // Made whole before it takes the place of what `utf8` may view.
-    work = XmlFitText(utf8);
-    return work;
+// unless it was not UTF-8 or `unfit` (characters became U+FFFD), else made in `work`. The
+// common case inline, the rest apart.
+std::string_view RemadeAsRead(std::string_view text, const TextScan& scan, bool unfit,
+                              std::string& work);
+inline std::string_view DocumentTextAsRead(std::string_view text, const TextScan& scan, bool unfit,
+                                           std::string& work) {
+    return scan.Utf8 && !unfit ? text : RemadeAsRead(text, scan, unfit, work);
 }
 
 }  // namespace tamvero
