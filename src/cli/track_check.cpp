@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "entry_paths.h"
 #include "failure_text.h"
 #include "messages.h"
 #include "playlist_names.h"
@@ -21,14 +22,18 @@ TrackCheck::TrackCheck(std::string_view documentPath, bool backslashes)
     : folder_(FolderPart(documentPath)), backslashes_(backslashes) {}
 
 void TrackCheck::Check(std::string_view entry, bool url) {
-    if (url) {
-        ++streams_;
-        return;
+    std::string path;
+    // A file: URI names a local file, as players read it; other URLs are streams.
+    if (!DecodeFileUri(entry, path)) {
+        if (url) {
+            ++streams_;
+            return;
+        }
+        path.assign(entry);
+        if (backslashes_)
+            for (char& c : path)
+                if (c == '\\') c = kPathSeparator;
     }
-    std::string path(entry);
-    if (backslashes_)
-        for (char& c : path)
-            if (c == '\\') c = kPathSeparator;
     if (path.front() != kPathSeparator) path.insert(0, folder_);
     struct stat info {};
     // A name that holds a NUL byte names no file.

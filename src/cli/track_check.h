@@ -15,7 +15,8 @@ class TrackCheck {
     // player that wants them.
     TrackCheck(std::string_view documentPath, bool backslashes);
 
-    // The entry as a player reads it from the document; a URL is counted, not looked up.
+    // The entry as a player reads it back from the document. A file: URI is looked up as the
+    // path it names; any other URL is counted, not looked up.
     void Check(std::string_view entry, bool url);
     // On standard error, when tracks are missing: how many, and the first of them.
     void Report(const std::string& documentPath) const;

@@ -87,6 +87,7 @@ struct InputLine {
     bool Url = false;      // a stream or URI, left as it is
     bool FileUri = false;  // a file: URI, decoded or not
     bool Decoded = false;  // a file: URI read as its path
+    bool Escaped = false;  // the text is a URI's, its escapes read as the bytes they name
 };
 
 // The steps of every line are inlined into both loops, the M3U lines' and the other formats'
@@ -100,13 +101,15 @@ struct InputLine {
         decoded.clear();
         AppendPercentDecoded(line, decoded);
         classified.Text = decoded;
+        classified.Escaped = true;
     } else if (rules.locationsAreUris && DecodeFileUri(line, decoded)) {
         classified.Text = decoded;
+        classified.Escaped = true;
     } else if (IsFileUri(line)) {
         classified.FileUri = true;
         if (parameters.DecodeUris && DecodeFileUri(line, decoded)) {
             classified.Text = decoded;
-            classified.Decoded = true;
+            classified.Decoded = classified.Escaped = true;
         }
     }
     classified.Url = IsUrl(classified.Text);
@@ -290,7 +293,7 @@ class EntrySteps : public TrackSink {
     void Begin() {
         if (begun_) return;
         begun_ = true;
-        writer_.Begin(title_ ? *title_ : FallbackTitle(rules_.parameters));
+        findings_.UnfitTitle = writer_.Begin(title_ ? *title_ : FallbackTitle(rules_.parameters));
     }
     void End() {
         Begin();
@@ -307,7 +310,10 @@ class EntrySteps : public TrackSink {
         const WrittenText entry = EntryForTarget(input, rules_, target_);
         // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
         // for the target is looked at afresh.
-        return {entry, known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
+        Written written{entry,
+                        known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
+        written.Scan.Escaped = input.Escaped;
+        return written;
     }
 
     [[gnu::always_inline]] void Finish(const InputLine& input, const Written& written,
@@ -318,14 +324,11 @@ class EntrySteps : public TrackSink {
             Note(findings_.SeparatorFirst, findings_.FirstSeparatorFirstLine, lineNumber);
         if (seen_.Repeats(written.Entry.Text))
             Note(findings_.DuplicateEntries, findings_.FirstDuplicateLine, lineNumber);
-        if (written.Scan.Utf8) {
-            observer_.EntryFound(written.Entry.Text, input.Url);
-        } else {
-            observer_.EntryFound(Windows1252ToUtf8(written.Entry.Text), input.Url);
-        }
         const EntryNotes notes = writer_.Entry(written.Entry.Text, written.Scan, info);
+        observer_.EntryFound(notes.Read, input.Url);
         if (notes.Lost) Note(findings_.LossyEntries, findings_.FirstLossyEntryLine, lineNumber);
         if (notes.LineBreak) Note(findings_.LineBreaks, findings_.FirstLineBreakLine, lineNumber);
+        if (notes.Unfit) Note(findings_.UnfitEntries, findings_.FirstUnfitEntryLine, lineNumber);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count_ < std::numeric_limits<std::int32_t>::max()) ++count_;
         observer_.TrackConverted(count_);

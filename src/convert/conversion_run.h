@@ -68,6 +68,11 @@ struct RunFindings {
     std::uint64_t FirstLossyEntryLine = 0;
     std::uint64_t LineBreaks = 0;  // entries or titles whose line breaks became spaces
     std::uint64_t FirstLineBreakLine = 0;
+    // Entries, or their titles, of a WPL or XSPF output whose characters XML cannot hold became
+    // U+FFFD.
+    std::uint64_t UnfitEntries = 0;
+    std::uint64_t FirstUnfitEntryLine = 0;
+    bool UnfitTitle = false;  // the same in the playlist's title
 };
 
 // How many entries, from the first, are looked at for duplicates: the memory that takes stays
@@ -95,9 +100,10 @@ class RunObserver {
     virtual void OutputNotWritten(const UnwrittenOutput& output) = 0;
     // For each output that was written in place, its folder taking no new file.
     virtual void WrittenInPlace(const std::string& /*path*/) {}
-    // For those that want them: each entry as a player reads it from the document (its text in
-    // UTF-8, before the document's escapes), and whether it is a URL, just before
-    // TrackConverted...
+    // For those that want them: each entry as a player reads it back from the output, once it
+    // is written (the name it opens: UTF-8 text, unless a URI's escapes named other bytes;
+    // "?", U+FFFD and spaces where the output could not hold what the input gave), and whether
+    // the input's entry is a URL, just before TrackConverted...
     virtual void EntryFound(std::string_view /*entry*/, bool /*url*/) {}
     // ...and what the run found, last of all.
     virtual void Findings(const RunFindings& /*findings*/) {}

@@ -33,16 +33,34 @@ void TakeAsUtf8(std::string_view text, const TextScan& scan, std::string& work, 
     TakeWindows1252AsUtf8(text, work, take);
 }
 
+// The text as UTF-8, whole: itself, or read as Windows-1252 into `work`.
+inline std::string_view AsUtf8(std::string_view text, const TextScan& scan, std::string& work) {
+    if (scan.Utf8) return text;
+    work = Windows1252ToUtf8(text);
+    return work;
+}
+
 // Writes text into the document's current line: bytes that are not UTF-8 are taken as the
 // Windows code page such playlists were saved in, and the text is escaped and made fit for
 // XML. The common text, with nothing to rewrite, goes to the document as one piece.
 // With `breaksAsReferences`, CR and LF as character references, which a reader keeps as they
 // are (an attribute's reader reads them as blanks, and any reader a CR as LF): for text of the
-// formats that are read, not only written, since M3U's lines hold neither.
-void WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
+// formats that are read, not only written, since M3U's lines hold neither. True when a
+// character XML cannot hold became U+FFFD.
+bool WriteDocumentText(LineWriter& document, std::string_view text, const TextScan& scan,
                        std::string& work, bool breaksAsReferences = false);
 
 // The same for text not yet scanned.
-void WriteDocumentText(LineWriter& document, std::string_view text, std::string& work);
+bool WriteDocumentText(LineWriter& document, std::string_view text, std::string& work);
+
+// The text that WriteDocumentText wrote as a document's reader gives it back, in UTF-8: itself
+// unless it was not UTF-8 or `unfit` (characters became U+FFFD), else made in `work`. The
+// common case inline, the rest apart.
+std::string_view RemadeAsRead(std::string_view text, const TextScan& scan, bool unfit,
+                              std::string& work);
+inline std::string_view DocumentTextAsRead(std::string_view text, const TextScan& scan, bool unfit,
+                                           std::string& work) {
+    return scan.Utf8 && !unfit ? text : RemadeAsRead(text, scan, unfit, work);
+}
 
 }  // namespace tamvero

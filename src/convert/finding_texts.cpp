@@ -130,6 +130,18 @@ std::vector<FindingText> FindingTexts(const RunFindings& found, bool sideCopyWri
                     "%n entries held line breaks, which the output cannot hold, "
                     "written as spaces (first on line %1)",
                     found.LineBreaks, found.FirstLineBreakLine));
+    if (found.UnfitEntries > 0)
+        texts.push_back(Counted(
+            "%n entry held characters that XML cannot hold, each written as U+FFFD (first on "
+            "line %1)",
+            TAMVERO_COUNTED_TEXT("Findings",
+                                 "%n entries held characters that XML cannot hold, each written "
+                                 "as U+FFFD (first on line %1)"),
+            found.UnfitEntries, found.FirstUnfitEntryLine));
+    if (found.UnfitTitle)
+        texts.push_back(Uncounted(TAMVERO_TEXT(
+            "Findings",
+            "the playlist's title held characters that XML cannot hold, each written as U+FFFD")));
     if (found.SmartPlaylists)
         texts.push_back(
             Uncounted("the playlist holds a smartPlaylist, rules by which Windows Media Player "

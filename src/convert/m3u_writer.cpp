@@ -12,7 +12,10 @@ class M3uWriter : public PlaylistWriter {
   public:
     M3uWriter(LineWriter& output, bool latin1) : output_(output), latin1_(latin1) {}
 
-    void Begin(std::string_view) override { output_.WriteLine("#EXTM3U"); }
+    bool Begin(std::string_view) override {
+        output_.WriteLine("#EXTM3U");
+        return false;
+    }
 
     EntryNotes Entry(std::string_view entry, const TextScan& scan, const TrackInfo& info) override {
         EntryNotes notes;
@@ -28,7 +31,12 @@ class M3uWriter : public PlaylistWriter {
             marked_.assign("./").append(text);
             text = marked_;
         }
-        notes.Lost = Line(text, text.data() == entry.data() ? scan : ScanText(text)) || notes.Lost;
+        const TextScan textScan = text.data() == entry.data() ? scan : ScanText(text);
+        const bool lost = Line(text, textScan);
+        notes.Lost = lost || notes.Lost;
+        // As a player reads the line: ISO-8859-1 as such, "?" where characters were lost.
+        const std::string_view utf8 = AsUtf8(text, textScan, read_);
+        notes.Read = lost ? (read_ = Latin1ToUtf8(Utf8ToLatin1(utf8))) : utf8;
         return notes;
     }
 
@@ -45,7 +53,7 @@ class M3uWriter : public PlaylistWriter {
 
     LineWriter& output_;
     bool latin1_;
-    std::string work_, unbroken_, marked_;
+    std::string work_, unbroken_, marked_, read_;
 };
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace tamvero {
 struct EntryNotes {
     bool Lost = false;       // characters the output's encoding lacks became "?"
     bool LineBreak = false;  // a line break, which the output cannot hold, became a space
+    bool Unfit = false;      // characters XML cannot hold became U+FFFD, in the entry or a title
+    // The entry as a player reads it back from the output: the name it opens, in UTF-8 unless a
+    // URI's escapes named other bytes. Valid until the next entry.
+    std::string_view Read;
 };
 
 // Writes one playlist format into a LineWriter. Text is bytes: what is not UTF-8 is read as
@@ -22,8 +26,9 @@ struct EntryNotes {
 class PlaylistWriter {
   public:
     virtual ~PlaylistWriter() = default;
-    // Once, before the first entry: the playlist's title.
-    virtual void Begin(std::string_view title) = 0;
+    // Once, before the first entry: the playlist's title. True when characters XML cannot
+    // hold became U+FFFD in it.
+    virtual bool Begin(std::string_view title) = 0;
     // One track: its entry, which `scan` describes, and what else is known of it.
     virtual EntryNotes Entry(std::string_view entry, const TextScan& scan,
                              const TrackInfo& info) = 0;

@@ -13,16 +13,22 @@ class PlsWriter : public PlaylistWriter {
   public:
     explicit PlsWriter(LineWriter& output) : output_(output) {}
 
-    void Begin(std::string_view) override { output_.WriteLine("[playlist]"); }
+    bool Begin(std::string_view) override {
+        output_.WriteLine("[playlist]");
+        return false;
+    }
 
     EntryNotes Entry(std::string_view entry, const TextScan& scan, const TrackInfo& info) override {
         EntryNotes notes;
         const std::string number = std::to_string(++count_);
         // Breaks replaced, the entry is as UTF-8 as it was.
-        Key("File", number, AsOneLine(entry, unbroken_, notes.LineBreak), scan.Utf8);
+        const std::string_view file = AsOneLine(entry, unbroken_, notes.LineBreak);
+        Key("File", number, file, scan.Utf8);
+        notes.Read = AsUtf8(file, scan, read_);
         if (!info.Title.empty() || !info.Creator.empty()) {
             const std::string title = DisplayTitle(info);
-            Key("Title", number, AsOneLine(title, unbroken_, notes.LineBreak), IsValidUtf8(title));
+            Key("Title", number, AsOneLine(title, unbrokenTitle_, notes.LineBreak),
+                IsValidUtf8(title));
         }
         if (info.DurationMs >= 0)
             Key("Length", number, std::to_string(WholeSeconds(info.DurationMs)), true);
@@ -45,7 +51,8 @@ class PlsWriter : public PlaylistWriter {
     }
 
     LineWriter& output_;
-    std::string work_, unbroken_;
+    // The entry's and the title's apart: the entry's is read after the title is written.
+    std::string work_, unbroken_, unbrokenTitle_, read_;
     std::uint64_t count_ = 0;
 };
 

@@ -190,6 +190,16 @@ bool Utf8ToWindows1252(std::string_view text, std::string& bytes) {
     return true;
 }
 
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        char encoded[4];
+        out.append(encoded, EncodeUtf8(static_cast<unsigned char>(c), encoded));
+    }
+    return out;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     if (AsciiPrefixLength(bytes) == bytes.size()) return std::string(bytes);

@@ -32,6 +32,9 @@ bool IsValidUtf8(std::string_view bytes);
 // Windows-1252 bytes as UTF-8; its five undefined bytes become the controls of the same value.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// ISO-8859-1 bytes as UTF-8.
+std::string Latin1ToUtf8(std::string_view bytes);
+
 // Well-formed UTF-8 as Windows-1252, into `bytes`: false when a character has no place there.
 bool Utf8ToWindows1252(std::string_view text, std::string& bytes);
 

@@ -34,6 +34,20 @@ TextScan ScanText(std::string_view text) {
     return {.Ascii = false, .Utf8 = IsValidUtf8(text.substr(ascii)), .Plain = false};
 }
 
+std::string XmlFitText(std::string_view text) {
+    std::string fit;
+    fit.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (const std::size_t length = XmlUnfitLength(text, at)) {
+            fit.append("\xEF\xBF\xBD");
+            at += length - 1;
+        } else {
+            fit += text[at];
+        }
+    }
+    return fit;
+}
+
 std::string Utf8ToLatin1(std::string_view text) {
     std::string latin1;
     AppendLatin1(text, [&](std::string_view piece) { latin1.append(piece); });

@@ -38,6 +38,9 @@ struct TextScan {
     bool Ascii = false;
     bool Utf8 = false;
     bool Plain = false;
+    // Bytes that a URI's escapes named, not text: an output of URIs writes them as the same
+    // escapes where other text that is not UTF-8 is read as Windows-1252. Not set by ScanText.
+    bool Escaped = false;
 };
 TextScan ScanText(std::string_view text);
 
@@ -51,14 +54,29 @@ std::string_view BlanksTrimmed(std::string_view text);
 // Where the next CR or LF at or after `from` is, or the text's size. Sixteen bytes at a time.
 std::size_t NextLineBreak(std::string_view text, std::size_t from = 0);
 
+// The length of the character at `at` that XML 1.0 cannot hold, or 0: a control but TAB, LF
+// and CR (1 byte), U+FFFE or U+FFFF (3 bytes).
+inline std::size_t XmlUnfitLength(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x20) return byte == '\t' || byte == '\n' || byte == '\r' ? 0 : 1;
+    return byte == 0xEF && text.size() - at >= 3 && text[at + 1] == '\xBF' &&
+                   (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')
+               ? 3
+               : 0;
+}
+
+// UTF-8 text as a document's reader gives it back: each character XML 1.0 cannot hold as
+// U+FFFD, as AppendDocumentText writes it.
+std::string XmlFitText(std::string_view text);
+
 // Hands UTF-8 text to `append`, piece by piece, as a document's text: "&" (unless the caller
 // escaped the ampersands already), "<", ">" and '"' as their entities, a TAB as "&#9;" (a reader
 // would turn it into a blank in an attribute) and each character XML 1.0 cannot hold as U+FFFD.
 // With `breaksAsReferences`, CR and LF as "&#13;" and "&#10;", which a reader keeps as they are
 // (it reads them as blanks in an attribute, and a CR as LF anywhere). Every other byte passes as
-// it is.
+// it is. True when a character became U+FFFD.
 template <typename Append>
-void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append,
+bool AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append,
                         bool breaksAsReferences = false);
 
 // UTF-8 text as ISO-8859-1; a character that ISO-8859-1 lacks becomes "?".
@@ -73,8 +91,9 @@ bool DecodeToLatin1(std::string_view text, std::string& latin1);
 std::string CountText(std::int32_t count);
 
 template <typename Append>
-void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append,
+bool AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& append,
                         bool breaksAsReferences) {
+    bool unfit = false;
     std::size_t from = 0;
     auto replace = [&](std::size_t at, std::size_t length, std::string_view with) {
         if (at > from) append(text.substr(from, at - from));
@@ -106,19 +125,17 @@ void AppendDocumentText(std::string_view text, bool escapeAmpersands, Append&& a
             case '\r':
                 if (breaksAsReferences) replace(at, 1, "&#13;");
                 break;
-            case 0xEF:
-                // U+FFFE and U+FFFF, the two non-characters XML cannot hold.
-                if (text.size() - at >= 3 && text[at + 1] == '\xBF' &&
-                    (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
-                    replace(at, 3, "\xEF\xBF\xBD");
-                    at += 2;
-                }
-                break;
             default:
-                if (byte < 0x20) replace(at, 1, "\xEF\xBF\xBD");
+                // The other controls, and U+FFFE and U+FFFF, the two non-characters.
+                if (const std::size_t length = XmlUnfitLength(text, at)) {
+                    replace(at, length, "\xEF\xBF\xBD");
+                    at += length - 1;
+                    unfit = true;
+                }
         }
     }
     if (from < text.size()) append(text.substr(from));
+    return unfit;
 }
 
 template <typename Append>

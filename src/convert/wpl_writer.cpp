@@ -18,27 +18,29 @@ class WplWriter : public PlaylistWriter {
   public:
     explicit WplWriter(LineWriter& document) : document_(document) {}
 
-    void Begin(std::string_view title) override {
+    bool Begin(std::string_view title) override {
         document_.WriteLine(kHeader);
         document_.Append(kTitleStart);
-        WriteDocumentText(document_, title, work_);
+        const bool unfit = WriteDocumentText(document_, title, work_);
         document_.Append(kTitleEnd);
         document_.EndLine();
+        return unfit;
     }
 
     EntryNotes Entry(std::string_view entry, const TextScan& scan, const TrackInfo&) override {
         document_.Append(kEntryStart);
-        WriteDocumentText(document_, entry, scan, work_, true);
+        EntryNotes notes{.Unfit = WriteDocumentText(document_, entry, scan, work_, true)};
         document_.Append(kEntryEnd);
         document_.EndLine();
-        return {};
+        notes.Read = DocumentTextAsRead(entry, scan, notes.Unfit, read_);
+        return notes;
     }
 
     void End(std::uint64_t) override { document_.WriteLine(kFooter); }
 
   private:
     LineWriter& document_;
-    std::string work_;
+    std::string work_, read_;
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -304,6 +306,93 @@ TEST(ConvertCommandTest, CheckLooksForTheNamesThePlayerReads) {
     auto lost = RunProgram(kProgram, {"--check", folder / "Lost.m3u"});
     EXPECT_EQ(lost.exitCode, 3) << lost.err;
     EXPECT_NE(lost.err.find("Sigur\xC3\xB3s.mp3"), std::string::npos) << lost.err;
+}
+
+// Names an output may not hold as they are, each a file that exists, given as an XSPF's
+// escapes, which hold them all.
+const std::vector<std::string> kCheckedNames = {
+    "a\x01"
+    "b.mp3",
+    "a\x02"
+    "b.mp3",
+    "\xE6\x97\xA5.mp3",
+    "line\nbreak.mp3",
+    "caf\xE9.mp3",
+    "plain.mp3"};
+
+struct CheckCase {
+    const char* name;  // the output's format
+    // What a player of the format, reading the output back, finds in the place of each
+    // entry it does not find: "?" and U+FFFD where characters were lost, spaces for line
+    // breaks, and the Latin-1 byte read as Windows-1252, a name in UTF-8.
+    std::vector<std::string> missing;
+};
+
+void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.name; }
+
+struct ConvertCommandCheckTest : ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(ConvertCommandCheckTest, LooksForWhatTheOutputHolds) {
+    const CheckCase& row = GetParam();
+    TempFolder folder;
+    std::string list = "<playlist><trackList>";
+    for (const std::string& name : kCheckedNames) {
+        WriteFile(folder / name, "");
+        std::string escaped;
+        for (const char c : name) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            escaped +=
+                std::isalnum(static_cast<unsigned char>(c)) || c == '.' ? std::string(1, c) : hex;
+        }
+        list += "<track><location>" + escaped + "</location></track>";
+    }
+    WriteFile(folder / "in.xspf", list + "</trackList></playlist>");
+    const std::string output = folder / (std::string("out.") + row.name);
+    auto result =
+        RunProgram(kProgram, {"-q", "--check", "--to", row.name, "-o", output, folder / "in.xspf"});
+    EXPECT_EQ(result.exitCode, row.missing.empty() ? 0 : 3) << result.err;
+    if (row.missing.empty()) {
+        EXPECT_EQ(result.err.find("not found"), std::string::npos) << result.err;
+        return;
+    }
+    const std::string count = std::to_string(row.missing.size());
+    EXPECT_NE(result.err.find(output + ": " + count + " tracks were not found:\n"),
+              std::string::npos)
+        << result.err;
+    for (const std::string& name : row.missing)
+        EXPECT_NE(result.err.find("  " + (folder / name) + "\n"), std::string::npos) << name << "\n"
+                                                                                     << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ConvertCommandCheckTest,
+    ::testing::Values(CheckCase{"m3u", {"?.mp3", "line break.mp3", "caf\xC3\xA9.mp3"}},
+                      CheckCase{"m3u8", {"line break.mp3", "caf\xC3\xA9.mp3"}},
+                      CheckCase{"pls", {"line break.mp3", "caf\xC3\xA9.mp3"}},
+                      CheckCase{"wpl",
+                                {"a\xEF\xBF\xBD"
+                                 "b.mp3",
+                                 "a\xEF\xBF\xBD"
+                                 "b.mp3",
+                                 "caf\xC3\xA9.mp3"}},
+                      // Locations are URIs: every name is the same escapes.
+                      CheckCase{"xspf", {}}),
+    test::CaseName());
+
+// A file: URI of this machine is a local file: looked up, not counted as a stream.
+TEST(ConvertCommandTest, CheckLooksUpFileUris) {
+    TempFolder folder;
+    WriteFile(folder / "here x.mp3", "");
+    WriteFile(folder / "Mix.m3u8", "file://" + (folder / "here%20x.mp3") + "\nfile://" +
+                                       (folder / "gone%20x.mp3") + "\nhttp://radio.example/\n");
+    auto result = RunProgram(kProgram, {"-q", "--check", folder / "Mix.m3u8"});
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_NE(result.err.find("Mix.wpl: 1 track was not found:\ntamvero-convert:   " +
+                              (folder / "gone x.mp3")),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("Mix.wpl: 1 stream not checked\n"), std::string::npos) << result.err;
 }
 
 TEST(ConvertCommandTest, PathStyleOptionsAreChecked) {

@@ -195,6 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "1 relative entry names its file from the playlist's folder, but the WPL "
                     "playlist is in another; --rebase rewrites them for its folder"},
+        WarningCase{"UnfitForXml",
+                    {.UnfitEntries = 2, .FirstUnfitEntryLine = 4, .UnfitTitle = true},
+                    true,
+                    "2 entries held characters that XML cannot hold, each written as U+FFFD "
+                    "(first on line 4)\ntamvero-convert: warning: in.m3u8: the playlist's title "
+                    "held characters that XML cannot hold, each written as U+FFFD"},
         WarningCase{"ClassicMac",
                     {.CarriageReturnsOnly = true},
                     true,

@@ -408,6 +408,121 @@ TEST(M3uWriting, WhatALineCannotHoldIsReported) {
     ASSERT_EQ(converted.observer.findings.size(), 1u);
     EXPECT_EQ(converted.observer.findings[0].LineBreaks, 1u);
     EXPECT_EQ(converted.observer.findings[0].LossyEntries, 1u);
+    // The entries as a player reads them back: what --check looks up.
+    EXPECT_EQ(converted.observer.entries,
+              (std::vector<std::string>{"a b.mp3", "./#1.mp3", "?.mp3"}));
+}
+
+// Characters that XML cannot hold, in entries and titles: written as U+FFFD, and told of.
+struct UnfitCase {
+    const char* name;
+    const char* inputName;
+    std::string input;
+    const char* outputName;
+    std::uint64_t unfitEntries, firstLine;
+    bool unfitTitle;
+    std::vector<std::string> entries;  // as a player reads them back
+};
+
+void PrintTo(const UnfitCase& row, std::ostream* out) { *out << row.name; }
+
+struct XmlWritingTest : ::testing::TestWithParam<UnfitCase> {};
+
+TEST_P(XmlWritingTest, WhatXmlCannotHoldIsReported) {
+    const UnfitCase& row = GetParam();
+    TempFolder folder;
+    const Converted converted = Convert(folder, row.inputName, row.input, row.outputName);
+    ASSERT_EQ(converted.observer.findings.size(), 1u);
+    EXPECT_EQ(converted.observer.findings[0].UnfitEntries, row.unfitEntries);
+    EXPECT_EQ(converted.observer.findings[0].FirstUnfitEntryLine, row.firstLine);
+    EXPECT_EQ(converted.observer.findings[0].UnfitTitle, row.unfitTitle);
+    EXPECT_EQ(converted.observer.entries, row.entries);
+    // Still a document, which holds what the player reads.
+    if (std::string(row.outputName).ends_with(".wpl")) {
+        std::size_t entries = 0;
+        EXPECT_EQ(test::WplDocumentProblem(converted.output, entries), "");
+        EXPECT_EQ(entries, row.entries.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, XmlWritingTest,
+    ::testing::Values(
+        // Two names that become one.
+        UnfitCase{"WplControls",
+                  "in.m3u8",
+                  "ok.mp3\na\x01"
+                  "b.mp3\na\x02"
+                  "b.mp3\nt\tb\n",
+                  "out.wpl",
+                  2,
+                  2,
+                  false,
+                  {"ok.mp3",
+                   "a\xEF\xBF\xBD"
+                   "b.mp3",
+                   "a\xEF\xBF\xBD"
+                   "b.mp3",
+                   "t\tb"}},
+        UnfitCase{"WplNonCharacters",
+                  "in.m3u8",
+                  "\xEF\xBF\xBEx\n\xEF\xBF\xBFy\n",
+                  "out.wpl",
+                  2,
+                  1,
+                  false,
+                  {"\xEF\xBF\xBDx", "\xEF\xBF\xBDy"}},
+        UnfitCase{"WplNulFromAnEscape",
+                  "in.xspf",
+                  "<playlist><trackList><track><location>a%00b%0A</location></track>"
+                  "</trackList></playlist>",
+                  "out.wpl",
+                  1,
+                  1,
+                  false,
+                  {"a\xEF\xBF\xBD"
+                   "b\n"}},
+        UnfitCase{"WplTitleFromTheName", "in.m3u8", "a.mp3\n", "o\x1B.wpl", 0, 0, true, {"a.mp3"}},
+        // A path is a URI of escapes, which XML holds; a stream and a title are text.
+        UnfitCase{"XspfStreamsAndTitles",
+                  "in.m3u8",
+                  "a\x01"
+                  "b.mp3\n#EXTINF:-1,t\x02\nc.mp3\nhttp://r/\x03\n",
+                  "out.xspf",
+                  2,
+                  3,
+                  false,
+                  {"a\x01"
+                   "b.mp3",
+                   "c.mp3", "http://r/\xEF\xBF\xBD"}}),
+    test::CaseName());
+
+// A location's escapes that are not UTF-8 name bytes, not text: an XSPF writes the same escapes.
+// Text that is not UTF-8 is Windows-1252's, as ever.
+TEST(XspfWriting, EscapesThatAreNotUtf8StayTheSame) {
+    TempFolder folder;
+    const Converted escaped =
+        Convert(folder, "in.xspf",
+                "<playlist><trackList><track><location>caf%E9.mp3</location></track><track>"
+                "<location>file:///m/caf%C3%A9%FF.mp3</location></track></trackList></playlist>",
+                "out.xspf");
+    EXPECT_NE(escaped.output.find("<location>caf%E9.mp3</location>"), std::string::npos)
+        << escaped.output;
+    EXPECT_NE(escaped.output.find("<location>file:///m/caf%C3%A9%FF.mp3</location>"),
+              std::string::npos)
+        << escaped.output;
+    EXPECT_EQ(escaped.observer.entries,
+              (std::vector<std::string>{"caf\xE9.mp3", "/m/caf\xC3\xA9\xFF.mp3"}));
+
+    RunParameters decode{.DecodeUris = true};
+    const Converted decoded =
+        Convert(folder, "in.m3u", "file:///caf%E9.mp3\ncaf\xE9.mp3\n", "out.xspf", decode);
+    EXPECT_NE(decoded.output.find("<location>file:///caf%E9.mp3</location>"), std::string::npos)
+        << decoded.output;
+    EXPECT_NE(decoded.output.find("<location>caf%C3%A9.mp3</location>"), std::string::npos)
+        << decoded.output;
+    EXPECT_EQ(decoded.observer.entries,
+              (std::vector<std::string>{"/caf\xE9.mp3", "caf\xC3\xA9.mp3"}));
 }
 
 }  // namespace

@@ -35,8 +35,15 @@ struct DocumentEscapeTest : ::testing::TestWithParam<DocumentEscapeCase> {};
 TEST_P(DocumentEscapeTest, EscapesMarkupAndMakesTextFitForXml) {
     const DocumentEscapeCase& row = GetParam();
     std::string escaped;
-    AppendDocumentText(row.in, true, [&](std::string_view piece) { escaped += piece; });
+    const bool unfit =
+        AppendDocumentText(row.in, true, [&](std::string_view piece) { escaped += piece; });
     EXPECT_EQ(escaped, row.out);
+    // Told when a character became U+FFFD; the text a reader gives back holds it already.
+    EXPECT_EQ(unfit, escaped.find("\xEF\xBF\xBD") != std::string::npos);
+    std::string fromRead;
+    EXPECT_FALSE(AppendDocumentText(XmlFitText(row.in), true,
+                                    [&](std::string_view piece) { fromRead += piece; }));
+    EXPECT_EQ(fromRead, row.out);
     // Longer texts reach the sixteen-byte vectors of the scans, at every offset.
     for (std::size_t pad = 0; pad < 17; ++pad) {
         const std::string padded = std::string(pad, 'x') + row.in + std::string(17, 'y');

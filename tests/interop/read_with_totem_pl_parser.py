@@ -3,6 +3,7 @@
 writes, with GNOME's totem-pl-parser, a real playlist reader: every entry must come back as the
 file it names, with its title where the format holds one."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -127,10 +128,58 @@ def check_every_format(convert, folder):
     return read
 
 
+# Names an output may not hold as they are, each a file that exists: controls XML cannot hold,
+# a character outside ISO-8859-1, a line break, a Latin-1 byte that is not UTF-8, and a plain
+# one. Given as an XSPF's escapes, which hold them all.
+CHECKED_NAMES = [b"a\x01b.mp3", b"a\x02b.mp3", "\u65e5.mp3".encode(), b"line\nbreak.mp3",
+                 b"caf\xe9.mp3", b"non\xef\xbf\xbe.mp3", b"plain.mp3"]
+
+
+def check_the_check(convert, folder):
+    """--check of every output format against the files that exist: the tracks it says are
+    missing are those that totem-pl-parser, reading the output back, does not find."""
+    music = os.path.join(folder, "Checked").encode()
+    os.makedirs(music)
+    for name in CHECKED_NAMES:
+        open(os.path.join(music, name), "wb").close()
+    playlist = os.path.join(music, b"in.xspf")
+    with open(playlist, "wb") as f:
+        f.write(b'<playlist version="1" xmlns="http://xspf.org/ns/0/"><trackList>\n')
+        for name in CHECKED_NAMES:
+            uri = b"file://" + urllib.parse.quote_from_bytes(os.path.join(music, name)).encode()
+            f.write(b"<track><location>" + uri + b"</location></track>\n")
+        f.write(b"</trackList></playlist>\n")
+    checked = 0
+    for format in ["m3u", "m3u8", "wpl", "xspf", "pls"]:
+        output = os.path.join(music, b"out." + format.encode())
+        run = subprocess.run([convert, "-q", "-f", "--check", "--to", format, "-o", output,
+                              playlist], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        said = re.search(rb": (\d+) tracks? (?:was|were) not found:", run.stderr)
+        said = int(said.group(1)) if said else 0
+        if run.returncode != (3 if said else 0):
+            sys.exit(f"--check of {format} exited {run.returncode}: {run.stderr}")
+        parser = TotemPlParser.Parser()
+        found = []
+        parser.connect("entry-parsed", lambda _parser, uri, _meta: found.append(uri))
+        if parser.parse(Gio.File.new_for_path(output.decode()).get_uri(), False) != \
+                TotemPlParser.ParserResult.SUCCESS:
+            sys.exit(f"totem-pl-parser could not read {output}")
+        # M3U and PLS entries come back as the paths the lines hold, the others as URIs.
+        paths = [uri if uri.startswith("/") else Gio.File.new_for_uri(uri).get_path()
+                 for uri in found]
+        missing = sum(not os.path.exists(path) for path in paths)
+        if len(paths) != len(CHECKED_NAMES) or missing != said:
+            sys.exit(f"{format}: --check says {said} missing, totem-pl-parser misses {missing} "
+                     f"of {paths}")
+        checked += len(paths)
+    return checked
+
+
 def main():
     convert = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         hostile = check_hostile_names(convert, folder)
+        hostile += check_the_check(convert, folder)
         hostile += check_paths_players_find(convert, folder)
         hostile += check_every_format(convert, folder)
         music = os.path.join(folder, "Music")

@@ -185,6 +185,13 @@
             <numerusform>%n entries repeat an earlier one, kept as players keep them (first on line %1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries held characters that XML cannot hold, each written as U+FFFD (first on line %1)</source>
+        <translation>
+            <numerusform>%n entry held characters that XML cannot hold, each written as U+FFFD (first on line %1)</numerusform>
+            <numerusform>%n entries held characters that XML cannot hold, each written as U+FFFD (first on line %1)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>written in place: its folder does not accept new files</source>
         <translation type="unfinished"></translation>
@@ -203,6 +210,10 @@
     </message>
     <message>
         <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s title held characters that XML cannot hold, each written as U+FFFD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

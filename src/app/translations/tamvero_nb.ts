@@ -202,6 +202,17 @@
             <numerusform>%n oppføringer gjentar en tidligere, og er beholdt slik spillere beholder dem (første på linje %1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries held characters that XML cannot hold, each written as U+FFFD (first on line %1)</source>
+        <translation>
+            <numerusform>%n oppføring hadde tegn som XML ikke kan ha, hvert skrevet som U+FFFD (første på linje %1)</numerusform>
+            <numerusform>%n oppføringer hadde tegn som XML ikke kan ha, hvert skrevet som U+FFFD (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the playlist&apos;s title held characters that XML cannot hold, each written as U+FFFD</source>
+        <translation>spillelistens tittel hadde tegn som XML ikke kan ha, hvert skrevet som U+FFFD</translation>
+    </message>
     <message>
         <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
         <translation>filen har ikke noe byte-rekkefølgemerke, men ser ut som UTF-16 (en NUL i annenhver byte); lagre den som UTF-8, eller som UTF-16 med merket</translation>
