@@ -15,6 +15,7 @@ enum class FailureKind {
     LineTooLong,     // a line longer than the reader takes; `Line` holds its number
     Changed,         // the file was changed, truncated or replaced while it was read
     NotAPlaylist,    // not well-formed, or not its format; `Line`, `Column` and `Detail` say
+    CannotReserve,   // to be written in place, on a file system that cannot set space aside
 };
 
 // The first failure on one file: which file, what failed and why, as codes; the front ends

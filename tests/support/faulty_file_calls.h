@@ -24,6 +24,7 @@ enum class Call {
     ReadLink,
     Lock,
     Truncate,
+    Allocate,
     ChangeOwner,
     ChangeMode,
     ListAttributes,
@@ -39,26 +40,14 @@ enum class Call {
     Close
 };
 
-inline constexpr Call kEveryCall[] = {Call::Open,
-                                      Call::Stat,
-                                      Call::StatPath,
-                                      Call::ReadFolder,
-                                      Call::ReadLink,
-                                      Call::Lock,
-                                      Call::Truncate,
-                                      Call::ChangeOwner,
-                                      Call::ChangeMode,
-                                      Call::ListAttributes,
-                                      Call::GetAttribute,
-                                      Call::SetAttribute,
-                                      Call::Read,
-                                      Call::Write,
-                                      Call::Sync,
-                                      Call::StartWriteback,
-                                      Call::DropCachedPages,
-                                      Call::Rename,
-                                      Call::Unlink,
-                                      Call::Close};
+inline constexpr Call kEveryCall[] = {
+    Call::Open,         Call::Stat,           Call::StatPath,
+    Call::ReadFolder,   Call::ReadLink,       Call::Lock,
+    Call::Truncate,     Call::Allocate,       Call::ChangeOwner,
+    Call::ChangeMode,   Call::ListAttributes, Call::GetAttribute,
+    Call::SetAttribute, Call::Read,           Call::Write,
+    Call::Sync,         Call::StartWriteback, Call::DropCachedPages,
+    Call::Rename,       Call::Unlink,         Call::Close};
 
 inline const char* CallName(Call call) {
     switch (call) {
@@ -76,6 +65,8 @@ inline const char* CallName(Call call) {
             return "flock";
         case Call::Truncate:
             return "ftruncate";
+        case Call::Allocate:
+            return "fallocate";
         case Call::ChangeOwner:
             return "fchown";
         case Call::ChangeMode:
@@ -166,9 +157,13 @@ class FaultyFileCalls : public FileCalls {
         if (Faulty(Call::Lock) != Fault::None) return -1;
         return FileCalls::Lock(fd, operation);
     }
-    int Truncate(int fd) override {
+    int Truncate(int fd, off_t length) override {
         if (Faulty(Call::Truncate) != Fault::None) return -1;
-        return FileCalls::Truncate(fd);
+        return FileCalls::Truncate(fd, length);
+    }
+    int Allocate(int fd, off_t length) override {
+        if (Faulty(Call::Allocate) != Fault::None) return -1;
+        return FileCalls::Allocate(fd, length);
     }
     int ChangeOwner(int fd, uid_t owner, gid_t group) override {
         if (Faulty(Call::ChangeOwner) != Fault::None) return -1;
