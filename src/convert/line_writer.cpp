@@ -370,7 +370,7 @@ void LineWriter::CopyIntoTarget() {
         whole = false;
     }
     committed_ = whole;
-    if (!whole) {
+    if (!whole && copied > 0) {
         newBytesKept_ = std::min(copied, length);
         oldBytesKept_ = length - newBytesKept_;
     }
