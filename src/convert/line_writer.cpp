@@ -268,14 +268,15 @@ bool LineWriter::PrepareCopy() {
         return false;
     }
     // The target takes the new text over its old bytes, without losing its length first: the
-    // space for the longer of the two is set aside now, so that a full disk refuses the copy
-    // before it begins. A file system that cannot is not written to at all.
+    // space for the new text is set aside now (the old bytes past it have theirs), so that a
+    // full disk or the limit on file sizes refuses the copy before it begins. A file system
+    // that cannot set space aside is not written to at all.
     if (calls_.Stat(lockFd_, &info) != 0) {
         Fail(FileOperation::Write, errno);
         return false;
     }
     oldSize_ = info.st_size;
-    if (calls_.Allocate(lockFd_, std::max(oldSize_, written_)) != 0) {
+    if (calls_.Allocate(lockFd_, written_) != 0) {
         const int error = errno;
         if (error == EOPNOTSUPP)
             Fail(FileOperation::Write, error, FailureKind::CannotReserve);

@@ -123,6 +123,10 @@ class FaultyFileCalls : public FileCalls {
     void BeforeRead(std::size_t nth, std::function<void()> action) {
         beforeRead_ = {nth, std::move(action)};
     }
+    // Runs before the nth write (from 1), as a signal that comes in the middle of the writing.
+    void BeforeWrite(std::size_t nth, std::function<void()> action) {
+        beforeWrite_ = {nth, std::move(action)};
+    }
     // The descriptors that Open gave and Close did not take back.
     std::size_t OpenDescriptors() const { return open_.size(); }
 
@@ -194,6 +198,8 @@ class FaultyFileCalls : public FileCalls {
         return FileCalls::Read(fd, buffer, count);
     }
     ssize_t Write(int fd, const void* buffer, std::size_t count) override {
+        if (beforeWrite_.second && Count(Call::Write) + 1 == beforeWrite_.first)
+            beforeWrite_.second();
         if (Fault fault = Faulty(Call::Write); fault != Fault::None) {
             if (fault == Fault::Error) return -1;
             return FileCalls::Write(fd, buffer, count > 1 ? count / 2 : count);
@@ -252,7 +258,7 @@ class FaultyFileCalls : public FileCalls {
     std::map<Call, std::size_t> counts_;
     std::vector<Rule> rules_;
     std::string refusingFolder_;
-    std::pair<std::size_t, std::function<void()>> beforeRead_;
+    std::pair<std::size_t, std::function<void()>> beforeRead_, beforeWrite_;
     std::set<int> open_;
 };
 
