@@ -224,7 +224,8 @@ void LineWriter::AppendAcrossBlocks(std::string_view bytes) {
 }
 
 bool LineWriter::Prepare() {
-    if (mode_ == Mode::Closed || prepared_) return prepared_ || !failure_;
+    if (mode_ == Mode::Closed) return !failure_;  // nothing to write, or a failure that ended it
+    if (prepared_) return true;
     if (!broken_ && waiting_ > 0) WriteOut(waiting_);
     if (broken_ || failure_) return false;
     if (mode_ == Mode::InPlace) return prepared_ = PrepareCopy();
