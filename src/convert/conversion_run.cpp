@@ -458,7 +458,8 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     if (ready) {
         // Nothing cuts the commits apart. A copy into a target written in place is the one that
         // may still fail on a good disk, and cannot be undone: it comes first, so that its
-        // failure leaves the other output's target as it was.
+        // failure leaves the other output's target as it was. What is left: a rename refused
+        // after the first commit, or, of two written in place, a disk error in the second copy.
         EndingSignalsHeld held;
         std::vector<LineWriter*> order{&files.sideCopy, &files.document};
         std::stable_partition(order.begin(), order.end(),

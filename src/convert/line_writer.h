@@ -55,8 +55,9 @@ class LineWriter {
     bool Prepare();
     // Puts the prepared file in the target's place: renamed over it and the folder synced, or
     // for a target written in place copied over its old bytes, every ending signal held back.
-    // A failure leaves the target as it was, except one during that copy: the target then gets
-    // its old length back and holds the new text's first NewBytesKept() bytes, then its own.
+    // A failure leaves the target as it was, except one during that copy: the target then holds
+    // the new text's first NewBytesKept() bytes, then OldBytesKept() of its own, with its old
+    // length back where the copy did not finish.
     void Commit();
     // Both, for a file written alone.
     void CloseFile() {
