@@ -100,7 +100,10 @@ TEST_F(InterruptionTest, KilledConversionLeavesTheOldDocument) {
 }
 
 TEST_F(InterruptionTest, TerminatedConversionLeavesNothingButTheOldDocument) {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const struct rlimit noCore {};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);  // from SIGQUIT
+    // Any signal whose default ends the program, not only those a user sends most.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGRTMIN + 3}) {
         pid_t pid = StartAndWaitForWriting();
         ASSERT_EQ(::kill(pid, signal), 0);
         EXPECT_EQ(test::WaitForProgram(pid), 128 + signal);
