@@ -68,6 +68,11 @@ QString Reason(const FileFailure& failure) {
         case FailureKind::Changed:
             return ConvertCommand::tr(
                 "the file changed while it was read; convert it again once it is saved");
+        case FailureKind::CannotReserve:
+            return ConvertCommand::tr(
+                "its folder takes no new file, so it is written in place, and its file system "
+                "cannot set aside the space first, so that a full disk could cut it short: "
+                "nothing was written");
         case FailureKind::NotAPlaylist:
             // The window reads M3U alone, which has no such fault; said as the converter says it.
             return QStringLiteral("line %1, column %2: %3")
@@ -113,12 +118,31 @@ QString Problem(const FileFailure& failure) {
     return ConvertCommand::tr("%1\n    %2: %3.").arg(Display(failure.Path), what, Reason(failure));
 }
 
+// Counts of bytes, which may pass what an int holds: the count chooses the plural form,
+// and is put in as %1.
+QString Bytes(const char* text, std::uint64_t count) {
+    return ConvertCommand::tr(text, nullptr, static_cast<int>(std::min<std::uint64_t>(count, 2)))
+        .arg(count);
+}
+
 QString Unwritten(const UnwrittenOutput& output) {
-    QString what = output.Changed   ? ConvertCommand::tr("was written only in part.")
-                   : output.Existed ? ConvertCommand::tr(
-                                          "was not written. The existing file was "
-                                          "left unchanged.")
-                                    : ConvertCommand::tr("was not written.");
+    QString what;
+    if (output.Changed) {
+        what = Bytes(QT_TRANSLATE_N_NOOP(
+                         "ConvertCommand",
+                         "was written only in part: it holds the first %1 byte(s) of the "
+                         "new document, "),
+                     output.NewBytes) +
+               (output.OldBytes > 0
+                    ? Bytes(QT_TRANSLATE_N_NOOP("ConvertCommand",
+                                                "then the old file's last %1 byte(s)."),
+                            output.OldBytes)
+                    : ConvertCommand::tr("and nothing of the old file."));
+    } else if (output.Existed) {
+        what = ConvertCommand::tr("was not written. The existing file was left unchanged.");
+    } else {
+        what = ConvertCommand::tr("was not written.");
+    }
     return Display(output.Path) + QStringLiteral("\n    ") + what;
 }
 

@@ -9,14 +9,15 @@ namespace tamvero {
 bool HandleEndingSignals() {
     struct sigaction action {};
     action.sa_handler = RemoveTemporariesAndEnd;
-    sigemptyset(&action.sa_mask);
-    for (int signal : kEndingSignals) sigaddset(&action.sa_mask, signal);
-    for (int signal : kEndingSignals)
-        if (::sigaction(signal, &action, nullptr) != 0) return false;
+    action.sa_mask = CaughtEndingSignalSet();
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (sigismember(&action.sa_mask, signal) == 1 && ::sigaction(signal, &action, nullptr) != 0)
+            return false;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    return ::sigaction(SIGPIPE, &ignore, nullptr) == 0;
+    return ::sigaction(SIGPIPE, &ignore, nullptr) == 0 &&
+           ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
 }
 
 }  // namespace tamvero

@@ -2,9 +2,10 @@
 
 namespace tamvero {
 
-// SIGINT, SIGTERM and SIGHUP end the program as they would, but first remove the new files
-// being written; SIGPIPE is ignored, so that a closed standard output is reported like any
-// other failed file. False, with errno, when the system refuses a handler.
+// Every signal that would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, the
+// real-time ones...) still ends it, but first removes the new files being written. SIGPIPE
+// and SIGXFSZ are ignored, so that a closed standard output and a file beyond `ulimit -f` are
+// reported like any other failed write. False, with errno, when the system refuses a handler.
 bool HandleEndingSignals();
 
 }  // namespace tamvero

@@ -55,6 +55,10 @@ std::string FailureReason(const FileFailure& failure) {
                    std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
         case FailureKind::Changed:
             return "the file changed while it was read; convert it again once it is saved";
+        case FailureKind::CannotReserve:
+            return "its folder takes no new file, so it is written in place, and its file "
+                   "system cannot set aside the space first, so that a full disk could cut it "
+                   "short: nothing was written";
         case FailureKind::NotAPlaylist:
             return "line " + std::to_string(failure.Line) +
                    (failure.Column ? ", column " + std::to_string(failure.Column) : "") + ": " +
@@ -68,7 +72,15 @@ std::string FailureReason(const FileFailure& failure) {
 }
 
 std::string UnwrittenText(const UnwrittenOutput& output) {
-    if (output.Changed) return "was written only in part";
+    if (output.Changed) {
+        auto bytes = [](std::uint64_t count) {
+            return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+        };
+        return "was written only in part: it holds the first " + bytes(output.NewBytes) +
+               " of the new document, " +
+               (output.OldBytes > 0 ? "then the old file's last " + bytes(output.OldBytes)
+                                    : std::string("and nothing of the old file"));
+    }
     if (output.Existed) return "was not written; the existing file was left unchanged";
     return "was not written";
 }

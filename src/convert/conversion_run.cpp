@@ -22,6 +22,7 @@
 #include "playlist_names.h"
 #include "playlist_writer.h"
 #include "pls_reader.h"
+#include "temporary_files.h"
 #include "text_encoding.h"
 #include "text_transforms.h"
 #include "track_sink.h"
@@ -463,21 +464,37 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     }
 
     // An input that was not read whole, or changed meanwhile, or not a playlist, replaces
-    // nothing; each output commits for itself.
+    // nothing. The outputs replace their targets together: both are written, synced and, for
+    // one written in place, given its space first, and only then put in their places.
     files.input.CheckUnchanged();
-    const bool readWhole = !files.input.Failure() && !fault;
-    for (LineWriter* output : {&files.sideCopy, &files.document}) {
-        if (readWhole)
-            output->CloseFile();
-        else
-            output->Discard();
+    bool ready = !files.input.Failure() && !fault;
+    for (LineWriter* output : {&files.sideCopy, &files.document})
+        ready = ready && output->Prepare();
+    if (ready) {
+        // Nothing cuts the commits apart. A copy into a target written in place is the one that
+        // may still fail on a good disk, and cannot be undone: it comes first, so that its
+        // failure leaves the other output's target as it was. What is left: a rename refused
+        // after the first commit, or, of two written in place, a disk error in the second copy.
+        EndingSignalsHeld held;
+        std::vector<LineWriter*> order{&files.sideCopy, &files.document};
+        std::stable_partition(order.begin(), order.end(),
+                              [](const LineWriter* output) { return output->WrittenInPlace(); });
+        for (LineWriter* output : order) {
+            output->Commit();
+            if (!output->Committed() && output->Failure()) break;
+        }
     }
+    for (LineWriter* output : {&files.sideCopy, &files.document}) output->Discard();
     files.input.CloseFile();
 }
 
 void ReportUnwritten(const LineWriter& output, const std::string& path, RunObserver& observer) {
     if (!output.Committed())
-        observer.OutputNotWritten({path, output.TargetExisted(), output.TargetChanged()});
+        observer.OutputNotWritten({.Path = path,
+                                   .Existed = output.TargetExisted(),
+                                   .Changed = output.TargetChanged(),
+                                   .NewBytes = static_cast<std::uint64_t>(output.NewBytesKept()),
+                                   .OldBytes = static_cast<std::uint64_t>(output.OldBytesKept())});
 }
 
 void ReportInPlace(const LineWriter& output, const std::string& path, RunObserver& observer) {

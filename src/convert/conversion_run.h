@@ -82,8 +82,10 @@ inline constexpr std::uint64_t kDuplicatesLookedFor = std::uint64_t{1} << 16;
 // An output that a run did not write: its target is as it was, unless it was written in place.
 struct UnwrittenOutput {
     std::string Path;
-    bool Existed = false;  // a file was there before the run
-    bool Changed = false;  // written in place, it holds part of the new text
+    bool Existed = false;        // a file was there before the run
+    bool Changed = false;        // written in place, it holds part of the new text:
+    std::uint64_t NewBytes = 0;  // its first this many bytes are the new text's,
+    std::uint64_t OldBytes = 0;  // and the rest, this many, the old file's own
 };
 
 // Receives a run's reports, synchronously, on the run's thread.
@@ -117,8 +119,8 @@ struct FileAccess {
 };
 
 // Turns the input playlist into the output's format and, when wanted, the ISO-8859-1 side copy.
-// Each output replaces its target only when the input was read whole and the output written
-// whole; otherwise the target is left as it was.
+// The outputs replace their targets only when the input was read whole and every output
+// written whole; otherwise every target is left as it was.
 void ConversionRun(const RunParameters& parameters, RunObserver& observer,
                    const FileAccess& access = {});
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -67,8 +68,19 @@ int FileCalls::Lock(int fd, int operation) {
     return Retried([&] { return ::flock(fd, operation); });
 }
 
-int FileCalls::Truncate(int fd) {
-    return Retried([&] { return ::ftruncate(fd, 0); });
+int FileCalls::Truncate(int fd, off_t length) {
+    return Retried([&] { return ::ftruncate(fd, length); });
+}
+
+int FileCalls::Allocate(int fd, off_t length) {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(length) > limit.rlim_cur) {
+        errno = EFBIG;
+        return -1;
+    }
+    if (length == 0) return 0;  // nothing to set aside, and fallocate refuses a zero length
+    return Retried([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length); });
 }
 
 int FileCalls::ChangeOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }

@@ -26,8 +26,13 @@ class FileCalls {
     virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);
     // flock(2) with the given operation.
     virtual int Lock(int fd, int operation);
-    // ftruncate(2) to length 0.
-    virtual int Truncate(int fd);
+    // ftruncate(2).
+    virtual int Truncate(int fd, off_t length);
+    // Sets aside the disk's blocks for the file's first `length` bytes and leaves its length
+    // as it is: fallocate(2) with FALLOC_FL_KEEP_SIZE, EOPNOTSUPP where the file system cannot.
+    // EFBIG beyond the process's limit on file sizes (ulimit -f), which the system checks only
+    // when a write reaches it.
+    virtual int Allocate(int fd, off_t length);
     virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
     virtual int ChangeMode(int fd, mode_t mode);
     // flistxattr(2), fgetxattr(2) and fsetxattr(2): the extended attributes, ACLs among them.

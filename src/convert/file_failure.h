@@ -17,6 +17,7 @@ enum class FailureKind {
     NotAPlaylist,    // not well-formed, or not its format; `Line`, `Column` and `Detail` say
     ReadOnly,        // an existing file that may not be written, left as it was
     Folder,          // a folder where a file was to be written
+    CannotReserve,   // to be written in place, on a file system that cannot set space aside
 };
 
 // The first failure on one file: which file, what failed and why, as codes; the front ends

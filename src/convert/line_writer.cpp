@@ -194,25 +194,25 @@ void LineWriter::KeepAttributes(const struct stat& existing) {
     }
 }
 
-bool LineWriter::WriteBlock(int fd, std::size_t count) {
-    for (std::size_t done = 0; done < count;) {
-        const ssize_t written = calls_.Write(fd, block_.data() + done, count - done);
+bool LineWriter::WriteBlock(int fd, std::size_t count, off_t& done) {
+    for (std::size_t at = 0; at < count;) {
+        const ssize_t written = calls_.Write(fd, block_.data() + at, count - at);
         if (written <= 0) {
             Fail(FileOperation::Write, written < 0 ? errno : EIO);
             return false;
         }
-        done += static_cast<std::size_t>(written);
+        at += static_cast<std::size_t>(written);
+        done += written;
     }
     return true;
 }
 
 void LineWriter::WriteOut(std::size_t count) {
     waiting_ = 0;
-    if (!WriteBlock(fd_, count)) {
+    if (!WriteBlock(fd_, count, written_)) {
         broken_ = true;
         return;
     }
-    written_ += static_cast<off_t>(count);
     if ((sync_ || existed_) && mode_ != Mode::Device &&
         written_ - writebackStart_ >= kWritebackStep) {
         // Only a request: a refused one changes nothing, and the sync at the end, where there
@@ -233,34 +233,90 @@ void LineWriter::AppendAcrossBlocks(std::string_view bytes) {
     }
 }
 
-void LineWriter::CloseFile() {
-    if (mode_ == Mode::Closed) return;
+bool LineWriter::Prepare() {
+    if (mode_ == Mode::Closed) return !failure_;  // nothing to write, or a failure that ended it
+    if (prepared_) return true;
     if (!broken_ && waiting_ > 0) WriteOut(waiting_);
-    if (!broken_) Commit();
-    Release();
-}
-
-void LineWriter::Commit() {
-    if (mode_ == Mode::InPlace) {
-        CopyIntoTarget();
-        return;
-    }
+    if (broken_ || failure_) return false;
+    if (mode_ == Mode::InPlace) return prepared_ = PrepareCopy();
     if (mode_ == Mode::Replacing && sync_ && calls_.Sync(fd_) != 0) {
         Fail(FileOperation::Sync, errno);
-        return;
+        return false;
     }
     const int fd = fd_;
     fd_ = -1;  // gone, whatever close says
     if (calls_.Close(fd) != 0) {
         Fail(FileOperation::Close, errno);
+        return false;
+    }
+    return prepared_ = true;
+}
+
+bool LineWriter::PrepareCopy() {
+    // The new file is whole and on the disk before the target loses a byte.
+    struct stat info {};
+    if (sync_ && calls_.Sync(fd_) != 0) {
+        Fail(FileOperation::Sync, errno);
+        return false;
+    }
+    if (calls_.Stat(fd_, &info) != 0) {
+        Fail(FileOperation::Write, errno);
+        return false;
+    }
+    if (info.st_size != written_) {
+        Fail(FileOperation::Write, EIO);
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (calls_.Close(fd) != 0) {
+        Fail(FileOperation::Close, errno);
+        return false;
+    }
+    fd_ = calls_.Open(temporary_.c_str(), O_RDONLY | O_NOFOLLOW, 0);
+    if (fd_ < 0) {
+        Fail(FileOperation::Write, errno);
+        return false;
+    }
+    // The target takes the new text over its old bytes, without losing its length first: the
+    // space for the new text is set aside now (the old bytes past it have theirs), so that a
+    // full disk or the limit on file sizes refuses the copy before it begins. A file system
+    // that cannot set space aside is not written to at all.
+    if (calls_.Stat(lockFd_, &info) != 0) {
+        Fail(FileOperation::Write, errno);
+        return false;
+    }
+    oldSize_ = info.st_size;
+    if (calls_.Allocate(lockFd_, written_) != 0) {
+        const int error = errno;
+        if (error == EOPNOTSUPP)
+            Fail(FileOperation::Write, error, FailureKind::CannotReserve);
+        else
+            Fail(FileOperation::Write, error);
+        // The space set aside past its end goes back; its bytes stay as they were.
+        if (written_ > oldSize_) calls_.Truncate(lockFd_, oldSize_);
+        return false;
+    }
+    return true;
+}
+
+void LineWriter::Commit() {
+    if (!prepared_) {
+        Release();
+        return;
+    }
+    if (mode_ == Mode::InPlace) {
+        CopyIntoTarget();
         return;
     }
     if (mode_ == Mode::Device) {
         committed_ = true;
+        Release();
         return;
     }
     if (calls_.Rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(FileOperation::Replace, errno);
+        Release();
         return;
     }
     ForgetTemporary(temporary_.c_str());
@@ -275,53 +331,46 @@ void LineWriter::Commit() {
             Fail(FileOperation::Sync, errno);
         if (folderFd >= 0 && calls_.Close(folderFd) != 0) Fail(FileOperation::Close, errno);
     }
+    Release();
 }
 
 void LineWriter::CopyIntoTarget() {
-    // The new file is whole and on the disk before the target loses a byte.
-    struct stat info {};
-    if (sync_ && calls_.Sync(fd_) != 0) {
-        Fail(FileOperation::Sync, errno);
-        return;
-    }
-    if (calls_.Stat(fd_, &info) != 0) {
-        Fail(FileOperation::Write, errno);
-        return;
-    }
-    if (info.st_size != written_) {
-        Fail(FileOperation::Write, EIO);
-        return;
-    }
-    const int fd = fd_;
-    fd_ = -1;
-    if (calls_.Close(fd) != 0) {
-        Fail(FileOperation::Close, errno);
-        return;
-    }
-    const int source = calls_.Open(temporary_.c_str(), O_RDONLY | O_NOFOLLOW, 0);
-    if (source < 0) {
-        Fail(FileOperation::Write, errno);
-        return;
-    }
-    // From the truncation on, the target holds the old text no more: a signal that would end
-    // the program waits until the copy is whole.
+    // From the first byte copied on, the target holds the old text no more: every signal that
+    // would end the program waits until the copy is whole or the old length is back.
     EndingSignalsHeld held;
-    bool whole = calls_.Truncate(lockFd_) == 0;
-    if (!whole) Fail(FileOperation::Write, errno);
-    truncated_ = whole;
+    off_t copied = 0;
+    bool whole = true;
     while (whole) {
-        const ssize_t count = calls_.Read(source, block_.data(), block_.size());
+        const ssize_t count = calls_.Read(fd_, block_.data(), block_.size());
         if (count <= 0) {
             if (count < 0) Fail(FileOperation::Write, errno);
             whole = count == 0;
             break;
         }
-        whole = WriteBlock(lockFd_, static_cast<std::size_t>(count));
+        whole = WriteBlock(lockFd_, static_cast<std::size_t>(count), copied);
+    }
+    if (whole && copied != written_) {
+        Fail(FileOperation::Write, EIO);
+        whole = false;
+    }
+    off_t length = std::max(oldSize_, copied);
+    if (whole) {
+        // Where the new text is the shorter, the end of the old goes.
+        if (calls_.Truncate(lockFd_, written_) == 0) {
+            length = written_;
+        } else {
+            Fail(FileOperation::Write, errno);
+            whole = false;
+        }
+    } else if (calls_.Truncate(lockFd_, oldSize_) == 0) {
+        length = oldSize_;
     }
     if (whole && sync_ && calls_.Sync(lockFd_) != 0) {
         Fail(FileOperation::Sync, errno);
         whole = false;
     }
+    const int source = fd_;
+    fd_ = -1;
     if (calls_.Close(source) != 0 && whole) {
         Fail(FileOperation::Close, errno);
         whole = false;
@@ -333,6 +382,10 @@ void LineWriter::CopyIntoTarget() {
         whole = false;
     }
     committed_ = whole;
+    if (!whole && copied > 0) {
+        newBytesKept_ = std::min(copied, length);
+        oldBytesKept_ = length - newBytesKept_;
+    }
     // The new file goes while the signals still wait, so that none finds it.
     Release();
 }
@@ -358,10 +411,15 @@ void LineWriter::Release() {
         temporary_.clear();
     }
     if (lockFd_ >= 0) {
+        // A target made ready to be written in place and then left: the space set aside past
+        // its end goes back, its bytes as they were.
+        if (prepared_ && mode_ == Mode::InPlace && written_ > oldSize_)
+            calls_.Truncate(lockFd_, oldSize_);
         if (calls_.Close(lockFd_) != 0) Fail(FileOperation::Close, errno);
         lockFd_ = -1;
     }
     mode_ = Mode::Closed;
+    prepared_ = false;
     waiting_ = 0;
     written_ = writebackStart_ = 0;
 }

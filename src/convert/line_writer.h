@@ -14,9 +14,9 @@
 namespace tamvero {
 
 // Writes lines, each ended by CR LF, in fixed-size blocks, to a new file that replaces the
-// target only when CloseFile commits it: until then the target stays exactly as it was. Quiet:
-// a failure drops what follows and is only remembered. Every descriptor it opens is closed by
-// CloseFile or Discard, whatever failed.
+// target only when Commit puts it there: until then the target stays exactly as it was.
+// Quiet: a failure drops what follows and is only remembered. Every descriptor it opens is
+// closed by Commit, CloseFile or Discard, whatever failed.
 class LineWriter {
   public:
     explicit LineWriter(FileCalls& calls = SystemFileCalls(),
@@ -49,10 +49,21 @@ class LineWriter {
         // A terminal or other device shows each line as it comes.
         if (mode_ == Mode::Device && waiting_ > 0 && !broken_) WriteOut(waiting_);
     }
-    // Writes out the bytes still waiting and commits: the new file is synced, put in the
-    // target's place and the folder synced. A failure anywhere leaves the target as it was,
-    // except one while a new file is copied into a target written in place.
-    void CloseFile();
+    // Writes out the bytes still waiting and makes the new file ready to take the target's
+    // place: synced and checked, and for a target written in place, the space for the whole new
+    // text set aside in it. Nothing of the target changes; false after any failure.
+    bool Prepare();
+    // Puts the prepared file in the target's place: renamed over it and the folder synced, or
+    // for a target written in place copied over its old bytes, every ending signal held back.
+    // A failure leaves the target as it was, except one during that copy: the target then holds
+    // the new text's first NewBytesKept() bytes, then OldBytesKept() of its own, with its old
+    // length back where the copy did not finish.
+    void Commit();
+    // Both, for a file written alone.
+    void CloseFile() {
+        if (Prepare()) Commit();
+        Release();
+    }
     // Ends without committing: the new file is removed and the target left as it was.
     void Discard();
 
@@ -62,8 +73,11 @@ class LineWriter {
     bool Committed() const { return committed_; }
     // A file was at the target when it was opened.
     bool TargetExisted() const { return existed_; }
-    // Written in place and not committed: the target holds part of what was written.
-    bool TargetChanged() const { return truncated_ && !committed_; }
+    // Written in place and not committed: the target holds part of what was written...
+    bool TargetChanged() const { return newBytesKept_ > 0 && !committed_; }
+    // ...its first this many bytes, and then this many of its old ones, at their old places.
+    off_t NewBytesKept() const { return newBytesKept_; }
+    off_t OldBytesKept() const { return oldBytesKept_; }
     // The target was written in place: its folder takes no new file.
     bool WrittenInPlace() const { return inPlace_; }
 
@@ -73,10 +87,11 @@ class LineWriter {
     bool CreateTemporary(std::string_view folder);
     void KeepAttributes(const struct stat& existing);
     void AppendAcrossBlocks(std::string_view bytes);
-    // The block's first `count` bytes to `fd`, a short write completed; false on a failure.
-    bool WriteBlock(int fd, std::size_t count);
+    // The block's first `count` bytes to `fd`, a short write completed, `done` counting what
+    // was written; false on a failure.
+    bool WriteBlock(int fd, std::size_t count, off_t& done);
     void WriteOut(std::size_t count);
-    void Commit();
+    bool PrepareCopy();
     void CopyIntoTarget();
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
     void Release();
@@ -88,12 +103,14 @@ class LineWriter {
     off_t writebackStart_ = 0;  // the first of them the disk was not yet asked to write
     bool sync_;
     Mode mode_ = Mode::Closed;
-    int fd_ = -1;      // where the lines go
+    int fd_ = -1;      // where the lines go; once a copy is prepared, the new file to read
     int lockFd_ = -1;  // the existing target, locked until it is replaced
     bool broken_ = false;
     bool existed_ = false;
-    bool truncated_ = false;
+    bool prepared_ = false;
     bool committed_ = false;
+    off_t oldSize_ = 0;  // of a target written in place, once prepared
+    off_t newBytesKept_ = 0, oldBytesKept_ = 0;
     bool inPlace_ = false;
     std::string path_;       // as the caller named it
     std::string target_;     // the file that is replaced

@@ -15,6 +15,22 @@ std::atomic<const char*> registered[kSlots];
 
 }  // namespace
 
+sigset_t EndingSignalSet() {
+    sigset_t ending;
+    sigfillset(&ending);
+    for (int signal :
+         {SIGCHLD, SIGCONT, SIGURG, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU, SIGKILL, SIGSTOP})
+        sigdelset(&ending, signal);
+    return ending;
+}
+
+sigset_t CaughtEndingSignalSet() {
+    sigset_t caught = EndingSignalSet();
+    for (int signal : {SIGPIPE, SIGXFSZ, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        sigdelset(&caught, signal);
+    return caught;
+}
+
 void RegisterTemporary(const char* path) {
     for (auto& slot : registered) {
         const char* empty = nullptr;
@@ -48,9 +64,7 @@ void RemoveTemporariesAndEnd(int signal) {
 }
 
 EndingSignalsHeld::EndingSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : kEndingSignals) sigaddset(&held, signal);
+    const sigset_t held = EndingSignalSet();
     // Fails only for a wrong argument.
     pthread_sigmask(SIG_BLOCK, &held, &previous_);
 }

@@ -4,8 +4,13 @@
 
 namespace tamvero {
 
-// The signals that end a program but let it clean up first: SIGINT, SIGTERM and SIGHUP.
-inline constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals whose default action ends the process and that it may catch: all but those
+// that stop, continue or are ignored by default, and SIGKILL and SIGSTOP, which nothing catches.
+sigset_t EndingSignalSet();
+// Of those, the ones a front end catches to remove the temporary files first: all but SIGPIPE
+// and SIGXFSZ, which it ignores so that the write fails and is reported instead, and the
+// program's own faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL), left to the system and debuggers.
+sigset_t CaughtEndingSignalSet();
 
 // The temporary files being written, so that a signal handler can remove them before the
 // process ends. Each path must stay valid while it is registered.
@@ -19,7 +24,7 @@ void RemoveTemporaries();
 // Async-signal-safe.
 [[noreturn]] void RemoveTemporariesAndEnd(int signal);
 
-// Holds the ending signals back on this thread for as long as it lives; one that came
+// Holds every ending signal back on this thread for as long as it lives; one that came
 // meanwhile is acted on when it ends.
 class EndingSignalsHeld {
   public:

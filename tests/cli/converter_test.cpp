@@ -439,7 +439,9 @@ TEST(ConvertCommandTest, CopyThatWasNotWrittenGetsNoWarningOfItsLines) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("Mix.m3u: cannot create"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("lost characters"), std::string::npos) << result.err;
-    EXPECT_TRUE(FileExists(folder / "Mix.wpl"));
+    // The outputs are written together or not at all.
+    EXPECT_NE(result.err.find("Mix.wpl was not written"), std::string::npos) << result.err;
+    EXPECT_FALSE(FileExists(folder / "Mix.wpl"));
 }
 
 }  // namespace

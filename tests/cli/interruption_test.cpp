@@ -1,5 +1,6 @@
 // tamvero-convert killed in the middle of a big conversion, as a real process.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,7 +100,10 @@ TEST_F(InterruptionTest, KilledConversionLeavesTheOldDocument) {
 }
 
 TEST_F(InterruptionTest, TerminatedConversionLeavesNothingButTheOldDocument) {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const struct rlimit noCore {};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);  // from SIGQUIT
+    // Any signal whose default ends the program, not only those a user sends most.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGRTMIN + 3}) {
         pid_t pid = StartAndWaitForWriting();
         ASSERT_EQ(::kill(pid, signal), 0);
         EXPECT_EQ(test::WaitForProgram(pid), 128 + signal);
@@ -200,7 +204,11 @@ TEST_F(InPlaceInterruptionTest, SignalBeforeTheCopyLeavesTheOldDocument) {
 }
 
 TEST_F(InPlaceInterruptionTest, SignalDuringTheCopyWaitsUntilItIsWhole) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    // Ctrl-\ dumps no core here. Every other signal at every point of the copy: see
+    // HeldSignalsTest.
+    const struct rlimit noCore {};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);
+    for (int signal : {SIGINT, SIGTERM, SIGQUIT}) {
         WriteFile(target, kOldDocument);
         pid_t pid = Start();
         ASSERT_TRUE(WaitUntil([&] { return FileSize(target) > (1 << 20); }))

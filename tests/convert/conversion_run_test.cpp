@@ -269,11 +269,14 @@ TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
     RecordingObserver observer;
     ConversionRun({folder / "x.m3u8/a.m3u", folder / "x.m3u8/a.wpl", "", true}, observer);
     EXPECT_EQ(ReadFile(folder / "x.m3u8/a.m3u"), input);
-    // Each output commits for itself: the document is whole, so it is written.
-    EXPECT_EQ(ReadFile(folder / "x.m3u8/a.wpl"), ExpectedDocument("a", {"a.mp3"}));
+    // The outputs commit together: the document, whole, waits for the copy, so is not written.
+    EXPECT_FALSE(FileExists(folder / "x.m3u8/a.wpl"));
     ASSERT_EQ(observer.failures.size(), 1u);
     EXPECT_EQ(observer.failures[0].Path, folder / "x.m3u8/a.m3u");
     EXPECT_EQ(observer.failures[0].Kind, FailureKind::InUse);
+    ASSERT_EQ(observer.unwritten.size(), 2u);
+    EXPECT_EQ(observer.unwritten[0].Path, folder / "x.m3u8/a.wpl");
+    EXPECT_FALSE(observer.unwritten[0].Existed);
 }
 
 TEST(ConversionRunFailureTest, FailuresAreReportedInputDocumentSideCopy) {
@@ -372,33 +375,56 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     test::CaseName());
 
-TEST(ConversionRunFailureTest, DiskFullForOneOutputKeepsItAndWritesTheOther) {
+// One output fails after the other, or before it: neither replaces its target.
+struct OneOutputFailsCase {
+    const char* name;
+    test::Call call;
+    std::size_t nth;
+    int error;
+    const char* failing;  // the output that fails
+};
+
+struct OneOutputFailsTest : ::testing::TestWithParam<OneOutputFailsCase> {};
+
+TEST_P(OneOutputFailsTest, LeavesBothTargetsAsTheyWere) {
+    const OneOutputFailsCase& fault = GetParam();
     TempFolder folder;
-    std::string input, sideCopy;
-    for (int i = 0; i < 50; ++i) {
-        input += "track" + std::to_string(i) + ".mp3\n";
-        sideCopy += "track" + std::to_string(i) + ".mp3\r\n";
-    }
+    std::string input;
+    for (int i = 0; i < 50; ++i) input += "track" + std::to_string(i) + ".mp3\n";
     WriteFile(folder / "in.m3u8", input);
     WriteFile(folder / "x.wpl", "old document");
     WriteFile(folder / "x.m3u", "old side copy");
     test::FaultyFileCalls calls;
-    // The side copy's lines are shorter: its blocks fill later. The fourth write is the
-    // document's.
-    calls.FailNth(test::Call::Write, 4, test::FaultyFileCalls::Fault::Error, ENOSPC);
+    calls.FailNth(fault.call, fault.nth, test::FaultyFileCalls::Fault::Error, fault.error);
     RecordingObserver observer;
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
-    EXPECT_EQ(ReadFile(folder / "x.m3u"), sideCopy);
-    EXPECT_EQ(ReadFile(folder / "in.m3u8"), input);
+    EXPECT_EQ(ReadFile(folder / "x.m3u"), "old side copy");
+    EXPECT_EQ(test::FolderEntries(folder.Path()),
+              (std::vector<std::string>{"in.m3u8", "x.m3u", "x.wpl"}));
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Path, folder / "x.wpl");
-    EXPECT_EQ(observer.failures[0].Error, ENOSPC);
-    ASSERT_EQ(observer.unwritten.size(), 1u);
-    EXPECT_EQ(observer.unwritten[0].Path, folder / "x.wpl");
-    EXPECT_TRUE(observer.unwritten[0].Existed);
-    EXPECT_FALSE(observer.unwritten[0].Changed);
+    EXPECT_EQ(observer.failures[0].Path, folder / fault.failing);
+    EXPECT_EQ(observer.failures[0].Error, fault.error);
+    ASSERT_EQ(observer.unwritten.size(), 2u);
+    for (const UnwrittenOutput& unwritten : observer.unwritten) {
+        EXPECT_TRUE(unwritten.Existed) << unwritten.Path;
+        EXPECT_FALSE(unwritten.Changed) << unwritten.Path;
+    }
 }
+
+// The side copy is made ready first, the document second; then the copy is renamed first.
+INSTANTIATE_TEST_SUITE_P(
+    ConversionRun, OneOutputFailsTest,
+    ::testing::Values(
+        // The side copy's lines are shorter: its blocks fill later.
+        OneOutputFailsCase{"DocumentDiskFull", test::Call::Write, 4, ENOSPC, "x.wpl"},
+        OneOutputFailsCase{"SideCopyDiskFull", test::Call::Write, 3, ENOSPC, "x.m3u"},
+        OneOutputFailsCase{"SideCopyNotSynced", test::Call::Sync, 1, EIO, "x.m3u"},
+        OneOutputFailsCase{"DocumentNotSyncedOnceTheCopyIsWhole", test::Call::Sync, 2, ENOSPC,
+                           "x.wpl"},
+        OneOutputFailsCase{"SideCopyNotRenamedOnceBothAreWhole", test::Call::Rename, 1, EIO,
+                           "x.m3u"}),
+    test::CaseName());
 
 TEST(ConversionRunTest, Utf16PlaylistIsConvertedFromItsDecodedText) {
     TempFolder folder;

@@ -1,12 +1,14 @@
 // One whole conversion, with side copy, once for every file call it makes: that call fails,
 // or (for reads and writes) returns a short count; for new outputs, existing ones and ones
 // written in place. Every output is then either exactly what it was before or the complete new
-// file, nothing else is left in the folder, and no descriptor stays open.
+// file (both, or neither), or, written in place, exactly what the report says; nothing else is
+// left in the folder, and no descriptor stays open.
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -172,12 +174,27 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         const bool documentOld = existed ? gotDocument == "old document" : !FileExists(output);
         const bool sideCopyOld =
             existed ? gotSideCopy == "old side copy" : !FileExists(sideCopyPath);
+        // What one that changed holds: the new text's first bytes, then the old file's last.
+        auto held = [&](const std::string& path, const std::string& text, const std::string& old) {
+            for (const UnwrittenOutput& unwritten : observer.unwritten)
+                if (unwritten.Path == path)
+                    return text.substr(0, unwritten.NewBytes) +
+                           old.substr(std::min<std::size_t>(unwritten.NewBytes, old.size()),
+                                      unwritten.OldBytes);
+            return std::string();
+        };
         EXPECT_TRUE(gotDocument == document || documentOld ||
-                    (changed(output) && document.starts_with(gotDocument)))
+                    (changed(output) && gotDocument == held(output, document, "old document")))
             << gotDocument;
-        EXPECT_TRUE(gotSideCopy == sideCopy || sideCopyOld ||
-                    (changed(sideCopyPath) && sideCopy.starts_with(gotSideCopy)))
+        EXPECT_TRUE(
+            gotSideCopy == sideCopy || sideCopyOld ||
+            (changed(sideCopyPath) && gotSideCopy == held(sideCopyPath, sideCopy, "old side copy")))
             << gotSideCopy;
+        // The outputs replace their targets together, but for the one window left: the second
+        // rename, failing once the first is done.
+        if (fault.targets != Targets::InPlace && !(fault.kind == Call::Rename && fault.nth == 2)) {
+            EXPECT_EQ(gotDocument == document, gotSideCopy == sideCopy);
+        }
         if (existed && gotDocument == document) {
             struct stat info {};
             ASSERT_EQ(::stat(output.c_str(), &info), 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "faulty_file_calls.h"
 #include "temp_folder.h"
 
@@ -263,6 +264,68 @@ TEST(LineWriterTest, FailureBeforeTheCopyInPlaceLeavesTheTargetAsItWas) {
         EXPECT_EQ(calls.OpenDescriptors(), 0u);
     }
 }
+
+// A target written in place whose copy fails, or is refused before it begins: the target
+// holds exactly what the writer says, and its old length unless the copy was whole.
+struct InPlaceFailureCase {
+    const char* name;
+    std::size_t oldSize;
+    Call call;
+    std::size_t nth;  // of the new file's 100 writes, then the copy's 100
+    int error;
+    off_t newBytes, oldBytes;  // what the target then holds, where it changed
+    FailureKind kind = FailureKind::System;
+};
+
+struct InPlaceFailureTest : ::testing::TestWithParam<InPlaceFailureCase> {};
+
+TEST_P(InPlaceFailureTest, TargetHoldsWhatIsSaid) {
+    const InPlaceFailureCase& fault = GetParam();
+    TempFolder folder;
+    std::string old, text;
+    for (std::size_t i = 0; old.size() < fault.oldSize; ++i) old += static_cast<char>('A' + i % 26);
+    for (int i = 0; i < 100; ++i) text += std::string(14, static_cast<char>('a' + i % 26)) + "\r\n";
+    WriteFile(folder / "out", old);
+    FaultyFileCalls calls;
+    calls.FailNth(Call::Open, 2, FaultyFileCalls::Fault::Error, EACCES);  // the new file beside it
+    calls.FailNth(fault.call, fault.nth, FaultyFileCalls::Fault::Error, fault.error);
+    LineWriter writer(calls, 16);
+    writer.OpenForWriting(folder / "out");
+    ASSERT_TRUE(writer.WrittenInPlace());
+    for (int i = 0; i < 100; ++i)
+        writer.WriteLine(std::string(14, static_cast<char>('a' + i % 26)));
+    writer.CloseFile();
+    EXPECT_FALSE(writer.Committed());
+    ASSERT_TRUE(writer.Failure());
+    EXPECT_EQ(writer.Failure()->Kind, fault.kind);
+    EXPECT_EQ(writer.Failure()->Error, fault.error);
+    EXPECT_EQ(writer.NewBytesKept(), fault.newBytes);
+    EXPECT_EQ(writer.OldBytesKept(), fault.oldBytes);
+    EXPECT_EQ(writer.TargetChanged(), fault.newBytes > 0);
+    const std::size_t kept = static_cast<std::size_t>(fault.newBytes);
+    EXPECT_EQ(ReadFile(folder / "out"),
+              kept == 0 ? old
+                        : text.substr(0, kept) +
+                              old.substr(kept, static_cast<std::size_t>(fault.oldBytes)));
+    EXPECT_EQ(calls.OpenDescriptors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineWriter, InPlaceFailureTest,
+    ::testing::Values(
+        // Refused before a byte of the target changes.
+        InPlaceFailureCase{"FileSystemCannotReserve", 4000, Call::Allocate, 1, EOPNOTSUPP, 0, 0,
+                           FailureKind::CannotReserve},
+        InPlaceFailureCase{"NoRoomForTheLongerText", 40, Call::Allocate, 1, ENOSPC, 0, 0},
+        InPlaceFailureCase{"FirstBlockOfTheCopy", 4000, Call::Write, 101, EIO, 0, 0},
+        // The old length back: the new text's first bytes, then the old file's last.
+        InPlaceFailureCase{"MiddleBlockOverALongerFile", 4000, Call::Write, 150, EIO, 784, 3216},
+        InPlaceFailureCase{"MiddleBlockOverAShorterFile", 40, Call::Write, 150, EIO, 40, 0},
+        InPlaceFailureCase{"LastBlockOfTheCopy", 4000, Call::Write, 200, EFBIG, 1584, 2416},
+        InPlaceFailureCase{"CutToTheNewLength", 4000, Call::Truncate, 1, EIO, 1600, 2400},
+        // The first sync is the new file's.
+        InPlaceFailureCase{"SyncOfTheWholeCopy", 4000, Call::Sync, 2, EIO, 1600, 0}),
+    test::CaseName());
 
 TEST(LineWriterTest, FailedWriteLeavesNoDescriptorOpen) {
     TempFolder folder;

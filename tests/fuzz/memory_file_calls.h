@@ -89,10 +89,11 @@ class MemoryFileCalls : public FileCalls {
         }
         return 0;
     }
-    int Truncate(int fd) override {
-        open_[fd].file->clear();
+    int Truncate(int fd, off_t length) override {
+        open_[fd].file->resize(static_cast<std::size_t>(length));
         return 0;
     }
+    int Allocate(int, off_t) override { return 0; }
     ssize_t Read(int fd, void* buffer, std::size_t count) override {
         Handle& handle = open_[fd];
         std::size_t n = std::min({count, readLimit, handle.file->size() - handle.position});

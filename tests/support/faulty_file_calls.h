@@ -24,6 +24,7 @@ enum class Call {
     ReadLink,
     Lock,
     Truncate,
+    Allocate,
     ChangeOwner,
     ChangeMode,
     ListAttributes,
@@ -39,26 +40,14 @@ enum class Call {
     Close
 };
 
-inline constexpr Call kEveryCall[] = {Call::Open,
-                                      Call::Stat,
-                                      Call::StatPath,
-                                      Call::ReadFolder,
-                                      Call::ReadLink,
-                                      Call::Lock,
-                                      Call::Truncate,
-                                      Call::ChangeOwner,
-                                      Call::ChangeMode,
-                                      Call::ListAttributes,
-                                      Call::GetAttribute,
-                                      Call::SetAttribute,
-                                      Call::Read,
-                                      Call::Write,
-                                      Call::Sync,
-                                      Call::StartWriteback,
-                                      Call::DropCachedPages,
-                                      Call::Rename,
-                                      Call::Unlink,
-                                      Call::Close};
+inline constexpr Call kEveryCall[] = {
+    Call::Open,         Call::Stat,           Call::StatPath,
+    Call::ReadFolder,   Call::ReadLink,       Call::Lock,
+    Call::Truncate,     Call::Allocate,       Call::ChangeOwner,
+    Call::ChangeMode,   Call::ListAttributes, Call::GetAttribute,
+    Call::SetAttribute, Call::Read,           Call::Write,
+    Call::Sync,         Call::StartWriteback, Call::DropCachedPages,
+    Call::Rename,       Call::Unlink,         Call::Close};
 
 inline const char* CallName(Call call) {
     switch (call) {
@@ -76,6 +65,8 @@ inline const char* CallName(Call call) {
             return "flock";
         case Call::Truncate:
             return "ftruncate";
+        case Call::Allocate:
+            return "fallocate";
         case Call::ChangeOwner:
             return "fchown";
         case Call::ChangeMode:
@@ -132,6 +123,10 @@ class FaultyFileCalls : public FileCalls {
     void BeforeRead(std::size_t nth, std::function<void()> action) {
         beforeRead_ = {nth, std::move(action)};
     }
+    // Runs before the nth write (from 1), as a signal that comes in the middle of the writing.
+    void BeforeWrite(std::size_t nth, std::function<void()> action) {
+        beforeWrite_ = {nth, std::move(action)};
+    }
     // The descriptors that Open gave and Close did not take back.
     std::size_t OpenDescriptors() const { return open_.size(); }
 
@@ -166,9 +161,13 @@ class FaultyFileCalls : public FileCalls {
         if (Faulty(Call::Lock) != Fault::None) return -1;
         return FileCalls::Lock(fd, operation);
     }
-    int Truncate(int fd) override {
+    int Truncate(int fd, off_t length) override {
         if (Faulty(Call::Truncate) != Fault::None) return -1;
-        return FileCalls::Truncate(fd);
+        return FileCalls::Truncate(fd, length);
+    }
+    int Allocate(int fd, off_t length) override {
+        if (Faulty(Call::Allocate) != Fault::None) return -1;
+        return FileCalls::Allocate(fd, length);
     }
     int ChangeOwner(int fd, uid_t owner, gid_t group) override {
         if (Faulty(Call::ChangeOwner) != Fault::None) return -1;
@@ -199,6 +198,8 @@ class FaultyFileCalls : public FileCalls {
         return FileCalls::Read(fd, buffer, count);
     }
     ssize_t Write(int fd, const void* buffer, std::size_t count) override {
+        if (beforeWrite_.second && Count(Call::Write) + 1 == beforeWrite_.first)
+            beforeWrite_.second();
         if (Fault fault = Faulty(Call::Write); fault != Fault::None) {
             if (fault == Fault::Error) return -1;
             return FileCalls::Write(fd, buffer, count > 1 ? count / 2 : count);
@@ -257,7 +258,7 @@ class FaultyFileCalls : public FileCalls {
     std::map<Call, std::size_t> counts_;
     std::vector<Rule> rules_;
     std::string refusingFolder_;
-    std::pair<std::size_t, std::function<void()>> beforeRead_;
+    std::pair<std::size_t, std::function<void()>> beforeRead_, beforeWrite_;
     std::set<int> open_;
 };
 

@@ -32,6 +32,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its folder takes no new file, so it is written in place, and its file system cannot set aside the space first, so that a full disk could cut it short: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,8 +72,22 @@
     %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
+        <translation>
+            <numerusform>was written only in part: it holds the first %1 byte of the new document, </numerusform>
+            <numerusform>was written only in part: it holds the first %1 bytes of the new document, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then the old file&apos;s last %1 byte(s).</source>
+        <translation>
+            <numerusform>then the old file&apos;s last %1 byte.</numerusform>
+            <numerusform>then the old file&apos;s last %1 bytes.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>was written only in part.</source>
+        <source>and nothing of the old file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

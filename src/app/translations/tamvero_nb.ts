@@ -32,6 +32,10 @@
         <translation>dette er en mappe; utdata må være en fil</translation>
     </message>
     <message>
+        <source>its folder takes no new file, so it is written in place, and its file system cannot set aside the space first, so that a full disk could cut it short: nothing was written</source>
+        <translation>mappen tar ikke imot nye filer, så filen skrives på stedet, og filsystemet kan ikke sette av plassen først, slik at en full disk kunne kutte den av: ingenting ble skrevet</translation>
+    </message>
+    <message>
         <source>could not be opened</source>
         <translation>kunne ikke åpnes</translation>
     </message>
@@ -69,9 +73,23 @@
         <translation>%1
     %2: %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
+        <translation>
+            <numerusform>ble bare skrevet delvis: den har den første %1 byten av det nye dokumentet, </numerusform>
+            <numerusform>ble bare skrevet delvis: den har de første %1 bytene av det nye dokumentet, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then the old file&apos;s last %1 byte(s).</source>
+        <translation>
+            <numerusform>deretter den siste %1 byten av den gamle filen.</numerusform>
+            <numerusform>deretter de siste %1 bytene av den gamle filen.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>was written only in part.</source>
-        <translation>ble bare skrevet delvis.</translation>
+        <source>and nothing of the old file.</source>
+        <translation>og ingenting av den gamle filen.</translation>
     </message>
     <message>
         <source>was not written. The existing file was left unchanged.</source>
