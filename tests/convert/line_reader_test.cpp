@@ -9,7 +9,7 @@
 
 #include "case_name.h"
 #include "convert/files/line_writer.h"
-#include "convert/text/text_transforms.h"
+#include "convert/text/text_scan.h"
 #include "faulty_file_calls.h"
 #include "temp_folder.h"
 

@@ -7,6 +7,7 @@
 
 #include "case_name.h"
 #include "convert/text/text_encoding.h"
+#include "convert/text/text_scan.h"
 
 namespace tamvero {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "convert/files/line_reader.h"
-#include "convert/text/text_transforms.h"
+#include "convert/text/text_scan.h"
 #include "line_model.h"
 #include "memory_file_calls.h"
 
