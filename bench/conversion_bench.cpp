@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion_run.h"
+#include "convert/run/conversion_run.h"
 #include "playlist_generator.h"
 
 namespace {

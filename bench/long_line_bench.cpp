@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion_run.h"
-#include "line_reader.h"
+#include "convert/files/line_reader.h"
+#include "convert/run/conversion_run.h"
 
 namespace {
 

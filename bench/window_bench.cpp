@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/tamvero_application.h"
+#include "app/tform1.h"
 #include "dialog_answers.h"
 #include "playlist_generator.h"
-#include "tamvero_application.h"
-#include "tform1.h"
 #include "window_controls.h"
 
 namespace {

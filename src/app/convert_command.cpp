@@ -1,4 +1,4 @@
-#include "convert_command.h"
+#include "app/convert_command.h"
 
 #include <sys/stat.h>
 
@@ -9,12 +9,13 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "finding_paragraphs.h"
-#include "line_reader.h"
-#include "playlist_names.h"
-#include "tamvero_application.h"
-#include "text_transforms.h"
-#include "tform1.h"
+#include "app/finding_paragraphs.h"
+#include "app/tamvero_application.h"
+#include "app/tform1.h"
+#include "convert/entries/playlist_names.h"
+#include "convert/files/line_reader.h"
+#include "convert/text/path_parts.h"
+#include "convert/text/text_transforms.h"
 
 namespace tamvero {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion_run.h"
+#include "convert/run/conversion_run.h"
 
 namespace tamvero {
 

@@ -1,4 +1,4 @@
-#include "ending_signals.h"
+#include "app/ending_signals.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "temporary_files.h"
+#include "convert/files/temporary_files.h"
 
 namespace tamvero {
 

@@ -1,4 +1,4 @@
-#include "finding_paragraphs.h"
+#include "app/finding_paragraphs.h"
 
 #include <QCoreApplication>
 #include <algorithm>

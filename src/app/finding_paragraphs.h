@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "finding_texts.h"
+#include "convert/findings/finding_texts.h"
 
 namespace tamvero {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "ending_signals.h"
-#include "tamvero_application.h"
-#include "tform1.h"
+#include "app/ending_signals.h"
+#include "app/tamvero_application.h"
+#include "app/tform1.h"
 
 int main(int argc, char** argv) {
     tamvero::TamveroApplication application(argc, argv);

@@ -1,4 +1,4 @@
-#include "open_with_shell.h"
+#include "app/open_with_shell.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "tamvero_application.h"
+#include "app/tamvero_application.h"
 
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
 #include <exception>
 
-#include "translations.h"
+#include "app/translations.h"
 
 // The resources live in a static library: the linker keeps them only when asked for by name.
 static void LoadResources() { Q_INIT_RESOURCE(resources); }

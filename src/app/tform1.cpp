@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "app/tform1.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,9 +15,9 @@
 #include <QUrl>
 #include <mutex>
 
-#include "open_with_shell.h"
-#include "settings.h"
-#include "tamvero_application.h"
+#include "app/open_with_shell.h"
+#include "app/tamvero_application.h"
+#include "settings/settings.h"
 
 namespace tamvero {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "convert_command.h"
+#include "app/controls.h"
+#include "app/convert_command.h"
 
 namespace tamvero {
 

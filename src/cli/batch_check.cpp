@@ -1,8 +1,8 @@
-#include "batch_check.h"
+#include "cli/batch_check.h"
 
-#include "failure_text.h"
-#include "file_identity.h"
-#include "playlist_names.h"
+#include "cli/failure_text.h"
+#include "convert/entries/playlist_names.h"
+#include "convert/files/file_identity.h"
 
 namespace tamvero {
 

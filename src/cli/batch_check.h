@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion_run.h"
-#include "file_calls.h"
+#include "convert/files/file_calls.h"
+#include "convert/run/conversion_run.h"
 
 namespace tamvero {
 

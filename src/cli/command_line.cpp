@@ -1,10 +1,10 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
 #include <string_view>
 
-#include "failure_text.h"
-#include "messages.h"
+#include "cli/failure_text.h"
+#include "cli/messages.h"
 
 namespace tamvero {
 

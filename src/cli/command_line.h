@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "playlist_format.h"
+#include "convert/formats/playlist_format.h"
 
 namespace tamvero {
 

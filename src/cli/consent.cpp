@@ -1,4 +1,4 @@
-#include "consent.h"
+#include "cli/consent.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "failure_text.h"
-#include "messages.h"
-#include "playlist_names.h"
+#include "cli/failure_text.h"
+#include "cli/messages.h"
+#include "convert/entries/playlist_names.h"
 
 namespace tamvero {
 

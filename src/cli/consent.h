@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "conversion_run.h"
+#include "cli/command_line.h"
+#include "convert/run/conversion_run.h"
 
 namespace tamvero {
 

@@ -1,19 +1,19 @@
-#include "converter.h"
+#include "cli/converter.h"
 
 #include <cerrno>
 #include <optional>
 #include <variant>
 
-#include "command_line.h"
-#include "consent.h"
-#include "conversion_run.h"
-#include "failure_text.h"
-#include "file_failure.h"
-#include "messages.h"
-#include "printing_observer.h"
-#include "run_plan.h"
-#include "text_transforms.h"
-#include "track_check.h"
+#include "cli/command_line.h"
+#include "cli/consent.h"
+#include "cli/failure_text.h"
+#include "cli/messages.h"
+#include "cli/printing_observer.h"
+#include "cli/run_plan.h"
+#include "cli/track_check.h"
+#include "convert/files/file_failure.h"
+#include "convert/run/conversion_run.h"
+#include "convert/text/text_transforms.h"
 
 namespace tamvero {
 

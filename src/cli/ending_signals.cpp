@@ -1,8 +1,8 @@
-#include "ending_signals.h"
+#include "cli/ending_signals.h"
 
 #include <signal.h>
 
-#include "temporary_files.h"
+#include "convert/files/temporary_files.h"
 
 namespace tamvero {
 

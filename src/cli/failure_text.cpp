@@ -1,10 +1,10 @@
-#include "failure_text.h"
+#include "cli/failure_text.h"
 
 #include <cstdio>
 #include <string_view>
 
-#include "line_reader.h"
-#include "text_encoding.h"
+#include "convert/files/line_reader.h"
+#include "convert/text/text_encoding.h"
 
 namespace tamvero {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "conversion_run.h"
-#include "file_failure.h"
+#include "convert/files/file_failure.h"
+#include "convert/run/conversion_run.h"
 
 namespace tamvero {
 

@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "converter.h"
-#include "ending_signals.h"
-#include "file_failure.h"
-#include "messages.h"
+#include "cli/converter.h"
+#include "cli/ending_signals.h"
+#include "cli/messages.h"
+#include "convert/files/file_failure.h"
 
 int main(int argc, char** argv) {
     using namespace tamvero;

@@ -1,10 +1,10 @@
-#include "messages.h"
+#include "cli/messages.h"
 
 #include <cerrno>
 #include <cstdio>
 
-#include "failure_text.h"
-#include "file_failure.h"
+#include "cli/failure_text.h"
+#include "convert/files/file_failure.h"
 
 namespace tamvero {
 

@@ -1,7 +1,7 @@
-#include "printing_observer.h"
+#include "cli/printing_observer.h"
 
-#include "failure_text.h"
-#include "finding_texts.h"
+#include "cli/failure_text.h"
+#include "convert/findings/finding_texts.h"
 
 namespace tamvero {
 

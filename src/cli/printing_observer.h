@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "conversion_run.h"
-#include "messages.h"
-#include "track_check.h"
+#include "cli/messages.h"
+#include "cli/track_check.h"
+#include "convert/run/conversion_run.h"
 
 namespace tamvero {
 

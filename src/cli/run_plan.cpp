@@ -1,13 +1,14 @@
-#include "run_plan.h"
+#include "cli/run_plan.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "batch_check.h"
-#include "failure_text.h"
-#include "file_failure.h"
-#include "playlist_names.h"
+#include "cli/batch_check.h"
+#include "cli/failure_text.h"
+#include "convert/entries/playlist_names.h"
+#include "convert/files/file_failure.h"
+#include "convert/text/path_parts.h"
 
 namespace tamvero {
 

@@ -1,13 +1,13 @@
-#include "track_check.h"
+#include "cli/track_check.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "entry_paths.h"
-#include "failure_text.h"
-#include "messages.h"
-#include "playlist_names.h"
+#include "cli/failure_text.h"
+#include "cli/messages.h"
+#include "convert/entries/entry_paths.h"
+#include "convert/text/path_parts.h"
 
 namespace tamvero {
 

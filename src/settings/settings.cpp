@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "settings/settings.h"
 
-#include "line_reader.h"
+#include "convert/files/line_reader.h"
 
 namespace tamvero {
 

@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/finding_paragraphs.h"
+#include "app/tamvero_application.h"
+#include "app/tform1.h"
 #include "dialog_answers.h"
-#include "finding_paragraphs.h"
-#include "tamvero_application.h"
 #include "temp_folder.h"
-#include "tform1.h"
 #include "window_controls.h"
 #include "wpl_document.h"
 

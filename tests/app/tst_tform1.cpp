@@ -12,10 +12,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/tamvero_application.h"
+#include "app/tform1.h"
 #include "dialog_answers.h"
-#include "tamvero_application.h"
 #include "temp_folder.h"
-#include "tform1.h"
 #include "window_controls.h"
 
 using tamvero::TForm1;

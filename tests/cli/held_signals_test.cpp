@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "ending_signals.h"
+#include "cli/ending_signals.h"
+#include "convert/files/line_writer.h"
+#include "convert/files/temporary_files.h"
 #include "faulty_file_calls.h"
-#include "line_writer.h"
 #include "run_program.h"
 #include "temp_folder.h"
-#include "temporary_files.h"
 
 namespace tamvero {
 namespace {

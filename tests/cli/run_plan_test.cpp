@@ -1,5 +1,5 @@
 // How tamvero-convert's inputs become runs and what it says of their findings, in process.
-#include "run_plan.h"
+#include "cli/run_plan.h"
 
 #include <sys/stat.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "command_line.h"
-#include "printing_observer.h"
+#include "cli/command_line.h"
+#include "cli/printing_observer.h"
 #include "temp_folder.h"
 
 namespace tamvero {

@@ -1,7 +1,7 @@
 // The vector layer against a byte-at-a-time model, at every length and start a vector pass
 // treats differently: under, at and across sixteen bytes, with the hit before, in and after the
 // last few bytes. Built twice: as the program has it and with the portable mask.
-#include "byte_scan.h"
+#include "convert/text/byte_scan.h"
 
 #include <gtest/gtest.h>
 

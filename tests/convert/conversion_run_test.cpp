@@ -1,4 +1,4 @@
-#include "conversion_run.h"
+#include "convert/run/conversion_run.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "case_name.h"
+#include "convert/files/line_reader.h"
 #include "faulty_file_calls.h"
-#include "line_reader.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 #include "wpl_document.h"

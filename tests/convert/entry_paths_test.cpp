@@ -1,4 +1,4 @@
-#include "entry_paths.h"
+#include "convert/entries/entry_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion_run.h"
+#include "convert/run/conversion_run.h"
 #include "faulty_file_calls.h"
 #include "recording_observer.h"
 #include "temp_folder.h"

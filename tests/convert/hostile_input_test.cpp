@@ -10,8 +10,8 @@
 #include <string>
 
 #include "case_name.h"
-#include "conversion_run.h"
-#include "line_reader.h"
+#include "convert/files/line_reader.h"
+#include "convert/run/conversion_run.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 #include "wpl_document.h"

@@ -1,4 +1,4 @@
-#include "line_reader.h"
+#include "convert/files/line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "case_name.h"
+#include "convert/files/line_writer.h"
+#include "convert/text/text_scan.h"
 #include "faulty_file_calls.h"
-#include "line_writer.h"
 #include "temp_folder.h"
-#include "text_transforms.h"
 
 namespace tamvero {
 namespace {

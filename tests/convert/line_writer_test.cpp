@@ -1,4 +1,4 @@
-#include "line_writer.h"
+#include "convert/files/line_writer.h"
 
 #include <sys/stat.h>
 #include <sys/xattr.h>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "conversion_run.h"
-#include "playlist_format.h"
+#include "convert/formats/playlist_format.h"
+#include "convert/run/conversion_run.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 #include "wpl_document.h"

@@ -1,4 +1,4 @@
-#include "text_transforms.h"
+#include "convert/text/text_transforms.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,8 @@
 #include <string>
 
 #include "case_name.h"
-#include "text_encoding.h"
+#include "convert/text/text_encoding.h"
+#include "convert/text/text_scan.h"
 
 namespace tamvero {
 namespace {

@@ -1,4 +1,4 @@
-#include "track_info.h"
+#include "convert/entries/track_info.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion_run.h"
+#include "convert/run/conversion_run.h"
+#include "convert/text/text_encoding.h"
 #include "line_model.h"
 #include "memory_file_calls.h"
-#include "text_encoding.h"
 #include "wpl_document.h"
 
 using namespace tamvero;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "convert/files/line_reader.h"
+#include "convert/text/text_scan.h"
 #include "line_model.h"
-#include "line_reader.h"
 #include "memory_file_calls.h"
-#include "text_transforms.h"
 
 using namespace tamvero;
 

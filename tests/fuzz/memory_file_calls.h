@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "file_calls.h"
+#include "convert/files/file_calls.h"
 
 namespace tamvero::fuzzing {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "conversion_run.h"
+#include "convert/run/conversion_run.h"
 #include "memory_file_calls.h"
 
 using namespace tamvero;

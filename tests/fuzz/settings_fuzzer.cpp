@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 using namespace tamvero;
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "text_encoding.h"
-#include "text_transforms.h"
+#include "convert/text/text_encoding.h"
+#include "convert/text/text_transforms.h"
 
 using namespace tamvero;
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "file_calls.h"
+#include "convert/files/file_calls.h"
 
 namespace tamvero::test {
 

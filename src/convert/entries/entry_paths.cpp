@@ -1,0 +1,200 @@
+#include "convert/entries/entry_paths.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "convert/text/ascii.h"
+#include "convert/text/path_parts.h"
+
+namespace tamvero {
+
+namespace {
+
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr int HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "C:" followed by a separator or the end.
+bool BeginsWithDrive(std::string_view path) {
+    return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':' &&
+           (path.size() == 2 || path[2] == '/' || path[2] == '\\');
+}
+
+// The names of a "/"-separated path, "." and ".." resolved by the names alone.
+std::vector<std::string_view> Names(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const std::size_t end = std::min(path.find('/'), path.size());
+        const std::string_view name = path.substr(0, end);
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        path.remove_prefix(std::min(end + 1, path.size()));
+    }
+    return names;
+}
+
+}  // namespace
+
+bool IsUrl(std::string_view entry) {
+    if (entry.empty() || !IsLetter(entry[0])) return false;
+    std::size_t at = 1;
+    while (at < entry.size() && (IsLetter(entry[at]) || IsDigit(entry[at]) || entry[at] == '+' ||
+                                 entry[at] == '.' || entry[at] == '-'))
+        ++at;
+    // At least two characters: a single letter is a drive.
+    return at >= 2 && entry.substr(at, 3) == "://";
+}
+
+bool IsFileUri(std::string_view entry) {
+    // Nearly every line begins otherwise: told at its first byte.
+    return !entry.empty() && (entry[0] == 'f' || entry[0] == 'F') &&
+           StartsWithNoCase(entry, "file:");
+}
+
+bool DecodeFileUri(std::string_view entry, std::string& path) {
+    if (!IsFileUri(entry)) return false;
+    std::string_view rest = entry.substr(5);
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        // The host: none, or this machine.
+        if (StartsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
+        if (!rest.starts_with('/')) return false;
+    } else if (!rest.starts_with('/')) {
+        return false;
+    }
+    path.clear();
+    AppendPercentDecoded(rest, path);
+    // "/C:/M/a" is a Windows path: the drive comes first.
+    if (path.size() >= 3 && BeginsWithDrive(std::string_view(path).substr(1))) path.erase(0, 1);
+    return true;
+}
+
+void AppendPercentDecoded(std::string_view text, std::string& into) {
+    // The value of each byte as a hexadecimal digit, or -1.
+    static constexpr auto kHexValues = [] {
+        std::array<signed char, 256> values{};
+        for (int byte = 0; byte < 256; ++byte)
+            values[static_cast<std::size_t>(byte)] =
+                static_cast<signed char>(HexValue(static_cast<char>(byte)));
+        return values;
+    }();
+    // Decoded into a buffer as long as the text, which it never outgrows, and eight bytes of
+    // room. Eight bytes at a time up to the next "%", without a branch on where it is: paths
+    // hold an escape every few bytes, where a guess would often miss.
+    const std::size_t start = into.size();
+    into.resize(start + text.size() + 8);
+    char* out = into.data() + start;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (end - in >= 11) {
+        std::uint64_t word;
+        std::memcpy(&word, in, 8);
+        std::memcpy(out, in, 8);
+        // The bytes that are "%" (0x25) become zero; the lowest zero byte is the first.
+        const std::uint64_t marked = word ^ 0x2525252525252525u;
+        const std::uint64_t zeros = (marked - 0x0101010101010101u) & ~marked & 0x8080808080808080u;
+        const int plain = std::countr_zero(zeros) / 8;  // 8 when there is none
+        in += plain;
+        out += plain;
+        const bool percent = plain < 8;
+        const int high = kHexValues[static_cast<unsigned char>(in[1])];
+        const int low = kHexValues[static_cast<unsigned char>(in[2])];
+        const bool escape = percent & ((high | low) >= 0);
+        *out = escape ? static_cast<char>(high * 16 + low) : in[0];
+        out += percent;
+        in += (escape ? 3 : 1) * static_cast<int>(percent);
+    }
+    while (in < end) {
+        char byte = *in++;
+        if (byte == '%' && end - in >= 2) {
+            const int high = kHexValues[static_cast<unsigned char>(in[0])];
+            const int low = kHexValues[static_cast<unsigned char>(in[1])];
+            if ((high | low) >= 0) {
+                byte = static_cast<char>(high * 16 + low);
+                in += 2;
+            }
+        }
+        *out++ = byte;
+    }
+    into.resize(static_cast<std::size_t>(out - into.data()));
+}
+
+void AppendPathAsUri(std::string_view path, std::string& into) {
+    // Kept as they are: what RFC 3986 leaves unreserved, and "/"; a drive's ":" as well.
+    static constexpr auto kKept = [] {
+        std::array<bool, 256> kept{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            kept[static_cast<std::size_t>(byte)] = IsLetter(c) || IsDigit(c) || c == '-' ||
+                                                   c == '.' || c == '_' || c == '~' || c == '/';
+        }
+        return kept;
+    }();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    if (path.starts_with('/')) {
+        into.append("file://");
+    } else if (BeginsWithDrive(path)) {
+        into.append("file:///").append(path.substr(0, 2));
+        path.remove_prefix(2);
+    }
+    // Written into room for the longest it can be, each byte as three.
+    const std::size_t start = into.size();
+    into.resize(start + 3 * path.size());
+    char* out = into.data() + start;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (kKept[byte]) {
+            *out++ = c;
+        } else {
+            out[0] = '%';
+            out[1] = kHex[byte >> 4];
+            out[2] = kHex[byte & 15];
+            out += 3;
+        }
+    }
+    into.resize(static_cast<std::size_t>(out - into.data()));
+}
+
+bool IsAbsoluteEntry(std::string_view entry) {
+    return entry.starts_with('/') || entry.starts_with('\\') || BeginsWithDrive(entry);
+}
+
+std::string Rebased(std::string_view entry, std::string_view fromFolder,
+                    std::string_view toFolder) {
+    const std::string joined = std::string(fromFolder) + std::string(entry);
+    const std::vector<std::string_view> target = Names(joined);
+    const std::vector<std::string_view> folder = Names(toFolder);
+    std::size_t common = 0;
+    while (common < folder.size() && common < target.size() && folder[common] == target[common])
+        ++common;
+    std::string rebased;
+    for (std::size_t i = common; i < folder.size(); ++i) rebased += "../";
+    for (std::size_t i = common; i < target.size(); ++i) {
+        rebased += target[i];
+        if (i + 1 < target.size()) rebased += '/';
+    }
+    // An entry that named a folder keeps its final separator.
+    if (entry.ends_with('/') && !rebased.empty() && rebased.back() != '/') rebased += '/';
+    return rebased;
+}
+
+std::string AbsoluteFolder(std::string_view path, std::string_view workingFolder) {
+    std::string folder(FolderPart(path));
+    if (folder.empty() || folder.front() != kPathSeparator) folder.insert(0, workingFolder);
+    return folder;
+}
+
+}  // namespace tamvero

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamvero {
+
+// The path rules of a playlist's entries: which are streams, which are absolute, how a file:
+// URI reads as a path, and how a relative entry is read from another folder.
+
+// An entry that begins with a URI scheme and "//" (`[A-Za-z][A-Za-z0-9+.-]+://`): a stream or a
+// URI, never a one-letter drive such as "C:".
+bool IsUrl(std::string_view entry);
+
+// A file: URI as the path it names, into `path`: "file:///a%20b", "file://localhost/a",
+// "file:/a" and "file:///C:/M/a" give "/a b", "/a", "/a" and "C:/M/a". An escape that is not
+// "%" and two hexadecimal digits stays as it is. False, `path` untouched, for anything else (a
+// file: URI of another host among them).
+bool DecodeFileUri(std::string_view entry, std::string& path);
+
+// The text with each "%" and two hexadecimal digits as the byte they name, appended to `into`;
+// any other "%" stays.
+void AppendPercentDecoded(std::string_view text, std::string& into);
+
+// A path as a URI reference, appended to `into`: an absolute one ("/a b", "C:/a") as a file: URI
+// ("file:///a%20b", "file:///C:/a"), a relative one as a relative reference; every byte but the
+// unreserved ones and "/" percent-encoded, "\\" among them, so that decoding gives the path
+// back.
+void AppendPathAsUri(std::string_view path, std::string& into);
+
+// True for "file:" at the start, in any case.
+bool IsFileUri(std::string_view entry);
+
+// An absolute entry: "/x", "\x", "C:\x", "C:/x", "\\server\x".
+bool IsAbsoluteEntry(std::string_view entry);
+
+// The relative `entry`, written for `fromFolder`, as it names the same file from `toFolder`:
+// "../" where needed, no "./", ".." resolved by the names alone, not through links. Both
+// folders are absolute, "/"-separated and end with "/".
+std::string Rebased(std::string_view entry, std::string_view fromFolder, std::string_view toFolder);
+
+// The folder a path's file is in, as an absolute path that ends with "/": relative paths are
+// taken from `workingFolder` (absolute, ending with "/").
+std::string AbsoluteFolder(std::string_view path, std::string_view workingFolder);
+
+}  // namespace tamvero

@@ -1,0 +1,46 @@
+#include "convert/entries/playlist_names.h"
+
+#include "convert/text/path_parts.h"
+
+namespace tamvero {
+
+bool NamesPlaylist(std::string_view inputPath) {
+    return inputPath.find(".m3u") != std::string_view::npos;
+}
+
+bool WantsSideCopy(std::string_view inputPath) {
+    return inputPath.find(".m3u8") != std::string_view::npos;
+}
+
+std::string ProposedDocumentName(std::string_view inputPath, std::string_view extension) {
+    std::string_view name = FileNamePart(inputPath);
+    std::size_t first = name.find(".m3u");
+    std::string proposal(first == std::string_view::npos ? std::string_view()
+                                                         : name.substr(0, first + 1));
+    return proposal.append(extension);
+}
+
+bool EndsInFirstWpl(std::string_view outputPath) {
+    std::size_t extension = outputPath.find(".wpl");
+    return extension != std::string_view::npos && extension + 4 == outputPath.size();
+}
+
+ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath) {
+    if (!NamesPlaylist(inputPath)) return {NamesVerdict::InputNamesNoPlaylist, false};
+    if (!EndsInFirstWpl(outputPath)) return {NamesVerdict::OutputNotEndingInFirstWpl, false};
+    return {NamesVerdict::Convert, WantsSideCopy(inputPath)};
+}
+
+std::string SideCopyPath(std::string_view outputPath) {
+    std::size_t extension = outputPath.find(".wpl");
+    // Runs are only started on paths that pass EndsInFirstWpl; stay beside the document anyway.
+    if (extension == std::string_view::npos) return std::string(outputPath) + ".m3u";
+    return std::string(outputPath.substr(0, extension + 1)) + "m3u";
+}
+
+std::string_view DocumentTitle(std::string_view outputPath) {
+    std::string_view name = FileNamePart(outputPath);
+    return name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
+}
+
+}  // namespace tamvero

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamvero {
+
+// True when ".m3u" occurs anywhere in the path: it may be converted.
+bool NamesPlaylist(std::string_view inputPath);
+
+// True when ".m3u8" occurs anywhere in the path: the side copy is wanted.
+bool WantsSideCopy(std::string_view inputPath);
+
+// The file name proposed for the document: the input's file-name part up to and including the
+// "." of its first ".m3u", then "wpl" (just "wpl" when the file-name part has no ".m3u"), or
+// another extension for another format.
+std::string ProposedDocumentName(std::string_view inputPath, std::string_view extension = "wpl");
+
+// True when the path's first ".wpl" is its last four bytes.
+bool EndsInFirstWpl(std::string_view outputPath);
+
+// What the names of one conversion allow, tested in this order.
+enum class NamesVerdict {
+    Convert,
+    InputNamesNoPlaylist,       // ".m3u" occurs nowhere in the input's path
+    OutputNotEndingInFirstWpl,  // the output's first ".wpl" is not its last four bytes
+};
+struct ConversionNames {
+    NamesVerdict Verdict;
+    bool WantSideCopy;  // when it is converted
+};
+ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath);
+
+// The document path up to and including the "." of its first ".wpl", then "m3u".
+std::string SideCopyPath(std::string_view outputPath);
+
+// The file-name part of the document path without its last four bytes (its ".wpl").
+std::string_view DocumentTitle(std::string_view outputPath);
+
+}  // namespace tamvero

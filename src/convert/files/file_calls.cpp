@@ -1,0 +1,143 @@
+#include "convert/files/file_calls.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+namespace tamvero {
+
+namespace {
+
+// Repeats a call that a signal interrupted.
+template <typename Call>
+auto Retried(Call call) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+}  // namespace
+
+int FileCalls::Open(const char* path, int flags, mode_t mode) {
+    int fd = Retried([&] { return ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode); });
+    if (fd < 0) return fd;
+    // O_NONBLOCK only keeps the open itself from waiting on a FIFO; reads and writes block.
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+int FileCalls::Stat(int fd, struct stat* info) { return ::fstat(fd, info); }
+
+int FileCalls::StatPath(const char* path, struct stat* info) { return ::stat(path, info); }
+
+int FileCalls::ReadFolder(const char* path, std::vector<std::string>& names) {
+    DIR* folder = ::opendir(path);
+    if (!folder) return -1;
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(folder);
+    errno = error;
+    return error == 0 ? 0 : -1;
+}
+
+ssize_t FileCalls::ReadLink(const char* path, char* buffer, std::size_t size) {
+    return ::readlink(path, buffer, size);
+}
+
+int FileCalls::Lock(int fd, int operation) {
+    return Retried([&] { return ::flock(fd, operation); });
+}
+
+int FileCalls::Truncate(int fd, off_t length) {
+    return Retried([&] { return ::ftruncate(fd, length); });
+}
+
+int FileCalls::Allocate(int fd, off_t length) {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(length) > limit.rlim_cur) {
+        errno = EFBIG;
+        return -1;
+    }
+    if (length == 0) return 0;  // nothing to set aside, and fallocate refuses a zero length
+    return Retried([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length); });
+}
+
+int FileCalls::ChangeOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+
+int FileCalls::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+ssize_t FileCalls::ListAttributes(int fd, char* names, std::size_t size) {
+    return ::flistxattr(fd, names, size);
+}
+
+ssize_t FileCalls::GetAttribute(int fd, const char* name, void* value, std::size_t size) {
+    return ::fgetxattr(fd, name, value, size);
+}
+
+int FileCalls::SetAttribute(int fd, const char* name, const void* value, std::size_t size) {
+    return ::fsetxattr(fd, name, value, size, 0);
+}
+
+ssize_t FileCalls::Read(int fd, void* buffer, std::size_t count) {
+    return Retried([&] { return ::read(fd, buffer, count); });
+}
+
+ssize_t FileCalls::Write(int fd, const void* buffer, std::size_t count) {
+    return Retried([&] { return ::write(fd, buffer, count); });
+}
+
+int FileCalls::Sync(int fd) {
+    return Retried([&] { return ::fsync(fd); });
+}
+
+int FileCalls::StartWriteback(int fd, off_t offset, off_t count) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    return Retried([&] { return ::sync_file_range(fd, offset, count, SYNC_FILE_RANGE_WRITE); });
+#else
+    (void)fd, (void)offset, (void)count;
+    return 0;
+#endif
+}
+
+int FileCalls::DropCachedPages(int fd) {
+    // posix_fadvise gives its error rather than setting errno.
+    const int error = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    if (error == 0) return 0;
+    errno = error;
+    return -1;
+}
+
+int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+
+int FileCalls::Unlink(const char* path) { return ::unlink(path); }
+
+// Don't retry close on EINTR: on Linux the descriptor is gone either way.
+int FileCalls::Close(int fd) { return ::close(fd); }
+
+FileCalls& SystemFileCalls() {
+    static FileCalls calls;
+    return calls;
+}
+
+}  // namespace tamvero

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "convert/findings/run_findings.h"
+
+namespace tamvero {
+
+// The context under which the window's catalogs hold these texts.
+inline constexpr const char* kFindingsContext = "Findings";
+
+// One thing a run found, worded once for both front ends. The texts are English; the
+// converter prints them as they stand, the window shows them in the user's language. "%n" is
+// the count, "%1" the first line it was found on.
+struct FindingText {
+    const char* One;   // for a count of 1
+    const char* Many;  // for any other count; the window's catalogs hold its plural forms
+    bool Counted = true;
+    std::uint64_t Count = 0;
+    std::uint64_t Line = 0;
+    // How tamvero-convert mends it ("--rebase rewrites them for its folder"), or null.
+    const char* Remedy = nullptr;
+};
+
+// What the run found, in the order they are told; an empty list when it found nothing. The
+// lost characters of a side copy count only when the copy was written. `wplOutput`: the output
+// is a WPL document, as the window's always is.
+std::vector<FindingText> FindingTexts(const RunFindings& findings, bool sideCopyWritten,
+                                      bool wplOutput = true);
+
+// The text in English with its count and line put in, and its remedy after a "; ".
+std::string Worded(const FindingText& finding);
+
+// Of an output that had to be written in place, after its name.
+extern const char* const kWrittenInPlaceText;
+
+}  // namespace tamvero

@@ -1,0 +1,65 @@
+#include "convert/formats/playlist_writer.h"
+#include "convert/text/document_text.h"
+#include "convert/text/line_text.h"
+
+namespace tamvero {
+
+namespace {
+
+// The extended M3U that players read: "#EXTM3U", then for each track its "#EXTINF:" line where
+// its title or length is known, and its entry.
+class M3uWriter : public PlaylistWriter {
+  public:
+    M3uWriter(LineWriter& output, bool latin1) : output_(output), latin1_(latin1) {}
+
+    bool Begin(std::string_view) override {
+        output_.WriteLine("#EXTM3U");
+        return false;
+    }
+
+    EntryNotes Entry(std::string_view entry, const TextScan& scan, const TrackInfo& info) override {
+        EntryNotes notes;
+        if (info.Known()) {
+            std::string line = "#EXTINF:";
+            line += info.DurationMs >= 0 ? std::to_string(WholeSeconds(info.DurationMs)) : "-1";
+            (line += ',') += AsOneLine(DisplayTitle(info), unbroken_, notes.LineBreak);
+            notes.Lost = Line(line, ScanText(line));
+        }
+        std::string_view text = AsOneLine(entry, unbroken_, notes.LineBreak);
+        // An entry that begins like a comment would be read as one: "./" names the same file.
+        if (text.front() == '#') {
+            marked_.assign("./").append(text);
+            text = marked_;
+        }
+        const TextScan textScan = text.data() == entry.data() ? scan : ScanText(text);
+        const bool lost = Line(text, textScan);
+        notes.Lost = lost || notes.Lost;
+        // As a player reads the line: ISO-8859-1 as such, "?" where characters were lost.
+        const std::string_view utf8 = AsUtf8(text, textScan, read_);
+        notes.Read = lost ? (read_ = Latin1ToUtf8(Utf8ToLatin1(utf8))) : utf8;
+        return notes;
+    }
+
+    void End(std::uint64_t) override {}
+
+  private:
+    // True when characters were lost.
+    bool Line(std::string_view text, const TextScan& scan) {
+        if (latin1_) return WriteLatin1Line(output_, text, scan, work_);
+        TakeAsUtf8(text, scan, work_, [&](std::string_view piece) { output_.Append(piece); });
+        output_.EndLine();
+        return false;
+    }
+
+    LineWriter& output_;
+    bool latin1_;
+    std::string work_, unbroken_, marked_, read_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlaylistWriter> MakeM3uWriter(LineWriter& output, bool latin1) {
+    return std::make_unique<M3uWriter>(output, latin1);
+}
+
+}  // namespace tamvero

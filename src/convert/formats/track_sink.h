@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "convert/entries/track_info.h"
+
+namespace tamvero {
+
+// The line a track is on, asked for only where a finding needs it: an XML reader's costs a pass
+// over the document so far.
+class TrackLine {
+  public:
+    virtual ~TrackLine() = default;
+    virtual std::uint64_t Number() const = 0;
+};
+
+// A line already known.
+class KnownLine : public TrackLine {
+  public:
+    explicit KnownLine(std::uint64_t number) : number_(number) {}
+    std::uint64_t Number() const override { return number_; }
+
+  private:
+    std::uint64_t number_;
+};
+
+// Where a playlist's reader hands what it reads, in the playlist's order.
+class TrackSink {
+  public:
+    virtual ~TrackSink() = default;
+    // The playlist's own title, when it has one; given before the first track, or not at all.
+    virtual void PlaylistTitle(std::string_view title) = 0;
+    // One track: its entry as the format gives it (XML's escapes and a URI's already read), what
+    // else is known of it, and its line: where it begins, or for an element with children
+    // (XSPF's <track>, ASX's <entry>) where it ends.
+    virtual void Track(std::string_view entry, const TrackInfo& info, const TrackLine& line) = 0;
+};
+
+// Why a file is not a playlist of its format, and where that was found.
+struct DocumentFault {
+    std::uint64_t Line = 0;
+    std::uint64_t Column = 0;  // from 1; 0 when the fault is the line's as a whole
+    std::string Reason;
+};
+
+}  // namespace tamvero

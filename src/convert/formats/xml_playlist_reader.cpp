@@ -1,0 +1,414 @@
+#include "convert/formats/xml_playlist_reader.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "convert/text/ascii.h"
+#include "convert/text/text_encoding.h"
+
+namespace tamvero {
+
+namespace {
+
+// What an element is to the reader.
+enum class Role : unsigned char {
+    Other,
+    Root,
+    Head,
+    Title,  // of the playlist, or of a track
+    Body,
+    Seq,
+    TrackList,
+    Track,  // XSPF's <track>, ASX's <entry>
+    Location,
+    Creator,
+    Duration,
+    Ignored,  // XSPF's <extension> and all within it
+};
+
+// An element's name without its namespace prefix.
+std::string_view LocalName(const XML_Char* name) {
+    const XML_Char* local = name;
+    const XML_Char* at = name;
+    for (; *at; ++at)
+        if (*at == ':') local = at + 1;
+    return {local, static_cast<std::size_t>(at - local)};
+}
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+void TrimXmlSpace(std::string& text) {
+    if (text.empty() || (!IsXmlSpace(text.front()) && !IsXmlSpace(text.back()))) return;
+    std::size_t end = text.size();
+    while (end > 0 && IsXmlSpace(text[end - 1])) --end;
+    std::size_t start = 0;
+    while (start < end && IsXmlSpace(text[start])) ++start;
+    text.erase(end).erase(0, start);
+}
+
+bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
+    if (name.size() != wanted.size()) return false;
+    if (anyCase) return StartsWithNoCase(name, wanted);
+    // Names are a few letters: compared here, without a call for each.
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] != wanted[i]) return false;
+    return true;
+}
+
+// The longest text of one element that is kept, a thousand times the longest path: a longer one
+// is no playlist's.
+constexpr std::size_t kLongestText = std::size_t{4} << 20;
+// The most bytes the parser may take without a word to the reader: the bound on a single
+// tag, comment or the like that it holds whole.
+constexpr std::uint64_t kLongestToken = std::uint64_t{4} << 20;
+constexpr std::size_t kFeed = 1 << 20;
+
+class XmlPlaylistReader {
+  public:
+    XmlPlaylistReader(PlaylistFormat format, TrackSink& sink, RunFindings& findings, bool wantInfo)
+        : format_(format),
+          sink_(sink),
+          findings_(findings),
+          anyCase_(format == PlaylistFormat::Asx),
+          wantInfo_(wantInfo) {}
+
+    std::optional<DocumentFault> Read(LineReader& input) {
+        std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
+            XML_ParserCreate(nullptr), &XML_ParserFree);
+        if (!parser) throw std::bad_alloc();
+        parser_ = parser.get();
+        XML_SetUserData(parser_, this);
+        XML_SetElementHandler(parser_, &Start, &End);
+        XML_SetCommentHandler(parser_, [](void* self, const XML_Char*) { Heard(self); });
+        XML_SetProcessingInstructionHandler(
+            parser_, [](void* self, const XML_Char*, const XML_Char*) { Heard(self); });
+        XML_SetStartDoctypeDeclHandler(parser_, &Doctype);
+        XML_SetEntityDeclHandler(parser_, &EntityDeclared);
+        XML_SetUnknownEncodingHandler(parser_, &UnknownEncoding, nullptr);
+        XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+        for (;;) {
+            // The parser reads a tag that spans two calls again from its start: it is given a
+            // large piece each time, read straight into its buffer, and a tag never grows past
+            // its bound unseen.
+            char* piece = static_cast<char*>(XML_GetBuffer(parser_, kFeed));
+            if (!piece) throw std::bad_alloc();
+            std::size_t filled = 0;
+            while (filled < kFeed) {
+                const std::size_t read = input.ReadBytesInto(piece + filled, kFeed - filled);
+                if (read == 0) break;
+                filled += read;
+            }
+            if (input.Failure()) return std::nullopt;
+            const bool last = filled < kFeed;
+            fedSinceHeard_ += filled;
+            const XML_Status status =
+                XML_ParseBuffer(parser_, static_cast<int>(filled), last ? XML_TRUE : XML_FALSE);
+            if (thrown_) std::rethrow_exception(thrown_);
+            if (status != XML_STATUS_OK) return Fault();
+            if (fedSinceHeard_ > kLongestToken) {
+                Stop("a tag or comment is longer than " + std::to_string(kLongestToken >> 20) +
+                     " MiB");
+                return Fault();
+            }
+            if (last) {
+                TakeTitle();
+                return std::nullopt;
+            }
+        }
+    }
+
+  private:
+    static XmlPlaylistReader& Self(void* data) { return *static_cast<XmlPlaylistReader*>(data); }
+    static void Heard(void* data) { Self(data).fedSinceHeard_ = 0; }
+
+    // A C++ exception does not pass through the parser: it is kept and thrown after it.
+    template <typename Call>
+    static void Guarded(void* data, Call call) {
+        XmlPlaylistReader& self = Self(data);
+        self.fedSinceHeard_ = 0;
+        try {
+            call(self);
+        } catch (...) {
+            self.thrown_ = std::current_exception();
+            XML_StopParser(self.parser_, XML_FALSE);
+        }
+    }
+
+    static void Start(void* data, const XML_Char* name, const XML_Char** attributes) {
+        Guarded(data, [&](XmlPlaylistReader& self) { self.Opened(name, attributes); });
+    }
+    static void End(void* data, const XML_Char*) {
+        Guarded(data, [&](XmlPlaylistReader& self) { self.Closed(); });
+    }
+    static void Text(void* data, const XML_Char* text, int length) {
+        Guarded(data, [&](XmlPlaylistReader& self) {
+            self.Took(std::string_view(text, static_cast<std::size_t>(length)));
+        });
+    }
+
+    static void Doctype(void* data, const XML_Char*, const XML_Char* systemId,
+                        const XML_Char* publicId, int hasInternalSubset) {
+        if (systemId || publicId || hasInternalSubset)
+            Self(data).Stop("a document type declaration with declarations of its own is not read");
+    }
+
+    static void EntityDeclared(void* data, const XML_Char*, int, const XML_Char*, int,
+                               const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
+        Self(data).Stop("an entity declaration is not read");
+    }
+
+    // Windows-1252, which expat does not know by itself and older players declare.
+    static int UnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+        const std::string_view named(name);
+        if (!SameName(named, "windows-1252", true) && !SameName(named, "cp1252", true))
+            return XML_STATUS_ERROR;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char single = static_cast<char>(byte);
+            const std::string utf8 = Windows1252ToUtf8(std::string_view(&single, 1));
+            std::u16string unit(1, u'\0');
+            DecodeUtf8(utf8, unit.data());
+            info->map[byte] = unit[0];
+        }
+        info->data = nullptr;
+        info->convert = nullptr;
+        info->release = nullptr;
+        return XML_STATUS_OK;
+    }
+
+    void Stop(std::string reason) {
+        if (!reason_.empty()) return;
+        reason_ = std::move(reason);
+        line_ = XML_GetCurrentLineNumber(parser_);
+        column_ = XML_GetCurrentColumnNumber(parser_) + 1;
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    DocumentFault Fault() const {
+        if (!reason_.empty()) return {.Line = line_, .Column = column_, .Reason = reason_};
+        return {.Line = XML_GetCurrentLineNumber(parser_),
+                .Column = XML_GetCurrentColumnNumber(parser_) + 1,
+                .Reason = XML_ErrorString(XML_GetErrorCode(parser_))};
+    }
+
+    bool Is(std::string_view name, std::string_view wanted) const {
+        return SameName(name, wanted, anyCase_);
+    }
+
+    static bool HoldsText(Role role) {
+        return role == Role::Title || role == Role::Location || role == Role::Creator ||
+               role == Role::Duration;
+    }
+
+    Role Parent() const { return roles_.empty() ? Role::Other : roles_.back(); }
+
+    const XML_Char* Attribute(const XML_Char** attributes, std::string_view wanted) const {
+        for (; attributes[0]; attributes += 2)
+            if (Is(LocalName(attributes[0]), wanted)) return attributes[1];
+        return nullptr;
+    }
+
+    Role RootRole(std::string_view name) {
+        std::string_view wanted;
+        switch (format_) {
+            case PlaylistFormat::Xspf:
+                wanted = "playlist";
+                break;
+            case PlaylistFormat::Asx:
+                wanted = "asx";
+                break;
+            default:
+                // ZPL is WPL's structure; either root is taken for either name.
+                if (Is(name, "smil") || Is(name, "zpl")) return Role::Root;
+                wanted = "smil";
+        }
+        if (Is(name, wanted)) return Role::Root;
+        Stop("not " +
+             std::string(format_ == PlaylistFormat::Asx || format_ == PlaylistFormat::Xspf ? "an "
+                                                                                           : "a ") +
+             std::string(FormatTitle(format_)) + " playlist: its root element is <" +
+             std::string(name) + ">, not <" + std::string(wanted) + ">");
+        return Role::Other;
+    }
+
+    Role RoleOf(std::string_view name, const XML_Char** attributes) {
+        const Role parent = Parent();
+        if (roles_.empty()) return RootRole(name);
+        if (parent == Role::Ignored || parent == Role::Other) return parent;
+        switch (format_) {
+            case PlaylistFormat::Xspf:
+                if (parent == Role::Root && Is(name, "title")) return Role::Title;
+                if (parent == Role::Root && Is(name, "trackList")) return Role::TrackList;
+                if (parent == Role::TrackList && Is(name, "track")) return Role::Track;
+                if (parent != Role::Track) return Role::Other;
+                if (Is(name, "location")) return location_.empty() ? Role::Location : Role::Other;
+                if (!wantInfo_) return Role::Other;
+                if (Is(name, "title")) return Role::Title;
+                if (Is(name, "creator")) return Role::Creator;
+                if (Is(name, "duration")) return Role::Duration;
+                return Is(name, "extension") ? Role::Ignored : Role::Other;
+            case PlaylistFormat::Asx:
+                if (parent == Role::Root && Is(name, "title")) return Role::Title;
+                // Entries may stand within <repeat>.
+                if ((parent == Role::Root || parent == Role::Seq) && Is(name, "repeat"))
+                    return Role::Seq;
+                if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entry"))
+                    return Role::Track;
+                if (parent != Role::Track) return Role::Other;
+                if (Is(name, "ref")) {
+                    if (const XML_Char* href = Attribute(attributes, "href");
+                        href && location_.empty())
+                        location_ = href;
+                    return Role::Other;
+                }
+                if (!wantInfo_) return Role::Other;
+                if (Is(name, "duration")) {
+                    if (const XML_Char* value = Attribute(attributes, "value"))
+                        durationMs_ = ClockAsMs(value);
+                    return Role::Other;
+                }
+                if (Is(name, "title")) return Role::Title;
+                return Is(name, "author") ? Role::Creator : Role::Other;
+            default:
+                if (parent == Role::Root && Is(name, "head")) return Role::Head;
+                if (parent == Role::Head && Is(name, "title")) return Role::Title;
+                if (parent == Role::Root && Is(name, "body")) return Role::Body;
+                if ((parent == Role::Body || parent == Role::Seq) && Is(name, "seq"))
+                    return Role::Seq;
+                if (Is(name, "smartPlaylist")) findings_.SmartPlaylists = true;
+                if (parent == Role::Seq && Is(name, "media")) {
+                    if (const XML_Char* source = Attribute(attributes, "src")) {
+                        // Zune's players write what they know of the track beside it.
+                        const XML_Char* title =
+                            wantInfo_ ? Attribute(attributes, "trackTitle") : nullptr;
+                        const XML_Char* artist =
+                            wantInfo_ ? Attribute(attributes, "trackArtist") : nullptr;
+                        const XML_Char* duration =
+                            wantInfo_ ? Attribute(attributes, "duration") : nullptr;
+                        TrackInfo info{.Title = title ? title : "",
+                                       .Creator = artist ? artist : "",
+                                       .DurationMs = duration ? MillisecondsAsMs(duration) : -1};
+                        TakeTitle();
+                        sink_.Track(source, info, trackLine_);
+                    }
+                }
+                return Role::Other;
+        }
+    }
+
+    void Opened(const XML_Char* name, const XML_Char** attributes) {
+        if (roles_.size() == kDeepestNesting) {
+            Stop("elements nest more than " + std::to_string(kDeepestNesting) + " deep");
+            return;
+        }
+        const Role role = RoleOf(LocalName(name), attributes);
+        if (role == Role::Track) {
+            location_.clear();
+            title_.clear();
+            creator_.clear();
+            durationMs_ = -1;
+        }
+        roles_.push_back(role);
+        Collect(HoldsText(role));
+        if (collecting_) text_.clear();
+    }
+
+    void Closed() {
+        const Role role = roles_.back();
+        roles_.pop_back();
+        Collect(HoldsText(Parent()));
+        // A track's texts may stand on lines of their own, indented; the playlist's title is
+        // kept as it is, which a name may need.
+        if (HoldsText(role) && (role != Role::Title || Parent() == Role::Track))
+            TrimXmlSpace(text_);
+        const bool inTrack = Parent() == Role::Track;
+        switch (role) {
+            case Role::Title:
+                if (inTrack)
+                    title_.swap(text_);
+                else if (!titleGiven_)
+                    playlistTitle_.swap(text_);
+                break;
+            case Role::Location:
+                location_.swap(text_);
+                break;
+            case Role::Creator:
+                creator_.swap(text_);
+                break;
+            case Role::Duration:
+                durationMs_ = MillisecondsAsMs(text_);
+                break;
+            case Role::Track:
+                if (!location_.empty()) {
+                    TakeTitle();
+                    sink_.Track(location_,
+                                {.Title = title_, .Creator = creator_, .DurationMs = durationMs_},
+                                trackLine_);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The parser hands text only where it is kept: the blanks between elements cost nothing.
+    void Collect(bool collecting) {
+        if (collecting == collecting_) return;
+        collecting_ = collecting;
+        XML_SetCharacterDataHandler(parser_, collecting ? &Text : nullptr);
+    }
+
+    void Took(std::string_view text) {
+        if (text_.size() + text.size() > kLongestText) {
+            Stop("an element's text is longer than " + std::to_string(kLongestText >> 20) + " MiB");
+            return;
+        }
+        text_.append(text);
+    }
+
+    // The playlist's title goes to the sink before its first track, or not at all.
+    void TakeTitle() {
+        if (titleGiven_) return;
+        titleGiven_ = true;
+        if (!playlistTitle_.empty()) sink_.PlaylistTitle(playlistTitle_);
+    }
+
+    PlaylistFormat format_;
+    TrackSink& sink_;
+    RunFindings& findings_;
+    bool anyCase_;
+    bool wantInfo_;  // the output holds the tracks' titles and lengths
+    XML_Parser parser_ = nullptr;
+    std::vector<Role> roles_;
+    bool collecting_ = false;
+    std::string text_;
+    std::string playlistTitle_;
+    bool titleGiven_ = false;
+    std::string location_, title_, creator_;
+    std::int64_t durationMs_ = -1;
+    // The line of the event the parser is at.
+    struct ParserLine : TrackLine {
+        explicit ParserLine(XML_Parser& of) : parser(of) {}
+        std::uint64_t Number() const override { return XML_GetCurrentLineNumber(parser); }
+        XML_Parser& parser;
+    } trackLine_{parser_};
+    std::uint64_t fedSinceHeard_ = 0;
+    std::string reason_;
+    std::uint64_t line_ = 0, column_ = 0;
+    std::exception_ptr thrown_;
+};
+
+}  // namespace
+
+std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& input,
+                                             TrackSink& sink, RunFindings& findings,
+                                             bool wantInfo) {
+    return XmlPlaylistReader(format, sink, findings, wantInfo).Read(input);
+}
+
+}  // namespace tamvero

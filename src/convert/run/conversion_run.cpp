@@ -1,0 +1,551 @@
+#include "convert/run/conversion_run.h"
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "convert/entries/entry_paths.h"
+#include "convert/entries/playlist_names.h"
+#include "convert/files/line_reader.h"
+#include "convert/files/line_writer.h"
+#include "convert/files/temporary_files.h"
+#include "convert/formats/playlist_writer.h"
+#include "convert/formats/pls_reader.h"
+#include "convert/formats/track_sink.h"
+#include "convert/formats/xml_playlist_reader.h"
+#include "convert/text/ascii.h"
+#include "convert/text/document_text.h"
+#include "convert/text/line_text.h"
+#include "convert/text/path_parts.h"
+#include "convert/text/text_encoding.h"
+#include "convert/text/text_transforms.h"
+
+namespace tamvero {
+
+namespace {
+
+// A buffer that grew for one very long line gives its memory back.
+void Release(std::string& buffer) {
+    constexpr std::size_t kKeep = 1 << 20;
+    if (buffer.capacity() > kKeep) std::string().swap(buffer);
+}
+
+// What a run works out once, before its lines.
+struct RunRules {
+    const RunParameters& parameters;
+    // The prefix as Windows-1252, for lines in that code page, where it holds letters outside
+    // ASCII; empty otherwise.
+    std::string windowsPrefix;
+    // The input's and the document's folders, absolute, and whether they differ by their
+    // names, which --rebase rewrites by...
+    std::string inputFolder, documentFolder;
+    bool foldersDiffer = false;
+    // ...and whether they are other folders: by their identities where both exist, so that a
+    // link to the input's folder is that folder.
+    bool otherFolder = false;
+    // The entries are URIs, as XSPF's are: file: URIs and relative references are always read
+    // as the paths they name.
+    bool locationsAreUris = false;
+};
+
+RunRules MakeRules(const RunParameters& parameters) {
+    RunRules rules{.parameters = parameters,
+                   .locationsAreUris = parameters.InputFormat == PlaylistFormat::Xspf};
+    const std::string& prefix = parameters.Prefix;
+    if (AsciiPrefixLength(prefix) != prefix.size() && IsValidUtf8(prefix) &&
+        !Utf8ToWindows1252(prefix, rules.windowsPrefix))
+        rules.windowsPrefix.clear();
+    char working[PATH_MAX];
+    std::string workingFolder = ::getcwd(working, sizeof working) ? working : "/";
+    if (workingFolder.back() != kPathSeparator) workingFolder += kPathSeparator;
+    rules.inputFolder = AbsoluteFolder(parameters.InputPath, workingFolder);
+    rules.documentFolder = AbsoluteFolder(parameters.OutputPath, workingFolder);
+    rules.foldersDiffer = Rebased("x", rules.inputFolder, rules.documentFolder) != "x";
+    struct stat input {};
+    struct stat document {};
+    if (::stat(rules.inputFolder.c_str(), &input) == 0 &&
+        ::stat(rules.documentFolder.c_str(), &document) == 0)
+        rules.otherFolder = input.st_dev != document.st_dev || input.st_ino != document.st_ino;
+    else
+        rules.otherFolder = rules.foldersDiffer;
+    return rules;
+}
+
+// One line of the input, sorted: its text with the prefix removed where the line began with
+// it, and whether it names a file.
+struct InputLine {
+    std::string_view Text;
+    bool PrefixRemoved = false;
+    bool Entry = false;    // not empty and no comment: a media entry
+    bool Url = false;      // a stream or URI, left as it is
+    bool FileUri = false;  // a file: URI, decoded or not
+    bool Decoded = false;  // a file: URI read as its path
+    bool Escaped = false;  // the text is a URI's, its escapes read as the bytes they name
+};
+
+// The steps of every line are inlined into both loops, the M3U lines' and the other formats'
+// tracks: as calls they cost the M3U path a tenth more instructions (callgrind).
+[[gnu::always_inline]] inline InputLine ClassifyLine(std::string_view line, const RunRules& rules,
+                                                     std::string& decoded) {
+    const RunParameters& parameters = rules.parameters;
+    InputLine classified{.Text = line};
+    if (rules.locationsAreUris && !IsUrl(line) && !IsFileUri(line)) {
+        // A relative reference, read as the path it names.
+        decoded.clear();
+        AppendPercentDecoded(line, decoded);
+        classified.Text = decoded;
+        classified.Escaped = true;
+    } else if (rules.locationsAreUris && DecodeFileUri(line, decoded)) {
+        classified.Text = decoded;
+        classified.Escaped = true;
+    } else if (IsFileUri(line)) {
+        classified.FileUri = true;
+        if (parameters.DecodeUris && DecodeFileUri(line, decoded)) {
+            classified.Text = decoded;
+            classified.Decoded = classified.Escaped = true;
+        }
+    }
+    classified.Url = IsUrl(classified.Text);
+    auto cut = [&](std::string_view prefix) {
+        if (prefix.empty() || classified.Text.substr(0, prefix.size()) != prefix) return false;
+        classified.Text.remove_prefix(prefix.size());
+        return classified.PrefixRemoved = true;
+    };
+    // A line taken as Windows-1252 is tried with the prefix in that code page as well.
+    if (!classified.Url && !cut(parameters.Prefix) && !rules.windowsPrefix.empty() &&
+        !IsValidUtf8(classified.Text))
+        cut(rules.windowsPrefix);
+    // An empty line names no file: it is passed over like a comment.
+    classified.Entry = !classified.Text.empty() && classified.Text.front() != '#';
+    return classified;
+}
+
+// A line's text as it is written out, and whether it is the line's own text unchanged.
+struct WrittenText {
+    std::string_view Text;
+    bool Unchanged = true;
+};
+
+void ReplaceAll(std::string& text, char from, char to) {
+    for (char& c : text)
+        if (c == from) c = to;
+}
+
+// An entry as the target machine wants it: the new prefix where the old one was removed, its
+// folder separator, and named from the document's folder where asked. A URL stays as it is.
+[[gnu::always_inline]] inline WrittenText EntryForTarget(const InputLine& line,
+                                                         const RunRules& rules, std::string& work) {
+    const RunParameters& parameters = rules.parameters;
+    if (line.Url) return {.Text = line.Text};
+    const bool replace = line.PrefixRemoved && !parameters.NewPrefix.empty();
+    const bool slash =
+        parameters.Separator == '/' && line.Text.find('\\') != std::string_view::npos;
+    const bool backslash =
+        parameters.Separator == '\\' && line.Text.find('/') != std::string_view::npos;
+    const bool rebase = parameters.Rebase && rules.foldersDiffer;
+    if (!replace && !slash && !backslash && !rebase) return {.Text = line.Text};
+    work.clear();
+    if (replace) work = parameters.NewPrefix;
+    work.append(line.Text);
+    // The new prefix too: it is written for the same machine.
+    if (parameters.Separator == '/') ReplaceAll(work, '\\', '/');
+    if (rebase && !IsAbsoluteEntry(work))
+        work = Rebased(work, rules.inputFolder, rules.documentFolder);
+    if (parameters.Separator == '\\') ReplaceAll(work, '/', '\\');
+    if (work == line.Text) return {.Text = line.Text};
+    return {.Text = work, .Unchanged = false};
+}
+
+// A comment (or an empty line) as the side copy writes it: it keeps its "/", and a line that
+// names the file's encoding names the copy's.
+WrittenText CommentForTarget(const InputLine& line, const RunParameters& parameters,
+                             std::string& work) {
+    constexpr std::string_view kEncoding = "#extenc:";
+    // Told apart from the other #EXT lines, #EXTINF above all, at its fifth byte.
+    if (line.Text.size() > 4 && (line.Text[4] == 'E' || line.Text[4] == 'e') &&
+        StartsWithNoCase(line.Text, kEncoding)) {
+        work.assign(line.Text.substr(0, kEncoding.size())).append("ISO-8859-1");
+        return {.Text = work, .Unchanged = false};
+    }
+    if (!line.PrefixRemoved || parameters.NewPrefix.empty()) return {.Text = line.Text};
+    work.assign(parameters.NewPrefix).append(line.Text);
+    return {.Text = work, .Unchanged = false};
+}
+
+void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
+    if (count++ == 0) first = line;
+}
+
+void Note(std::uint64_t& count, std::uint64_t& first, const TrackLine& line) {
+    if (count++ == 0) first = line.Number();
+}
+
+// Entries seen before, by a 64-bit digest of their text, in a table that grows with them up to
+// a fixed size.
+class SeenEntries {
+  public:
+    // True when the entry was seen before; only the first kDuplicatesLookedFor are kept.
+    bool Repeats(std::string_view entry) {
+        if (kept_ == kDuplicatesLookedFor) return false;
+        // Never more than half full, so that a free slot is always near.
+        if (2 * kept_ >= slots_.size()) Grow();
+        const std::uint64_t digest = Digest(entry) | 1;  // 0 marks a free slot
+        std::uint64_t* slot = Find(digest);
+        if (*slot == digest) return true;
+        *slot = digest;
+        ++kept_;
+        return false;
+    }
+
+  private:
+    static std::uint64_t Digest(std::string_view text) {
+        // The library's hash, eight bytes at a time, then mixed, so that the low bits index the
+        // table well.
+        std::uint64_t hash = std::hash<std::string_view>{}(text);
+        hash ^= hash >> 33;
+        hash *= 0xff51afd7ed558ccdu;
+        return hash ^ (hash >> 33);
+    }
+
+    // The digest's slot, or the free one where it would go.
+    std::uint64_t* Find(std::uint64_t digest) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = digest & mask;
+        while (slots_[at] != 0 && slots_[at] != digest) at = (at + 1) & mask;
+        return &slots_[at];
+    }
+
+    void Grow() {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(1024, 2 * slots_.size()));
+        old.swap(slots_);
+        for (std::uint64_t digest : old)
+            if (digest != 0) *Find(digest) = digest;
+    }
+
+    std::vector<std::uint64_t> slots_;
+    std::uint64_t kept_ = 0;
+};
+
+// True for a line without a byte-order mark that reads like UTF-16: a NUL in every other byte.
+bool LooksLikeUtf16(std::string_view line) {
+    if (line.size() < 4) return false;
+    bool even = true, odd = true;
+    for (std::size_t at = 0; at < line.size(); ++at) (at % 2 ? odd : even) &= line[at] == '\0';
+    return even != odd;
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool EndsWithSeparator(std::string_view text) {
+    return !text.empty() && (text.back() == '/' || text.back() == '\\');
+}
+
+struct RunFiles {
+    LineReader& input;
+    LineWriter& document;
+    LineWriter& sideCopy;
+};
+
+// What an entry tells of the playlist, into the findings.
+void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
+               const TrackLine& lineNumber, RunFindings& findings) {
+    const RunParameters& parameters = rules.parameters;
+    if (input.Url) ++findings.Streams;
+    if (input.FileUri && !input.Decoded) ++findings.FileUris;
+    if (input.Decoded) ++findings.DecodedUris;
+    if (!parameters.Prefix.empty() && !input.PrefixRemoved && !input.Url)
+        Note(findings.UnprefixedEntries, findings.FirstUnprefixedLine, lineNumber);
+    // An entry made relative by the prefix names its file from where the prefix led, not from
+    // the playlist's folder: that is what the user asked for.
+    if (!parameters.Rebase && rules.otherFolder && !input.Url && !input.PrefixRemoved &&
+        !IsAbsoluteEntry(written))
+        ++findings.RelativeElsewhere;
+    if (IsBlank(input.Text)) Note(findings.BlankEntries, findings.FirstBlankEntryLine, lineNumber);
+}
+
+// A title for an output whose input gave none: its file name without the extension.
+std::string FallbackTitle(const RunParameters& parameters) {
+    if (parameters.OutputFormat == PlaylistFormat::Wpl)
+        return std::string(DocumentTitle(parameters.OutputPath));
+    const std::string_view name = FileNamePart(parameters.OutputPath);
+    const std::size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
+
+// The steps of every entry, whatever the formats: its paths for the target, what it tells of
+// the playlist, the observer's reports and the output's entry.
+class EntrySteps : public TrackSink {
+  public:
+    EntrySteps(const RunRules& rules, RunObserver& observer, PlaylistWriter& writer,
+               RunFindings& findings)
+        : rules_(rules), observer_(observer), writer_(writer), findings_(findings) {}
+
+    // The output's start, with the title the input gave or else the output's name.
+    void Begin() {
+        if (begun_) return;
+        begun_ = true;
+        findings_.UnfitTitle = writer_.Begin(title_ ? *title_ : FallbackTitle(rules_.parameters));
+    }
+    void End() {
+        Begin();
+        writer_.End(static_cast<std::uint64_t>(count_));
+    }
+
+    // The entry as it is written, and the scan that tells what it holds.
+    struct Written {
+        WrittenText Entry;
+        TextScan Scan;
+    };
+    [[gnu::always_inline]] Written Prepare(const InputLine& input,
+                                           const std::optional<TextScan>& known) {
+        const WrittenText entry = EntryForTarget(input, rules_, target_);
+        // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
+        // for the target is looked at afresh.
+        Written written{entry,
+                        known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
+        written.Scan.Escaped = input.Escaped;
+        return written;
+    }
+
+    [[gnu::always_inline]] void Finish(const InputLine& input, const Written& written,
+                                       const TrackLine& lineNumber, const TrackInfo& info) {
+        NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
+        if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
+            (input.Text.front() == '/' || input.Text.front() == '\\'))
+            Note(findings_.SeparatorFirst, findings_.FirstSeparatorFirstLine, lineNumber);
+        if (seen_.Repeats(written.Entry.Text))
+            Note(findings_.DuplicateEntries, findings_.FirstDuplicateLine, lineNumber);
+        const EntryNotes notes = writer_.Entry(written.Entry.Text, written.Scan, info);
+        observer_.EntryFound(notes.Read, input.Url);
+        if (notes.Lost) Note(findings_.LossyEntries, findings_.FirstLossyEntryLine, lineNumber);
+        if (notes.LineBreak) Note(findings_.LineBreaks, findings_.FirstLineBreakLine, lineNumber);
+        if (notes.Unfit) Note(findings_.UnfitEntries, findings_.FirstUnfitEntryLine, lineNumber);
+        // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
+        if (count_ < std::numeric_limits<std::int32_t>::max()) ++count_;
+        observer_.TrackConverted(count_);
+    }
+
+    // A track of a format other than M3U, which knows no comments.
+    void Track(std::string_view entry, const TrackInfo& info,
+               const TrackLine& lineNumber) override {
+        Begin();
+        InputLine input = ClassifyLine(entry, rules_, decoded_);
+        if (input.Text.empty()) return;
+        input.Entry = true;
+        Finish(input, Prepare(input, std::nullopt), lineNumber, info);
+    }
+    void PlaylistTitle(std::string_view title) override { title_.emplace(title); }
+
+  private:
+    const RunRules& rules_;
+    RunObserver& observer_;
+    PlaylistWriter& writer_;
+    RunFindings& findings_;
+    std::optional<std::string> title_;
+    bool begun_ = false;
+    SeenEntries seen_;
+    std::int32_t count_ = 0;
+    // Reused from entry to entry: the run allocates nothing per entry once they have grown.
+    std::string decoded_, target_;
+};
+
+// The lines of an M3U input: its entries, with what its "#EXTINF:" lines tell of them, and the
+// side copy of every line.
+void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles files,
+             EntrySteps& steps, RunFindings& findings) {
+    // What a WPL document cannot hold is not looked for.
+    const bool wantInfo = parameters.OutputFormat != PlaylistFormat::Wpl;
+    std::string line, decoded, target, work, info;
+    TrackInfo track;
+    while (!files.input.AtEnd()) {
+        Release(line);
+        Release(target);
+        std::optional<TextScan> known;
+        const std::string_view read = files.input.ReadFullLineView(line, known);
+        const std::uint64_t lineNumber = files.input.LinesRead();
+        if (lineNumber == 1)
+            findings.LooksLikeUtf16 = !files.input.HadByteOrderMark() && LooksLikeUtf16(read);
+        const InputLine input = ClassifyLine(read, rules, decoded);
+        if (!input.Entry) {
+            if (wantInfo) {
+                if (std::optional<TrackInfo> extinf = ParseExtinf(read)) {
+                    info.assign(extinf->Title);
+                    track = {.Title = info, .DurationMs = extinf->DurationMs};
+                }
+            }
+            if (!parameters.WantSideCopy) continue;
+            const WrittenText comment = CommentForTarget(input, parameters, target);
+            // The copy asks only what encoding the comment is in.
+            const bool ascii = (known && comment.Unchanged) ||
+                               AsciiPrefixLength(comment.Text) == comment.Text.size();
+            const TextScan scan{.Ascii = ascii, .Utf8 = ascii || IsValidUtf8(comment.Text)};
+            if (WriteLatin1Line(files.sideCopy, comment.Text, scan, work))
+                Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
+            continue;
+        }
+        const EntrySteps::Written written = steps.Prepare(input, known);
+        if (parameters.WantSideCopy &&
+            WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work))
+            Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
+        steps.Finish(input, written, KnownLine(lineNumber), track);
+        track = {};
+    }
+}
+
+// The input read with its format's reader; the fault when it is not a playlist of its format.
+std::optional<DocumentFault> ReadOther(const RunParameters& parameters, RunFiles files,
+                                       EntrySteps& steps, RunFindings& findings,
+                                       const FileAccess& access) {
+    if (IsXml(parameters.InputFormat))
+        return ReadXmlPlaylist(parameters.InputFormat, files.input, steps, findings,
+                               parameters.OutputFormat != PlaylistFormat::Wpl);
+    // A first pass tells whether the entries come in the order of their numbers, as nearly
+    // always: then the second streams them, and holds none.
+    LineReader order(*access.Calls, access.BlockSize);
+    order.OpenForReading(parameters.InputPath);
+    order.HonourByteOrderMark();
+    const bool inOrder = PlsInOrder(order) && !order.Failure();
+    order.CloseFile();
+    return ReadPlsPlaylist(files.input, inOrder, steps, findings);
+}
+
+void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
+             RunFindings& findings, std::optional<FileFailure>& fault, const FileAccess& access) {
+    const bool m3u = parameters.InputFormat == PlaylistFormat::M3u ||
+                     parameters.InputFormat == PlaylistFormat::M3u8;
+    files.input.OpenForReading(parameters.InputPath);
+    // An XML document declares its own encoding, a byte-order mark among the ways.
+    if (!IsXml(parameters.InputFormat)) files.input.HonourByteOrderMark();
+    files.document.OpenForWriting(parameters.OutputPath);
+    // An input that cannot be opened replaces nothing: what follows is dropped.
+    if (files.input.Failure()) files.document.Discard();
+    const RunRules rules = MakeRules(parameters);
+    const std::unique_ptr<PlaylistWriter> writer =
+        MakePlaylistWriter(parameters.OutputFormat, files.document);
+    EntrySteps steps(rules, observer, *writer, findings);
+    if (m3u) {
+        steps.Begin();
+        if (parameters.WantSideCopy) {
+            std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
+            observer.SideCopyNamed(sideCopyPath);
+            files.sideCopy.OpenForWriting(sideCopyPath);
+            if (files.input.Failure()) files.sideCopy.Discard();
+        }
+        ReadM3u(parameters, rules, files, steps, findings);
+    } else if (std::optional<DocumentFault> notPlaylist =
+                   ReadOther(parameters, files, steps, findings, access)) {
+        fault = FileFailure{.Path = parameters.InputPath,
+                            .Operation = FileOperation::Read,
+                            .Kind = FailureKind::NotAPlaylist,
+                            .Line = notPlaylist->Line,
+                            .Column = notPlaylist->Column,
+                            .Detail = std::move(notPlaylist->Reason)};
+    }
+    steps.End();
+    if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
+        findings.EndOfTextLine = end->Line;
+        findings.BytesIgnored = end->BytesAfter;
+    }
+    findings.CarriageReturnsOnly = files.input.CarriageReturnsOnly();
+    // A classic Mac file's CRs are told of as such.
+    if (!findings.CarriageReturnsOnly) {
+        findings.StrayCarriageReturns = files.input.StrayCarriageReturnLines();
+        findings.FirstStrayCarriageReturnLine = files.input.FirstStrayCarriageReturnLine();
+    }
+
+    // An input that was not read whole, or changed meanwhile, or not a playlist, replaces
+    // nothing. The outputs replace their targets together: both are written, synced and, for
+    // one written in place, given its space first, and only then put in their places.
+    files.input.CheckUnchanged();
+    bool ready = !files.input.Failure() && !fault;
+    for (LineWriter* output : {&files.sideCopy, &files.document})
+        ready = ready && output->Prepare();
+    if (ready) {
+        // Nothing cuts the commits apart. A copy into a target written in place is the one that
+        // may still fail on a good disk, and cannot be undone: it comes first, so that its
+        // failure leaves the other output's target as it was. What is left: a rename refused
+        // after the first commit, or, of two written in place, a disk error in the second copy.
+        EndingSignalsHeld held;
+        std::vector<LineWriter*> order{&files.sideCopy, &files.document};
+        std::stable_partition(order.begin(), order.end(),
+                              [](const LineWriter* output) { return output->WrittenInPlace(); });
+        for (LineWriter* output : order) {
+            output->Commit();
+            if (!output->Committed() && output->Failure()) break;
+        }
+    }
+    for (LineWriter* output : {&files.sideCopy, &files.document}) output->Discard();
+    files.input.CloseFile();
+}
+
+void ReportUnwritten(const LineWriter& output, const std::string& path, RunObserver& observer) {
+    if (!output.Committed())
+        observer.OutputNotWritten({.Path = path,
+                                   .Existed = output.TargetExisted(),
+                                   .Changed = output.TargetChanged(),
+                                   .NewBytes = static_cast<std::uint64_t>(output.NewBytesKept()),
+                                   .OldBytes = static_cast<std::uint64_t>(output.OldBytesKept())});
+}
+
+void ReportInPlace(const LineWriter& output, const std::string& path, RunObserver& observer) {
+    if (output.Committed() && output.WrittenInPlace()) observer.WrittenInPlace(path);
+}
+
+}  // namespace
+
+void ConversionRun(const RunParameters& parameters, RunObserver& observer,
+                   const FileAccess& access) {
+    LineReader input(*access.Calls, access.BlockSize);
+    LineWriter document(*access.Calls, access.BlockSize, access.Sync);
+    LineWriter sideCopy(*access.Calls, access.BlockSize, access.Sync);
+    std::optional<FileFailure> unexpected, notPlaylist;
+    RunFindings findings;
+    try {
+        Convert(parameters, observer, {input, document, sideCopy}, findings, notPlaylist, access);
+    } catch (const std::exception& failure) {
+        // Memory that ran out for the line read (or a string that could not grow) is the
+        // input's failure; so is any other standard exception that escapes.
+        const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) ||
+                            dynamic_cast<const std::length_error*>(&failure);
+        unexpected = FileFailure{.Path = parameters.InputPath,
+                                 .Operation = FileOperation::Read,
+                                 .Kind = FailureKind::System,
+                                 .Error = memory ? ENOMEM : EIO};
+    }
+    if (unexpected) {
+        // Nothing of a run that could not finish replaces anything.
+        sideCopy.Discard();
+        document.Discard();
+        input.CloseFile();
+    }
+
+    if (input.Failure())
+        observer.FileFailed(*input.Failure());
+    else if (unexpected)
+        observer.FileFailed(*unexpected);
+    else if (notPlaylist)
+        observer.FileFailed(*notPlaylist);
+    if (document.Failure()) observer.FileFailed(*document.Failure());
+    if (sideCopy.Failure()) observer.FileFailed(*sideCopy.Failure());
+    ReportUnwritten(document, parameters.OutputPath, observer);
+    if (parameters.WantSideCopy)
+        ReportUnwritten(sideCopy, SideCopyPath(parameters.OutputPath), observer);
+    ReportInPlace(document, parameters.OutputPath, observer);
+    if (parameters.WantSideCopy)
+        ReportInPlace(sideCopy, SideCopyPath(parameters.OutputPath), observer);
+    observer.Findings(findings);
+}
+
+}  // namespace tamvero
