@@ -245,8 +245,8 @@ void PrintTo(const BadDocumentCase& row, std::ostream* out) { *out << row.name; 
 const BadDocumentCase kBadDocuments[] = {
     {"UnclosedTag", "x.wpl", "<smil><body><seq>\n<media src=\"a\">\n</seq></body></smil>", 3,
      "mismatched tag"},
-    {"Truncated", "x.xspf", "<playlist><trackList><track><location>a</location>", 1,
-     "no element found"},
+    {"Truncated", "x.xspf", "<playlist><trackList>\n<track><location>a</location>", 2,
+     "the document ends before it is closed: <track> is still open"},
     {"Empty", "x.asx", "", 1, "no element found"},
     {"BillionLaughs", "x.wpl",
      "<?xml version=\"1.0\"?>\n<!DOCTYPE smil [\n<!ENTITY a \"aaaaaaaaaa\">\n"
@@ -306,8 +306,9 @@ void PrintTo(const HugeDocumentCase& row, std::ostream* out) { *out << row.name;
 const HugeDocumentCase kHugeDocuments[] = {
     {"DeepNesting", "<asx>", "<entry>", "elements nest more than 256 deep"},
     {"LongAttribute", "<smil><body><seq><media src=\"", "aaaaaaaa",
-     "a tag or comment is longer than 4 MiB"},
-    {"LongText", "<playlist><title>", "tttttttt", "an element's text is longer than 4 MiB"},
+     "the <media> tag is longer than 4 MiB"},
+    {"LongComment", "<smil><!--", "cccccccc", "a comment is longer than 4 MiB"},
+    {"LongText", "<playlist><title>", "tttttttt", "the text of <title> is longer than 4 MiB"},
 };
 
 struct HugeDocumentTest : ::testing::TestWithParam<HugeDocumentCase> {
