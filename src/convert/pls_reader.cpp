@@ -1,6 +1,12 @@
 #include "pls_reader.h"
 
-#include <map>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,19 +17,22 @@ namespace tamvero {
 
 namespace {
 
-enum class KeyKind { None, File, Title, Length };
+enum class KeyKind : unsigned char { None, File, Title, Length };
 
 struct PlsLine {
     KeyKind Kind = KeyKind::None;
+    // 0, negative, or of more than 18 digits (leading zeros aside): no entry's number.
+    bool OutOfRange = false;
     std::uint64_t Number = 0;
     std::string_view Value;
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr std::size_t kLongestNumber = 18;  // digits: any such number fits 64 bits
+
 // "File12=..." and its like, blanks allowed around the key and the value; any other line has no
-// kind. Told
-// by the key's first letter: every line of a playlist is looked at, twice.
+// kind. Told by the key's first letter: every line of a playlist is looked at, twice.
 PlsLine ParseLine(std::string_view line) {
     std::size_t at = 0;
     while (at < line.size() && IsBlank(line[at])) ++at;
@@ -48,12 +57,18 @@ PlsLine ParseLine(std::string_view line) {
     }
     if (!StartsWithNoCase(line.substr(at), name)) return {};
     at += name.size();
-    std::size_t digits = 0;
-    for (; at < line.size() && line[at] >= '0' && line[at] <= '9' && digits <= 18; ++at, ++digits)
-        parsed.Number = parsed.Number * 10 + static_cast<std::uint64_t>(line[at] - '0');
-    if (digits == 0 || digits > 18) return {};
+    const bool negative = at < line.size() && line[at] == '-';
+    if (negative) ++at;
+    std::size_t digits = 0, significant = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
+        if (parsed.Number == 0 && line[at] == '0') continue;
+        if (++significant <= kLongestNumber)
+            parsed.Number = parsed.Number * 10 + static_cast<std::uint64_t>(line[at] - '0');
+    }
+    if (digits == 0) return {};
     while (at < line.size() && IsBlank(line[at])) ++at;
     if (at == line.size() || line[at] != '=') return {};
+    parsed.OutOfRange = negative || parsed.Number == 0 || significant > kLongestNumber;
     // The value without the blanks around it, as Windows' own reader of such files takes it.
     std::size_t end = line.size();
     while (end > at + 1 && IsBlank(line[end - 1])) --end;
@@ -72,33 +87,33 @@ bool IsBlankOrComment(std::string_view line) {
     return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
 }
 
-// One entry as its keys come in.
-struct PendingEntry {
+// One entry as its keys come in, its texts where they are kept.
+struct EntryKeys {
     std::uint64_t Number = 0;
     std::uint64_t Line = 0;  // of its File key, or its first
-    std::string File, Title;
+    std::string_view File, Title;
     bool HasFile = false, HasTitle = false;
     std::int64_t DurationMs = -1;
     bool HasLength = false;
 
     // Takes the key; false when it already has one of that kind.
-    bool Take(const PlsLine& key, std::uint64_t line) {
-        switch (key.Kind) {
+    bool Take(KeyKind kind, std::string_view value, std::uint64_t line) {
+        switch (kind) {
             case KeyKind::File:
                 if (HasFile) return false;
                 HasFile = true;
-                File.assign(key.Value);
+                File = value;
                 Line = line;
                 break;
             case KeyKind::Title:
                 if (HasTitle) return false;
                 HasTitle = true;
-                Title.assign(key.Value);
+                Title = value;
                 break;
             case KeyKind::Length:
                 if (HasLength) return false;
                 HasLength = true;
-                DurationMs = SecondsAsMs(key.Value);
+                DurationMs = SecondsAsMs(value);
                 break;
             case KeyKind::None:
                 break;
@@ -108,6 +123,109 @@ struct PendingEntry {
     }
 };
 
+// The keys of a playlist out of order, held until its end in little more memory than their
+// values: each key's kind, line and value one after another in blocks, and for each run of
+// keys of one number, that number and where the run begins. Put in order by sorting the runs,
+// in time that grows with the keys as n log n, however their numbers repeat.
+class HeldKeys {
+  public:
+    void Add(const PlsLine& key, std::uint64_t line) {
+        const bool runStarts = runs_.empty() || runs_.back().Number != key.Number;
+        char head[1 + 2 * kVarintBytes];
+        std::size_t size = 0;
+        head[size++] =
+            static_cast<char>(static_cast<unsigned char>(key.Kind) | (runStarts ? kRunStart : 0));
+        size = PutVarint(head, size, line);
+        size = PutVarint(head, size, key.Value.size());
+        if (blocks_.empty() || blocks_.back().Room() < size + key.Value.size())
+            blocks_.emplace_back(size + key.Value.size());
+        Block& block = blocks_.back();
+        if (runStarts) runs_.push_back({key.Number, Position(blocks_.size() - 1, block.Size)});
+        block.Append({head, size});
+        block.Append(key.Value);
+    }
+
+    // Hands `take` each key, numbers rising, and those of one number in the order they came:
+    // take(number, kind, value, line), then done(number) after each number's last.
+    template <typename Take, typename Done>
+    void InOrder(Take take, Done done) {
+        std::sort(runs_.begin(), runs_.end());
+        for (std::size_t at = 0; at < runs_.size(); ++at) {
+            std::size_t block = runs_[at].At >> 32, offset = runs_[at].At & 0xFFFFFFFF;
+            for (bool first = true;; first = false) {
+                if (offset == blocks_[block].Size) {
+                    if (++block == blocks_.size()) break;
+                    offset = 0;
+                }
+                const std::string_view bytes = blocks_[block].Bytes();
+                const unsigned char kind = static_cast<unsigned char>(bytes[offset]);
+                if (!first && (kind & kRunStart)) break;
+                ++offset;
+                const std::uint64_t line = GetVarint(bytes, offset);
+                const std::size_t size = static_cast<std::size_t>(GetVarint(bytes, offset));
+                take(runs_[at].Number, static_cast<KeyKind>(kind & ~kRunStart),
+                     bytes.substr(offset, size), line);
+                offset += size;
+            }
+            if (at + 1 == runs_.size() || runs_[at + 1].Number != runs_[at].Number)
+                done(runs_[at].Number);
+        }
+    }
+
+  private:
+    static constexpr unsigned char kRunStart = 0x80;
+    static constexpr std::size_t kVarintBytes = 10;
+    // Blocks of the size of a huge page, which the system is asked to give whole: a page fault
+    // for each 4 KiB would cost more than the reading.
+    static constexpr std::size_t kBlock = 2 << 20;
+
+    struct Block {
+        explicit Block(std::size_t wanted)
+            : Capacity((wanted + kBlock - 1) / kBlock * kBlock),
+              Data(static_cast<char*>(std::aligned_alloc(kBlock, Capacity)), &std::free) {
+            if (!Data) throw std::bad_alloc();
+            ::madvise(Data.get(), Capacity, MADV_HUGEPAGE);
+        }
+        std::size_t Room() const { return Capacity - Size; }
+        void Append(std::string_view bytes) {
+            std::memcpy(Data.get() + Size, bytes.data(), bytes.size());
+            Size += bytes.size();
+        }
+        std::string_view Bytes() const { return {Data.get(), Size}; }
+
+        std::size_t Capacity, Size = 0;
+        std::unique_ptr<char, decltype(&std::free)> Data{nullptr, &std::free};
+    };
+
+    struct Run {
+        std::uint64_t Number;
+        std::uint64_t At;  // its block, then its offset in it
+        bool operator<(const Run& other) const {
+            return Number != other.Number ? Number < other.Number : At < other.At;
+        }
+    };
+
+    static std::uint64_t Position(std::size_t block, std::size_t offset) {
+        return (static_cast<std::uint64_t>(block) << 32) | offset;
+    }
+    static std::size_t PutVarint(char* out, std::size_t at, std::uint64_t value) {
+        for (; value >= 0x80; value >>= 7) out[at++] = static_cast<char>((value & 0x7F) | 0x80);
+        out[at++] = static_cast<char>(value);
+        return at;
+    }
+    static std::uint64_t GetVarint(std::string_view bytes, std::size_t& at) {
+        std::uint64_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            const unsigned char byte = static_cast<unsigned char>(bytes[at++]);
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) return value;
+        }
+    }
+
+    std::vector<Block> blocks_;
+    std::vector<Run> runs_;
+};
+
 class PlsReader {
   public:
     PlsReader(TrackSink& sink, RunFindings& findings) : sink_(sink), findings_(findings) {}
@@ -115,43 +233,55 @@ class PlsReader {
     // A key for an entry of its number: a new one when there is none, or when the last of that
     // number has that key already.
     void Streamed(const PlsLine& key, std::uint64_t line) {
-        if (!current_ || current_->Number != key.Number) {
-            Flush();
-            current_.emplace();
-            current_->Number = key.Number;
-        }
-        if (!current_->Take(key, line)) {
-            Flush();
-            current_.emplace();
-            current_->Number = key.Number;
-            current_->Take(key, line);
+        if (!current_.Take(key, line)) {
+            Flush(current_.Keys);
+            current_.Keys = {};
+            current_.Take(key, line);
         }
     }
 
-    void Held(const PlsLine& key, std::uint64_t line) {
-        std::vector<PendingEntry>& entries = held_[key.Number];
-        for (PendingEntry& entry : entries)
-            if (entry.Take(key, line)) return;
-        entries.emplace_back().Number = key.Number;
-        entries.back().Take(key, line);
-    }
+    void Held(const PlsLine& key, std::uint64_t line) { held_.Add(key, line); }
 
     void Finish() {
-        Flush();
-        for (auto& [number, entries] : held_)
-            for (PendingEntry& entry : entries) {
-                current_ = std::move(entry);
-                Flush();
-            }
+        Flush(current_.Keys);
+        // The k-th key of a kind of one number goes to the k-th entry of that number, as a key
+        // goes to the first entry of its number that lacks its kind.
+        std::vector<EntryKeys> entries;
+        std::uint64_t counts[4] = {};
+        held_.InOrder(
+            [&](std::uint64_t number, KeyKind kind, std::string_view value, std::uint64_t line) {
+                const std::uint64_t index = counts[static_cast<int>(kind)]++;
+                if (index == entries.size()) entries.emplace_back().Number = number;
+                entries[index].Take(kind, value, line);
+            },
+            [&](std::uint64_t) {
+                for (const EntryKeys& entry : entries) Flush(entry);
+                entries.clear();
+                std::fill(std::begin(counts), std::end(counts), 0);
+            });
         // Numbers that no entry has, from 1 to the highest.
         if (highest_ > numbers_) findings_.MissingPlsNumbers = highest_ - numbers_;
     }
 
   private:
-    void Flush() {
-        if (!current_) return;
-        PendingEntry entry = std::move(*current_);
-        current_.reset();
+    // The entry being streamed, which keeps its texts.
+    struct Streaming {
+        EntryKeys Keys;
+        std::string File, Title;
+        bool Take(const PlsLine& key, std::uint64_t line) {
+            if (Keys.Line != 0 && Keys.Number != key.Number) return false;
+            std::string& text = key.Kind == KeyKind::File ? File : Title;
+            if (!Keys.Take(key.Kind, key.Value, line)) return false;
+            Keys.Number = key.Number;
+            if (key.Kind != KeyKind::Length) {
+                text.assign(key.Value);
+                (key.Kind == KeyKind::File ? Keys.File : Keys.Title) = text;
+            }
+            return true;
+        }
+    };
+
+    void Flush(const EntryKeys& entry) {
         if (!entry.HasFile) return;
         if (numbered_ && entry.Number == lastNumber_) {
             if (findings_.RepeatedPlsNumbers++ == 0)
@@ -169,8 +299,8 @@ class PlsReader {
 
     TrackSink& sink_;
     RunFindings& findings_;
-    std::optional<PendingEntry> current_;
-    std::map<std::uint64_t, std::vector<PendingEntry>> held_;
+    Streaming current_;
+    HeldKeys held_;
     bool numbered_ = false;
     std::uint64_t lastNumber_ = 0, highest_ = 0, numbers_ = 0;
 };
@@ -183,7 +313,7 @@ bool PlsInOrder(LineReader& input) {
     std::uint64_t number = 0;
     while (!input.AtEnd()) {
         const PlsLine key = ParseLine(input.ReadFullLineView(storage, scan));
-        if (key.Kind == KeyKind::None) continue;
+        if (key.Kind == KeyKind::None || key.OutOfRange) continue;
         if (key.Number < number) return false;
         number = key.Number;
     }
@@ -211,6 +341,11 @@ std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, Tr
         }
         const PlsLine key = ParseLine(line);
         if (key.Kind == KeyKind::None) continue;
+        if (key.OutOfRange) {
+            if (key.Kind == KeyKind::File && findings.OutOfRangePlsNumbers++ == 0)
+                findings.FirstOutOfRangePlsNumberLine = number;
+            continue;
+        }
         if (inOrder)
             reader.Streamed(key, number);
         else
