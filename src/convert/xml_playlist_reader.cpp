@@ -310,6 +310,8 @@ class XmlPlaylistReader {
         if (parent == Role::Ignored || parent == Role::Other) return parent;
         switch (format_) {
             case PlaylistFormat::Xspf:
+                // Another program's, wherever it stands: nothing within it is the playlist's.
+                if (Is(name, "extension")) return Role::Ignored;
                 if (parent == Role::Root && Is(name, "title")) return Role::Title;
                 if (parent == Role::Root && Is(name, "trackList")) return Role::TrackList;
                 if (parent == Role::TrackList && Is(name, "track")) return Role::Track;
@@ -318,8 +320,7 @@ class XmlPlaylistReader {
                 if (!wantInfo_) return Role::Other;
                 if (Is(name, "title")) return Role::Title;
                 if (Is(name, "creator")) return Role::Creator;
-                if (Is(name, "duration")) return Role::Duration;
-                return Is(name, "extension") ? Role::Ignored : Role::Other;
+                return Is(name, "duration") ? Role::Duration : Role::Other;
             case PlaylistFormat::Asx:
                 if (parent == Role::Root && Is(name, "title")) return Role::Title;
                 // Entries may stand within <repeat>.
