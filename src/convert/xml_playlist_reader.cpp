@@ -61,12 +61,6 @@ bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
     return true;
 }
 
-// The longest text of one element that is kept, a thousand times the longest path: a longer one
-// is no playlist's.
-constexpr std::size_t kLongestText = std::size_t{4} << 20;
-// The longest piece of markup (a tag, comment, declaration or reference), which the parser holds
-// whole until it has seen its end: the bound on the memory it takes.
-constexpr std::uint64_t kLongestToken = std::uint64_t{4} << 20;
 constexpr std::size_t kFeed = 1 << 20;
 // How much of an open element's name is kept, to say which one a document cut short left open.
 constexpr std::size_t kNameKept = 64;
@@ -141,12 +135,12 @@ class XmlPlaylistReader {
             // is refused exactly when it is longer, wherever the feeds fall.
             const XML_Index at = XML_GetCurrentByteIndex(parser_);
             const std::uint64_t held = at < 0 ? fed : fed - static_cast<std::uint64_t>(at);
-            if (held >= kLongestToken) {
+            if (held >= kLongestMarkup) {
                 MarkupTooLong();
                 return Fault();
             }
             const std::size_t wanted =
-                static_cast<std::size_t>(std::min<std::uint64_t>(kFeed, kLongestToken - held));
+                static_cast<std::size_t>(std::min<std::uint64_t>(kFeed, kLongestMarkup - held));
             // The parser reads markup that spans two calls again from its start: it is given a
             // large piece each time, read straight into its buffer.
             char* piece = static_cast<char*>(XML_GetBuffer(parser_, static_cast<int>(wanted)));
@@ -244,7 +238,7 @@ class XmlPlaylistReader {
             buffer ? MarkupKind(
                          std::string_view(buffer + offset, static_cast<std::size_t>(size - offset)))
                    : "a piece of markup";
-        reason_ = kind + " is longer than " + MiB(kLongestToken);
+        reason_ = kind + " is longer than " + MiB(kLongestMarkup);
         line_ = XML_GetCurrentLineNumber(parser_);
         column_ = XML_GetCurrentColumnNumber(parser_) + 1;
     }
