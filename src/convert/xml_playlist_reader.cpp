@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -221,12 +222,12 @@ class XmlPlaylistReader {
         return XML_STATUS_OK;
     }
 
-    // Ends the reading with the fault, found where the parser is (or at `line`, `column`).
-    void Stop(std::string reason, std::uint64_t line = 0, std::uint64_t column = 0) {
+    // Ends the reading with the fault, found where the parser is, or on the line given.
+    void Stop(std::string reason, std::uint64_t line = 0) {
         if (!reason_.empty()) return;
         reason_ = std::move(reason);
         line_ = line ? line : XML_GetCurrentLineNumber(parser_);
-        column_ = line ? column : XML_GetCurrentColumnNumber(parser_) + 1;
+        column_ = line ? 0 : XML_GetCurrentColumnNumber(parser_) + 1;
         XML_StopParser(parser_, XML_FALSE);
     }
 
@@ -256,7 +257,10 @@ class XmlPlaylistReader {
     }
 
     // The innermost open element's name.
-    const std::string& OpenName() const { return names_[roles_.size() - 1]; }
+    std::string OpenName() const {
+        const Name& name = names_[roles_.size() - 1];
+        return {name.Bytes.data(), name.Size};
+    }
 
     bool Is(std::string_view name, std::string_view wanted) const {
         return SameName(name, wanted, anyCase_);
@@ -386,6 +390,7 @@ class XmlPlaylistReader {
             return;
         }
         const std::string_view local = LocalName(name);
+        const std::string_view full(name, static_cast<std::size_t>(local.end() - name));
         const Role role = RoleOf(local, attributes);
         if (role == Role::Track) {
             location_.clear();
@@ -400,13 +405,13 @@ class XmlPlaylistReader {
             Note(findings_.UnreadTracks, findings_.FirstUnreadTrackLine);
         }
         roles_.push_back(role);
-        if (names_.size() < roles_.size()) names_.emplace_back();
-        names_[roles_.size() - 1].assign(std::string_view(name).substr(0, kNameKept));
+        Name& kept = names_[roles_.size() - 1];
+        kept.Size = std::min(full.size(), kNameKept);
+        std::memcpy(kept.Bytes.data(), full.data(), kept.Size);
         Collect(HoldsText(role));
         if (collecting_) {
             text_.clear();
             textLine_ = XML_GetCurrentLineNumber(parser_);
-            textColumn_ = XML_GetCurrentColumnNumber(parser_) + 1;
         }
     }
 
@@ -459,8 +464,7 @@ class XmlPlaylistReader {
 
     void Took(std::string_view text) {
         if (text_.size() + text.size() > kLongestText) {
-            Stop("the text of <" + OpenName() + "> is longer than " + MiB(kLongestText), textLine_,
-                 textColumn_);
+            Stop("the text of <" + OpenName() + "> is longer than " + MiB(kLongestText), textLine_);
             return;
         }
         text_.append(text);
@@ -490,11 +494,15 @@ class XmlPlaylistReader {
     bool wantInfo_;  // the output holds the tracks' titles and lengths
     XML_Parser parser_ = nullptr;
     std::vector<Role> roles_;
-    // The names of the open elements, as far as kNameKept; grown, never shrunk.
-    std::vector<std::string> names_;
+    // The names of the open elements, as far as kNameKept.
+    struct Name {
+        std::array<char, kNameKept> Bytes;
+        std::size_t Size;
+    };
+    std::vector<Name> names_ = std::vector<Name>(kDeepestNesting);
     bool collecting_ = false;
     std::string text_;
-    std::uint64_t textLine_ = 0, textColumn_ = 0;  // where the element of `text_` begins
+    std::uint64_t textLine_ = 0;  // where the element of `text_` begins
     std::string playlistTitle_;
     bool titleGiven_ = false;
     std::string location_, title_, creator_;

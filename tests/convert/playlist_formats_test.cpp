@@ -523,7 +523,7 @@ TEST(XmlLimits, KeptTextIsLimitedAtItsElementAndTextNotKeptIsNot) {
     ASSERT_EQ(longer.observer.failures.size(), 1u);
     EXPECT_EQ(longer.observer.failures[0].Detail, "the text of <title> is longer than 4 MiB");
     EXPECT_EQ(longer.observer.failures[0].Line, 2u);
-    EXPECT_EQ(longer.observer.failures[0].Column, 2u);
+    EXPECT_EQ(longer.observer.failures[0].Column, 0u);
     // A cover as a data: URI, which no output holds.
     const Converted image =
         Convert(folder, "x.xspf",
