@@ -145,30 +145,29 @@ class HeldKeys {
         block.Append(key.Value);
     }
 
-    // Hands `take` each key, numbers rising, and those of one number in the order they came:
-    // take(number, kind, value, line), then done(number) after each number's last.
-    template <typename Take, typename Done>
-    void InOrder(Take take, Done done) {
+    // Hands `entry` each entry, numbers rising, those of one number in the order they came. The
+    // k-th key of a kind of one number goes to the k-th entry of that number, as a key goes to
+    // the first entry of its number that lacks its kind: each entry takes the next key of each
+    // kind, read by a cursor of that kind.
+    template <typename Entry>
+    void Entries(Entry entry) {
         std::sort(runs_.begin(), runs_.end());
-        for (std::size_t at = 0; at < runs_.size(); ++at) {
-            std::size_t block = runs_[at].At >> 32, offset = runs_[at].At & 0xFFFFFFFF;
-            for (bool first = true;; first = false) {
-                if (offset == blocks_[block].Size) {
-                    if (++block == blocks_.size()) break;
-                    offset = 0;
+        for (std::size_t first = 0, end = 0; first < runs_.size(); first = end) {
+            while (end < runs_.size() && runs_[end].Number == runs_[first].Number) ++end;
+            Cursor cursors[] = {{*this, first, end}, {*this, first, end}, {*this, first, end}};
+            const KeyKind kinds[] = {KeyKind::File, KeyKind::Title, KeyKind::Length};
+            for (;;) {
+                EntryKeys keys{.Number = runs_[first].Number};
+                bool any = false;
+                for (int kind = 0; kind < 3; ++kind) {
+                    Key key;
+                    if (!cursors[kind].Next(kinds[kind], key)) continue;
+                    keys.Take(kinds[kind], key.Value, key.Line);
+                    any = true;
                 }
-                const std::string_view bytes = blocks_[block].Bytes();
-                const unsigned char kind = static_cast<unsigned char>(bytes[offset]);
-                if (!first && (kind & kRunStart)) break;
-                ++offset;
-                const std::uint64_t line = GetVarint(bytes, offset);
-                const std::size_t size = static_cast<std::size_t>(GetVarint(bytes, offset));
-                take(runs_[at].Number, static_cast<KeyKind>(kind & ~kRunStart),
-                     bytes.substr(offset, size), line);
-                offset += size;
+                if (!any) break;
+                entry(keys);
             }
-            if (at + 1 == runs_.size() || runs_[at + 1].Number != runs_[at].Number)
-                done(runs_[at].Number);
         }
     }
 
@@ -195,6 +194,68 @@ class HeldKeys {
 
         std::size_t Capacity, Size = 0;
         std::unique_ptr<char, decltype(&std::free)> Data{nullptr, &std::free};
+    };
+
+    struct Key {
+        KeyKind Kind;
+        std::uint64_t Line;
+        std::string_view Value;
+    };
+
+    // Reads the keys of the runs from `run` to `end`, in the order they came.
+    class Cursor {
+      public:
+        Cursor(const HeldKeys& keys, std::size_t run, std::size_t end)
+            : keys_(keys), run_(run), end_(end) {}
+
+        // The next key of `kind`; false when there is none.
+        bool Next(KeyKind kind, Key& key) {
+            while (Read(key))
+                if (key.Kind == kind) return true;
+            return false;
+        }
+
+      private:
+        bool Read(Key& key) {
+            for (;;) {
+                if (run_ == end_) return false;
+                if (!inRun_) {
+                    block_ = keys_.runs_[run_].At >> 32;
+                    offset_ = keys_.runs_[run_].At & 0xFFFFFFFF;
+                }
+                if (offset_ == keys_.blocks_[block_].Size) {
+                    offset_ = 0;
+                    if (++block_ == keys_.blocks_.size()) {
+                        NextRun();
+                        continue;
+                    }
+                }
+                const std::string_view bytes = keys_.blocks_[block_].Bytes();
+                const unsigned char kind = static_cast<unsigned char>(bytes[offset_]);
+                if (inRun_ && (kind & kRunStart)) {
+                    NextRun();
+                    continue;
+                }
+                inRun_ = true;
+                ++offset_;
+                key.Kind = static_cast<KeyKind>(kind & ~kRunStart);
+                key.Line = GetVarint(bytes, offset_);
+                const std::size_t size = static_cast<std::size_t>(GetVarint(bytes, offset_));
+                key.Value = bytes.substr(offset_, size);
+                offset_ += size;
+                return true;
+            }
+        }
+
+        void NextRun() {
+            ++run_;
+            inRun_ = false;
+        }
+
+        const HeldKeys& keys_;
+        std::size_t run_, end_;
+        bool inRun_ = false;
+        std::size_t block_ = 0, offset_ = 0;
     };
 
     struct Run {
@@ -244,21 +305,7 @@ class PlsReader {
 
     void Finish() {
         Flush(current_.Keys);
-        // The k-th key of a kind of one number goes to the k-th entry of that number, as a key
-        // goes to the first entry of its number that lacks its kind.
-        std::vector<EntryKeys> entries;
-        std::uint64_t counts[4] = {};
-        held_.InOrder(
-            [&](std::uint64_t number, KeyKind kind, std::string_view value, std::uint64_t line) {
-                const std::uint64_t index = counts[static_cast<int>(kind)]++;
-                if (index == entries.size()) entries.emplace_back().Number = number;
-                entries[index].Take(kind, value, line);
-            },
-            [&](std::uint64_t) {
-                for (const EntryKeys& entry : entries) Flush(entry);
-                entries.clear();
-                std::fill(std::begin(counts), std::end(counts), 0);
-            });
+        held_.Entries([&](const EntryKeys& entry) { Flush(entry); });
         // Numbers that no entry has, from 1 to the highest.
         if (highest_ > numbers_) findings_.MissingPlsNumbers = highest_ - numbers_;
     }
