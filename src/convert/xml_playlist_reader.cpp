@@ -98,11 +98,14 @@ std::string MarkupKind(std::string_view bytes) {
     if (start.starts_with("<!")) return "a declaration";
     if (start.starts_with("&")) return "a reference";
     if (!start.starts_with("<")) return "a piece of markup";
-    const bool end = start.starts_with("</");
-    std::size_t name = end ? 2 : 1;
+    const std::size_t first = start.starts_with("</") ? 2 : 1;
+    std::size_t name = first;
     while (name < start.size() && IsNameByte(start[name])) ++name;
-    if (name == (end ? 2u : 1u)) return "a tag";
-    return "the " + start.substr(0, name) + ">" + " tag";
+    // Named only when the whole name was read.
+    if (name == first || name == start.size() ||
+        std::string_view(" \t\r\n/>").find(start[name]) == std::string_view::npos)
+        return "a tag";
+    return "the " + start.substr(0, name) + "> tag";
 }
 
 class XmlPlaylistReader {
