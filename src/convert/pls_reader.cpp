@@ -123,10 +123,11 @@ struct EntryKeys {
     }
 };
 
-// The keys of a playlist out of order, held until its end in little more memory than their
-// values: each key's kind, line and value one after another in blocks, and for each run of
-// keys of one number, that number and where the run begins. Put in order by sorting the runs,
-// in time that grows with the keys as n log n, however their numbers repeat.
+// The keys of a playlist out of order, held until its end in about the memory their lines took
+// (where each entry's keys stand together, as players write them, less): each key's kind, line
+// and value one after another in blocks, and for each run of keys of one number, that number
+// and where the run begins. Put in order by sorting the runs; however the numbers repeat, each
+// key is then read a fixed number of times.
 class HeldKeys {
   public:
     void Add(const PlsLine& key, std::uint64_t line) {
