@@ -340,6 +340,12 @@ class PlsReader {
         numbered_ = true;
         lastNumber_ = entry.Number;
         highest_ = std::max(highest_, entry.Number);
+        // "File2=" names no file: its number is given, its entry left out.
+        if (entry.File.empty()) {
+            if (findings_.EntriesWithoutLocation++ == 0)
+                findings_.FirstEntryWithoutLocationLine = entry.Line;
+            return;
+        }
         sink_.Track(entry.File,
                     {.Title = entry.Title, .DurationMs = entry.HasLength ? entry.DurationMs : -1},
                     KnownLine(entry.Line));

@@ -398,9 +398,9 @@ TEST(WplReading, SmartPlaylistIsAFinding) {
     EXPECT_TRUE(converted.observer.findings[0].SmartPlaylists);
 }
 
-// What an XML playlist holds that its output does not, or holds otherwise, is a finding with the
-// line where its entry begins.
-struct XmlFindingCase {
+// What a playlist holds that its output does not, or holds otherwise, is a finding with the line
+// where its entry begins.
+struct EntryFindingCase {
     const char* name;
     const char* file;
     std::string document;
@@ -411,9 +411,12 @@ struct XmlFindingCase {
     std::uint64_t expectedLine;
 };
 
-void PrintTo(const XmlFindingCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const EntryFindingCase& row, std::ostream* out) { *out << row.name; }
 
-const XmlFindingCase kXmlFindings[] = {
+const EntryFindingCase kEntryFindings[] = {
+    {"PlsFileWithoutValue", "x.pls", "[playlist]\nFile1=a\nFile2=\nFile3=c\n",
+     "#EXTM3U\r\na\r\nc\r\n", &RunFindings::EntriesWithoutLocation,
+     &RunFindings::FirstEntryWithoutLocationLine, 1, 3},
     {"XspfTracksWithoutLocation", "x.xspf",
      "<playlist><trackList>\n<track><title>t</title></track>\n<track><location> </location>"
      "</track><track><location>a</location></track></trackList></playlist>",
@@ -449,12 +452,12 @@ const XmlFindingCase kXmlFindings[] = {
      5},
 };
 
-struct XmlFindingTest : ::testing::TestWithParam<XmlFindingCase> {
+struct EntryFindingTest : ::testing::TestWithParam<EntryFindingCase> {
     TempFolder folder;
 };
 
-TEST_P(XmlFindingTest, NamesTheEntryAndItsLine) {
-    const XmlFindingCase& row = GetParam();
+TEST_P(EntryFindingTest, NamesTheEntryAndItsLine) {
+    const EntryFindingCase& row = GetParam();
     const Converted converted = Convert(folder, row.file, row.document, "out.m3u8");
     EXPECT_TRUE(converted.observer.failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
@@ -463,7 +466,8 @@ TEST_P(XmlFindingTest, NamesTheEntryAndItsLine) {
     EXPECT_EQ(converted.observer.findings[0].*row.firstLine, row.expectedLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Xml, XmlFindingTest, ::testing::ValuesIn(kXmlFindings), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Formats, EntryFindingTest, ::testing::ValuesIn(kEntryFindings),
+                         test::CaseName());
 
 // A tag of at most 4 MiB is read and a longer one refused, wherever the reads fall.
 struct TagLimitCase {
