@@ -194,6 +194,8 @@ struct PlsCase {
     std::string m3u8;
     std::uint64_t missing = 0;
     std::uint64_t repeated = 0;
+    std::uint64_t outOfRange = 0;
+    std::uint64_t firstOutOfRangeLine = 0;
 };
 
 void PrintTo(const PlsCase& row, std::ostream* out) { *out << row.name; }
@@ -213,6 +215,17 @@ const PlsCase kPlsCases[] = {
      1},
     {"TitleWithoutFileIsNoEntry", "[playlist]\nTitle1=x\nFile2=b\n", "#EXTM3U\r\nb\r\n", 1},
     {"CommentsAndBlankLinesFirst", "; saved by hand\n\n[playlist]\nFile1=a\n", "#EXTM3U\r\na\r\n"},
+    // Each key goes to the first entry of its number that lacks its kind.
+    {"RepeatsOutOfOrder",
+     "[playlist]\nFile2=b\nFile1=a\nFile1=a2\nTitle1=A\nTitle1=A2\nLength1=3\nFile1=a3\n",
+     "#EXTM3U\r\n#EXTINF:3,A\r\na\r\n#EXTINF:-1,A2\r\na2\r\na3\r\nb\r\n", 0, 2},
+    // No entry's number: left out, and File1 is missing whatever File0 says.
+    {"NumbersOutOfRange",
+     "[playlist]\nTitle0=t\nFile0=zero\nFile-1=negative\nFile1234567890123456789=long\n"
+     "File2=b\nFile0000000000000000000003=c\n",
+     "#EXTM3U\r\nb\r\nc\r\n", 1, 0, 3, 3},
+    {"NumbersOutOfRangeOutOfOrder", "[playlist]\nFile2=b\nFile1=a\nFile0=zero\n",
+     "#EXTM3U\r\na\r\nb\r\n", 0, 0, 1, 4},
 };
 
 struct PlsReadingTest : ::testing::TestWithParam<PlsCase> {
@@ -227,6 +240,8 @@ TEST_P(PlsReadingTest, KeepsTheOrderOfTheNumbers) {
     ASSERT_EQ(converted.observer.findings.size(), 1u);
     EXPECT_EQ(converted.observer.findings[0].MissingPlsNumbers, row.missing);
     EXPECT_EQ(converted.observer.findings[0].RepeatedPlsNumbers, row.repeated);
+    EXPECT_EQ(converted.observer.findings[0].OutOfRangePlsNumbers, row.outOfRange);
+    EXPECT_EQ(converted.observer.findings[0].FirstOutOfRangePlsNumberLine, row.firstOutOfRangeLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pls, PlsReadingTest, ::testing::ValuesIn(kPlsCases), test::CaseName());
@@ -245,8 +260,8 @@ void PrintTo(const BadDocumentCase& row, std::ostream* out) { *out << row.name; 
 const BadDocumentCase kBadDocuments[] = {
     {"UnclosedTag", "x.wpl", "<smil><body><seq>\n<media src=\"a\">\n</seq></body></smil>", 3,
      "mismatched tag"},
-    {"Truncated", "x.xspf", "<playlist><trackList><track><location>a</location>", 1,
-     "no element found"},
+    {"Truncated", "x.xspf", "<playlist><trackList>\n<track><location>a</location>", 2,
+     "the document ends before it is closed: <track> is still open"},
     {"Empty", "x.asx", "", 1, "no element found"},
     {"BillionLaughs", "x.wpl",
      "<?xml version=\"1.0\"?>\n<!DOCTYPE smil [\n<!ENTITY a \"aaaaaaaaaa\">\n"
@@ -306,8 +321,9 @@ void PrintTo(const HugeDocumentCase& row, std::ostream* out) { *out << row.name;
 const HugeDocumentCase kHugeDocuments[] = {
     {"DeepNesting", "<asx>", "<entry>", "elements nest more than 256 deep"},
     {"LongAttribute", "<smil><body><seq><media src=\"", "aaaaaaaa",
-     "a tag or comment is longer than 4 MiB"},
-    {"LongText", "<playlist><title>", "tttttttt", "an element's text is longer than 4 MiB"},
+     "the <media> tag is longer than 4 MiB"},
+    {"LongComment", "<smil><!--", "cccccccc", "a comment is longer than 4 MiB"},
+    {"LongText", "<playlist><title>", "tttttttt", "the text of <title> is longer than 4 MiB"},
 };
 
 struct HugeDocumentTest : ::testing::TestWithParam<HugeDocumentCase> {
@@ -380,6 +396,146 @@ TEST(WplReading, SmartPlaylistIsAFinding) {
     EXPECT_EQ(converted.output, "#EXTM3U\r\na\r\n");
     ASSERT_EQ(converted.observer.findings.size(), 1u);
     EXPECT_TRUE(converted.observer.findings[0].SmartPlaylists);
+}
+
+// What a playlist holds that its output does not, or holds otherwise, is a finding with the line
+// where its entry begins.
+struct EntryFindingCase {
+    const char* name;
+    const char* file;
+    std::string document;
+    std::string m3u8;
+    std::uint64_t RunFindings::*count;
+    std::uint64_t RunFindings::*firstLine;
+    std::uint64_t expectedCount;
+    std::uint64_t expectedLine;
+};
+
+void PrintTo(const EntryFindingCase& row, std::ostream* out) { *out << row.name; }
+
+const EntryFindingCase kEntryFindings[] = {
+    {"PlsFileWithoutValue", "x.pls", "[playlist]\nFile1=a\nFile2=\nFile3=c\n",
+     "#EXTM3U\r\na\r\nc\r\n", &RunFindings::EntriesWithoutLocation,
+     &RunFindings::FirstEntryWithoutLocationLine, 1, 3},
+    {"XspfTracksWithoutLocation", "x.xspf",
+     "<playlist><trackList>\n<track><title>t</title></track>\n<track><location> </location>"
+     "</track><track><location>a</location></track></trackList></playlist>",
+     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
+     &RunFindings::FirstEntryWithoutLocationLine, 2, 2},
+    {"WplMediaWithoutSource", "x.wpl",
+     "<smil><body><seq>\n<media/>\n<media src=\"\"/><media src=\"a\"/></seq></body></smil>",
+     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
+     &RunFindings::FirstEntryWithoutLocationLine, 2, 2},
+    {"AsxEntryWithoutRef", "x.asx",
+     "<asx>\n<entry><title>t</title>\n</entry><entry><ref href=\"a\"/></entry></asx>",
+     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
+     &RunFindings::FirstEntryWithoutLocationLine, 1, 2},
+    {"AsxEntryRefIsAnEntry", "x.asx",
+     "<asx>\n<Entry><ref href=\"a\"/></Entry>\n<ENTRYREF HREF=\"http://radio.example/more.asx\"/>"
+     "</asx>",
+     "#EXTM3U\r\na\r\nhttp://radio.example/more.asx\r\n", &RunFindings::EntryReferences,
+     &RunFindings::FirstEntryReferenceLine, 1, 3},
+    // Read as VLC and totem read them: names in their case, tracks in the <trackList>.
+    {"XspfTracksPlayersDoNotRead", "x.xspf",
+     "<playlist>\n<TrackList><Track><location>a</location></Track></TrackList>\n<track>"
+     "<location>b</location></track><extension><track/></extension>\n<trackList><track>"
+     "<location>c</location></track></trackList></playlist>",
+     "#EXTM3U\r\nc\r\n", &RunFindings::UnreadTracks, &RunFindings::FirstUnreadTrackLine, 2, 2},
+    {"XspfFindingNamesTheTrackStart", "x.xspf",
+     "<playlist><trackList>\n<track>\n<location>a</location>\n</track>\n<track>\n"
+     "<location>a</location>\n</track>\n</trackList></playlist>",
+     "#EXTM3U\r\na\r\na\r\n", &RunFindings::DuplicateEntries, &RunFindings::FirstDuplicateLine, 1,
+     5},
+    {"AsxFindingNamesTheEntryStart", "x.asx",
+     "<asx>\n<entry>\n<ref href=\"a\"/>\n</entry>\n<entry>\n<ref href=\"a\"/>\n</entry></asx>",
+     "#EXTM3U\r\na\r\na\r\n", &RunFindings::DuplicateEntries, &RunFindings::FirstDuplicateLine, 1,
+     5},
+};
+
+struct EntryFindingTest : ::testing::TestWithParam<EntryFindingCase> {
+    TempFolder folder;
+};
+
+TEST_P(EntryFindingTest, NamesTheEntryAndItsLine) {
+    const EntryFindingCase& row = GetParam();
+    const Converted converted = Convert(folder, row.file, row.document, "out.m3u8");
+    EXPECT_TRUE(converted.observer.failures.empty());
+    EXPECT_EQ(converted.output, row.m3u8);
+    ASSERT_EQ(converted.observer.findings.size(), 1u);
+    EXPECT_EQ(converted.observer.findings[0].*row.count, row.expectedCount);
+    EXPECT_EQ(converted.observer.findings[0].*row.firstLine, row.expectedLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EntryFindingTest, ::testing::ValuesIn(kEntryFindings),
+                         test::CaseName());
+
+// A tag of at most 4 MiB is read and a longer one refused, wherever the reads fall.
+struct TagLimitCase {
+    const char* name;
+    std::size_t blanksBefore;  // moves the tag against the reads
+    std::size_t tagBytes;
+};
+
+void PrintTo(const TagLimitCase& row, std::ostream* out) { *out << row.name; }
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+const TagLimitCase kTagLimits[] = {
+    {"FourMiB", 0, 4 * kMiB},         {"FourMiBAcrossReads", 700001, 4 * kMiB},
+    {"OneByteMore", 0, 4 * kMiB + 1}, {"OneByteMoreAcrossReads", 700001, 4 * kMiB + 1},
+    {"FiveMiB", 300000, 5 * kMiB},
+};
+
+struct TagLimitTest : ::testing::TestWithParam<TagLimitCase> {
+    TempFolder folder;
+};
+
+TEST_P(TagLimitTest, HoldsExactlyAndNamesTheTag) {
+    const TagLimitCase& row = GetParam();
+    const std::string source(row.tagBytes - std::string_view("<media src=\"\"/>").size(), 'a');
+    const Converted converted = Convert(folder, "x.wpl",
+                                        "<smil><body><seq>" + std::string(row.blanksBefore, ' ') +
+                                            "\n<media src=\"" + source + "\"/></seq></body></smil>",
+                                        "out.m3u8");
+    if (row.tagBytes <= 4 * kMiB) {
+        EXPECT_TRUE(converted.observer.failures.empty());
+        EXPECT_EQ(converted.output, "#EXTM3U\r\n" + source + "\r\n");
+        return;
+    }
+    ASSERT_EQ(converted.observer.failures.size(), 1u);
+    const FileFailure& failure = converted.observer.failures[0];
+    EXPECT_EQ(failure.Detail, "the <media> tag is longer than 4 MiB");
+    EXPECT_EQ(failure.Line, 2u);
+    EXPECT_EQ(failure.Column, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Xml, TagLimitTest, ::testing::ValuesIn(kTagLimits), test::CaseName());
+
+TEST(XmlLimits, KeptTextIsLimitedAtItsElementAndTextNotKeptIsNot) {
+    TempFolder folder;
+    const std::string tracks = "<trackList><track><location>a</location></track></trackList>";
+    const Converted longest = Convert(
+        folder, "x.xspf",
+        "<playlist>\n<title>" + std::string(4 * kMiB, 't') + "</title>" + tracks + "</playlist>",
+        "out.m3u8");
+    EXPECT_TRUE(longest.observer.failures.empty());
+    EXPECT_EQ(longest.output, "#EXTM3U\r\na\r\n");
+    const Converted longer = Convert(folder, "x.xspf",
+                                     "<playlist>\n <title>" + std::string(4 * kMiB + 1, 't') +
+                                         "</title>" + tracks + "</playlist>",
+                                     "out.m3u8");
+    ASSERT_EQ(longer.observer.failures.size(), 1u);
+    EXPECT_EQ(longer.observer.failures[0].Detail, "the text of <title> is longer than 4 MiB");
+    EXPECT_EQ(longer.observer.failures[0].Line, 2u);
+    EXPECT_EQ(longer.observer.failures[0].Column, 0u);
+    // A cover as a data: URI, which no output holds.
+    const Converted image =
+        Convert(folder, "x.xspf",
+                "<playlist><image>data:image/png;base64," + std::string(64 * kMiB, 'A') +
+                    "</image>" + tracks + "</playlist>",
+                "out.m3u8");
+    EXPECT_TRUE(image.observer.failures.empty());
+    EXPECT_EQ(image.output, "#EXTM3U\r\na\r\n");
 }
 
 TEST(PathOptions, ApplyToEveryFormat) {

@@ -160,6 +160,31 @@ std::vector<FindingText> FindingTexts(const RunFindings& found, bool sideCopyWri
                     "%n entries have a number that an entry had already; both are "
                     "kept, in the order they came (first on line %1)",
                     found.RepeatedPlsNumbers, found.FirstRepeatedPlsNumberLine));
+    if (found.OutOfRangePlsNumbers > 0)
+        texts.push_back(
+            Counted("%n entry has a number out of range (0, negative, or of more than 18 "
+                    "digits) and was left out (first on line %1)",
+                    "%n entries have numbers out of range (0, negative, or of more than 18 "
+                    "digits) and were left out (first on line %1)",
+                    found.OutOfRangePlsNumbers, found.FirstOutOfRangePlsNumberLine));
+    if (found.EntriesWithoutLocation > 0)
+        texts.push_back(Counted("%n entry without a location was left out (first on line %1)",
+                                "%n entries without a location were left out (first on line %1)",
+                                found.EntriesWithoutLocation, found.FirstEntryWithoutLocationLine));
+    if (found.EntryReferences > 0)
+        texts.push_back(
+            Counted("%n <entryref> names another playlist, written as an entry that names it, "
+                    "as Windows Media Player opens it (first on line %1)",
+                    "%n <entryref>s name other playlists, written as entries that name them, "
+                    "as Windows Media Player opens them (first on line %1)",
+                    found.EntryReferences, found.FirstEntryReferenceLine));
+    if (found.UnreadTracks > 0)
+        texts.push_back(
+            Counted("%n <track> was not read: players read only <track> within <trackList>, "
+                    "in lower case (first on line %1)",
+                    "%n <track>s were not read: players read only <track> within <trackList>, "
+                    "in lower case (first on line %1)",
+                    found.UnreadTracks, found.FirstUnreadTrackLine));
     if (found.LooksLikeUtf16)
         texts.push_back(Uncounted(
             TAMVERO_TEXT("Findings",

@@ -34,6 +34,18 @@ struct RunFindings {
     std::uint64_t MissingPlsNumbers = 0;   // PLS numbers between 1 and the highest with no entry
     std::uint64_t RepeatedPlsNumbers = 0;  // PLS entries whose number an entry had already
     std::uint64_t FirstRepeatedPlsNumberLine = 0;
+    // PLS entries numbered 0, below or past 18 digits, which are left out.
+    std::uint64_t OutOfRangePlsNumbers = 0;
+    std::uint64_t FirstOutOfRangePlsNumberLine = 0;
+    // XML entries with no location, or an empty one (WPL's <media/>), which are left out.
+    std::uint64_t EntriesWithoutLocation = 0;
+    std::uint64_t FirstEntryWithoutLocationLine = 0;
+    // ASX <entryref>s, each written as an entry that names the other playlist.
+    std::uint64_t EntryReferences = 0;
+    std::uint64_t FirstEntryReferenceLine = 0;
+    // XSPF <track>s not read: not in lower case, or not within the <trackList>.
+    std::uint64_t UnreadTracks = 0;
+    std::uint64_t FirstUnreadTrackLine = 0;
     std::uint64_t LossyEntries = 0;  // entries of an ISO-8859-1 output that lost characters
     std::uint64_t FirstLossyEntryLine = 0;
     std::uint64_t LineBreaks = 0;  // entries or titles whose line breaks became spaces

@@ -15,9 +15,11 @@ bool PlsInOrder(LineReader& input);
 
 // Reads a PLS playlist ("[playlist]", FileN, TitleN, LengthN, keys in any case) from `input`,
 // a line at a time, and hands its tracks to `sink` in the order of N. `inOrder`, from
-// PlsInOrder, lets it stream; otherwise it holds the entries until the end. Numbers missing
-// between the first and the highest, and numbers given twice (both entries kept, in the order
-// they came), go into the findings. The fault when the file is not a PLS playlist.
+// PlsInOrder, lets it stream; otherwise it holds the keys' values until the end, in about the
+// memory their lines took. Numbers missing between 1 and the highest, numbers given twice (both
+// entries kept, in the order they came), and entries left out for a number that is no entry's
+// (0, negative, or of more than 18 digits but for leading zeros) go into the findings. The
+// fault when the file is not a PLS playlist.
 std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, TrackSink& sink,
                                              RunFindings& findings);
 

@@ -34,8 +34,7 @@ class TrackSink {
     // The playlist's own title, when it has one; given before the first track, or not at all.
     virtual void PlaylistTitle(std::string_view title) = 0;
     // One track: its entry as the format gives it (XML's escapes and a URI's already read), what
-    // else is known of it, and its line: where it begins, or for an element with children
-    // (XSPF's <track>, ASX's <entry>) where it ends.
+    // else is known of it, and its line: where it begins (for an element, its start tag's).
     virtual void Track(std::string_view entry, const TrackInfo& info, const TrackLine& line) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -61,13 +62,51 @@ bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
     return true;
 }
 
-// The longest text of one element that is kept, a thousand times the longest path: a longer one
-// is no playlist's.
-constexpr std::size_t kLongestText = std::size_t{4} << 20;
-// The most bytes the parser may take without a word to the reader: the bound on a single
-// tag, comment or the like that it holds whole.
-constexpr std::uint64_t kLongestToken = std::uint64_t{4} << 20;
 constexpr std::size_t kFeed = 1 << 20;
+// How much of an open element's name is kept, to say which one a document cut short left open.
+constexpr std::size_t kNameKept = 64;
+
+std::string MiB(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+bool IsNameByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == ':';
+}
+
+// The ASCII characters that begin a piece of markup in the document's own bytes, UTF-16 too; at
+// most `wanted` of them, up to the first that is not ASCII.
+std::string AsciiStart(std::string_view bytes, std::size_t wanted) {
+    const bool bigEndian = bytes.size() >= 2 && bytes[0] == '\0';
+    const bool littleEndian = !bigEndian && bytes.size() >= 2 && bytes[1] == '\0';
+    const std::size_t step = bigEndian || littleEndian ? 2 : 1;
+    std::string text;
+    for (std::size_t at = 0; at + step <= bytes.size() && text.size() < wanted; at += step) {
+        const char c = bytes[at + (bigEndian ? 1 : 0)];
+        if ((step == 2 && bytes[at + (bigEndian ? 0 : 1)] != '\0') ||
+            static_cast<unsigned char>(c) >= 0x80)
+            break;
+        text += c;
+    }
+    return text;
+}
+
+// What a piece of markup is, told by its first bytes: "the <media> tag", "a comment".
+std::string MarkupKind(std::string_view bytes) {
+    const std::string start = AsciiStart(bytes, kNameKept + 2);
+    if (start.starts_with("<!--")) return "a comment";
+    if (start.starts_with("<?")) return "a processing instruction";
+    if (start.starts_with("<!")) return "a declaration";
+    if (start.starts_with("&")) return "a reference";
+    if (!start.starts_with("<")) return "a piece of markup";
+    const std::size_t first = start.starts_with("</") ? 2 : 1;
+    std::size_t name = first;
+    while (name < start.size() && IsNameByte(start[name])) ++name;
+    // Named only when the whole name was read.
+    if (name == first || name == start.size() ||
+        std::string_view(" \t\r\n/>").find(start[name]) == std::string_view::npos)
+        return "a tag";
+    return "the " + start.substr(0, name) + "> tag";
+}
 
 class XmlPlaylistReader {
   public:
@@ -85,37 +124,44 @@ class XmlPlaylistReader {
         parser_ = parser.get();
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(parser_, &Start, &End);
-        XML_SetCommentHandler(parser_, [](void* self, const XML_Char*) { Heard(self); });
-        XML_SetProcessingInstructionHandler(
-            parser_, [](void* self, const XML_Char*, const XML_Char*) { Heard(self); });
         XML_SetStartDoctypeDeclHandler(parser_, &Doctype);
         XML_SetEntityDeclHandler(parser_, &EntityDeclared);
         XML_SetUnknownEncodingHandler(parser_, &UnknownEncoding, nullptr);
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 6)
+        // The feeds below bound what the parser holds; it must look at every one of them.
+        XML_SetReparseDeferralEnabled(parser_, XML_FALSE);
+#endif
+        std::uint64_t fed = 0;
         for (;;) {
-            // The parser reads a tag that spans two calls again from its start: it is given a
-            // large piece each time, read straight into its buffer, and a tag never grows past
-            // its bound unseen.
-            char* piece = static_cast<char*>(XML_GetBuffer(parser_, kFeed));
+            // The bytes the parser holds of markup it has not seen the end of. It is fed no
+            // further than the longest markup allowed past that markup's start, so the markup
+            // is refused exactly when it is longer, wherever the feeds fall.
+            const XML_Index at = XML_GetCurrentByteIndex(parser_);
+            const std::uint64_t held = at < 0 ? fed : fed - static_cast<std::uint64_t>(at);
+            if (held >= kLongestMarkup) {
+                MarkupTooLong();
+                return Fault();
+            }
+            const std::size_t wanted =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kFeed, kLongestMarkup - held));
+            // The parser reads markup that spans two calls again from its start: it is given a
+            // large piece each time, read straight into its buffer.
+            char* piece = static_cast<char*>(XML_GetBuffer(parser_, static_cast<int>(wanted)));
             if (!piece) throw std::bad_alloc();
             std::size_t filled = 0;
-            while (filled < kFeed) {
-                const std::size_t read = input.ReadBytesInto(piece + filled, kFeed - filled);
+            while (filled < wanted) {
+                const std::size_t read = input.ReadBytesInto(piece + filled, wanted - filled);
                 if (read == 0) break;
                 filled += read;
             }
             if (input.Failure()) return std::nullopt;
-            const bool last = filled < kFeed;
-            fedSinceHeard_ += filled;
+            const bool last = filled < wanted;
+            fed += filled;
             const XML_Status status =
                 XML_ParseBuffer(parser_, static_cast<int>(filled), last ? XML_TRUE : XML_FALSE);
             if (thrown_) std::rethrow_exception(thrown_);
             if (status != XML_STATUS_OK) return Fault();
-            if (fedSinceHeard_ > kLongestToken) {
-                Stop("a tag or comment is longer than " + std::to_string(kLongestToken >> 20) +
-                     " MiB");
-                return Fault();
-            }
             if (last) {
                 TakeTitle();
                 return std::nullopt;
@@ -125,13 +171,11 @@ class XmlPlaylistReader {
 
   private:
     static XmlPlaylistReader& Self(void* data) { return *static_cast<XmlPlaylistReader*>(data); }
-    static void Heard(void* data) { Self(data).fedSinceHeard_ = 0; }
 
     // A C++ exception does not pass through the parser: it is kept and thrown after it.
     template <typename Call>
     static void Guarded(void* data, Call call) {
         XmlPlaylistReader& self = Self(data);
-        self.fedSinceHeard_ = 0;
         try {
             call(self);
         } catch (...) {
@@ -181,19 +225,44 @@ class XmlPlaylistReader {
         return XML_STATUS_OK;
     }
 
-    void Stop(std::string reason) {
+    // Ends the reading with the fault, found where the parser is, or on the line given.
+    void Stop(std::string reason, std::uint64_t line = 0) {
         if (!reason_.empty()) return;
         reason_ = std::move(reason);
+        line_ = line ? line : XML_GetCurrentLineNumber(parser_);
+        column_ = line ? 0 : XML_GetCurrentColumnNumber(parser_) + 1;
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    // The markup the parser holds, at the end of what it was fed, is too long.
+    void MarkupTooLong() {
+        int offset = 0, size = 0;
+        const char* buffer = XML_GetInputContext(parser_, &offset, &size);
+        const std::string kind =
+            buffer ? MarkupKind(
+                         std::string_view(buffer + offset, static_cast<std::size_t>(size - offset)))
+                   : "a piece of markup";
+        reason_ = kind + " is longer than " + MiB(kLongestMarkup);
         line_ = XML_GetCurrentLineNumber(parser_);
         column_ = XML_GetCurrentColumnNumber(parser_) + 1;
-        XML_StopParser(parser_, XML_FALSE);
     }
 
     DocumentFault Fault() const {
         if (!reason_.empty()) return {.Line = line_, .Column = column_, .Reason = reason_};
+        const XML_Error error = XML_GetErrorCode(parser_);
         return {.Line = XML_GetCurrentLineNumber(parser_),
                 .Column = XML_GetCurrentColumnNumber(parser_) + 1,
-                .Reason = XML_ErrorString(XML_GetErrorCode(parser_))};
+                // Said of a document cut short, whose elements were found.
+                .Reason = error == XML_ERROR_NO_ELEMENTS && !roles_.empty()
+                              ? "the document ends before it is closed: <" + OpenName() +
+                                    "> is still open"
+                              : XML_ErrorString(error)};
+    }
+
+    // The innermost open element's name.
+    std::string OpenName() const {
+        const Name& name = names_[roles_.size() - 1];
+        return {name.Bytes.data(), name.Size};
     }
 
     bool Is(std::string_view name, std::string_view wanted) const {
@@ -242,6 +311,8 @@ class XmlPlaylistReader {
         if (parent == Role::Ignored || parent == Role::Other) return parent;
         switch (format_) {
             case PlaylistFormat::Xspf:
+                // Another program's, wherever it stands: nothing within it is the playlist's.
+                if (Is(name, "extension")) return Role::Ignored;
                 if (parent == Role::Root && Is(name, "title")) return Role::Title;
                 if (parent == Role::Root && Is(name, "trackList")) return Role::TrackList;
                 if (parent == Role::TrackList && Is(name, "track")) return Role::Track;
@@ -250,8 +321,7 @@ class XmlPlaylistReader {
                 if (!wantInfo_) return Role::Other;
                 if (Is(name, "title")) return Role::Title;
                 if (Is(name, "creator")) return Role::Creator;
-                if (Is(name, "duration")) return Role::Duration;
-                return Is(name, "extension") ? Role::Ignored : Role::Other;
+                return Is(name, "duration") ? Role::Duration : Role::Other;
             case PlaylistFormat::Asx:
                 if (parent == Role::Root && Is(name, "title")) return Role::Title;
                 // Entries may stand within <repeat>.
@@ -259,6 +329,19 @@ class XmlPlaylistReader {
                     return Role::Seq;
                 if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entry"))
                     return Role::Track;
+                // Another playlist, whose entries Windows Media Player plays there: written as
+                // an entry that names it, which is how that player opens it.
+                if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entryref")) {
+                    const XML_Char* href = Attribute(attributes, "href");
+                    if (href && *href) {
+                        Note(findings_.EntryReferences, findings_.FirstEntryReferenceLine);
+                        TakeTitle();
+                        sink_.Track(href, {}, parserLine_);
+                    } else {
+                        NoLocation();
+                    }
+                    return Role::Other;
+                }
                 if (parent != Role::Track) return Role::Other;
                 if (Is(name, "ref")) {
                     if (const XML_Char* href = Attribute(attributes, "href");
@@ -282,7 +365,10 @@ class XmlPlaylistReader {
                     return Role::Seq;
                 if (Is(name, "smartPlaylist")) findings_.SmartPlaylists = true;
                 if (parent == Role::Seq && Is(name, "media")) {
-                    if (const XML_Char* source = Attribute(attributes, "src")) {
+                    const XML_Char* source = Attribute(attributes, "src");
+                    if (!source || !*source) {
+                        NoLocation();
+                    } else {
                         // Zune's players write what they know of the track beside it.
                         const XML_Char* title =
                             wantInfo_ ? Attribute(attributes, "trackTitle") : nullptr;
@@ -294,7 +380,7 @@ class XmlPlaylistReader {
                                        .Creator = artist ? artist : "",
                                        .DurationMs = duration ? MillisecondsAsMs(duration) : -1};
                         TakeTitle();
-                        sink_.Track(source, info, trackLine_);
+                        sink_.Track(source, info, parserLine_);
                     }
                 }
                 return Role::Other;
@@ -306,16 +392,30 @@ class XmlPlaylistReader {
             Stop("elements nest more than " + std::to_string(kDeepestNesting) + " deep");
             return;
         }
-        const Role role = RoleOf(LocalName(name), attributes);
+        const std::string_view local = LocalName(name);
+        const std::string_view full(name, static_cast<std::size_t>(local.end() - name));
+        const Role role = RoleOf(local, attributes);
         if (role == Role::Track) {
             location_.clear();
             title_.clear();
             creator_.clear();
             durationMs_ = -1;
+            trackStart_ = XML_GetCurrentLineNumber(parser_);
+        } else if (format_ == PlaylistFormat::Xspf && role != Role::Ignored &&
+                   SameName(local, "track", true)) {
+            // VLC and totem read XSPF's names as they are written, and tracks only in the
+            // <trackList>: neither does this reader, but it says so.
+            Note(findings_.UnreadTracks, findings_.FirstUnreadTrackLine);
         }
         roles_.push_back(role);
+        Name& kept = names_[roles_.size() - 1];
+        kept.Size = std::min(full.size(), kNameKept);
+        std::memcpy(kept.Bytes.data(), full.data(), kept.Size);
         Collect(HoldsText(role));
-        if (collecting_) text_.clear();
+        if (collecting_) {
+            text_.clear();
+            textLine_ = XML_GetCurrentLineNumber(parser_);
+        }
     }
 
     void Closed() {
@@ -344,11 +444,13 @@ class XmlPlaylistReader {
                 durationMs_ = MillisecondsAsMs(text_);
                 break;
             case Role::Track:
-                if (!location_.empty()) {
+                if (location_.empty()) {
+                    NoLocation(trackStart_);
+                } else {
                     TakeTitle();
                     sink_.Track(location_,
                                 {.Title = title_, .Creator = creator_, .DurationMs = durationMs_},
-                                trackLine_);
+                                KnownLine(trackStart_));
                 }
                 break;
             default:
@@ -365,10 +467,20 @@ class XmlPlaylistReader {
 
     void Took(std::string_view text) {
         if (text_.size() + text.size() > kLongestText) {
-            Stop("an element's text is longer than " + std::to_string(kLongestText >> 20) + " MiB");
+            Stop("the text of <" + OpenName() + "> is longer than " + MiB(kLongestText), textLine_);
             return;
         }
         text_.append(text);
+    }
+
+    // A finding's count, and its first line: the parser's, unless given.
+    void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line = 0) {
+        if (count++ == 0) first = line ? line : XML_GetCurrentLineNumber(parser_);
+    }
+
+    // An entry without a location, which no player can play, is left out.
+    void NoLocation(std::uint64_t line = 0) {
+        Note(findings_.EntriesWithoutLocation, findings_.FirstEntryWithoutLocationLine, line);
     }
 
     // The playlist's title goes to the sink before its first track, or not at all.
@@ -385,19 +497,26 @@ class XmlPlaylistReader {
     bool wantInfo_;  // the output holds the tracks' titles and lengths
     XML_Parser parser_ = nullptr;
     std::vector<Role> roles_;
+    // The names of the open elements, as far as kNameKept.
+    struct Name {
+        std::array<char, kNameKept> Bytes;
+        std::size_t Size;
+    };
+    std::vector<Name> names_ = std::vector<Name>(kDeepestNesting);
     bool collecting_ = false;
     std::string text_;
+    std::uint64_t textLine_ = 0;  // where the element of `text_` begins
     std::string playlistTitle_;
     bool titleGiven_ = false;
     std::string location_, title_, creator_;
     std::int64_t durationMs_ = -1;
+    std::uint64_t trackStart_ = 0;  // the line of the track's start tag
     // The line of the event the parser is at.
     struct ParserLine : TrackLine {
         explicit ParserLine(XML_Parser& of) : parser(of) {}
         std::uint64_t Number() const override { return XML_GetCurrentLineNumber(parser); }
         XML_Parser& parser;
-    } trackLine_{parser_};
-    std::uint64_t fedSinceHeard_ = 0;
+    } parserLine_{parser_};
     std::string reason_;
     std::uint64_t line_ = 0, column_ = 0;
     std::exception_ptr thrown_;
