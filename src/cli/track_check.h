@@ -21,7 +21,6 @@ class TrackCheck {
     // On standard error, when tracks are missing: how many, and the first of them.
     void Report(const std::string& documentPath) const;
     std::uint64_t Missing() const { return missing_; }
-    std::uint64_t Streams() const { return streams_; }
 
   private:
     std::string folder_;

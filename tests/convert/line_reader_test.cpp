@@ -20,11 +20,18 @@ using test::FaultyFileCalls;
 using test::TempFolder;
 using test::WriteFile;
 
+// The next line whole, as the run reads it.
+std::string ReadFullLine(LineReader& reader) {
+    std::string storage;
+    std::optional<TextScan> scan;
+    return std::string(reader.ReadFullLineView(storage, scan));
+}
+
 std::vector<std::string> FullLines(const std::string& path, std::size_t blockSize) {
     LineReader reader(SystemFileCalls(), blockSize);
     reader.OpenForReading(path);
     std::vector<std::string> lines;
-    while (!reader.AtEnd()) lines.push_back(reader.ReadFullLine());
+    while (!reader.AtEnd()) lines.push_back(ReadFullLine(reader));
     reader.CloseFile();
     return lines;
 }
@@ -60,7 +67,7 @@ std::vector<std::string> ShortLines(const std::string& path, std::size_t blockSi
 struct LineCase {
     const char* name;
     std::string file;
-    std::vector<std::string> full;        // lines read with ReadFullLine
+    std::vector<std::string> full;        // lines read whole
     std::vector<std::string> brief = {};  // lines read with ReadShortLine, when they differ
 };
 
@@ -167,7 +174,7 @@ TEST(LineReaderTest, ReadsPastTheEndAsEmptyText) {
     EXPECT_EQ(reader.ReadShortLine(), "a");
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(reader.ReadShortLine(), "");
-    EXPECT_EQ(reader.ReadFullLine(), "");
+    EXPECT_EQ(ReadFullLine(reader), "");
     EXPECT_FALSE(reader.Failure());
 }
 
@@ -177,7 +184,7 @@ TEST(LineReaderTest, OneReadPerBlockAndNoneAfterTheEnd) {
     FaultyFileCalls calls;
     LineReader reader(calls);
     reader.OpenForReading(folder / "f");
-    while (!reader.AtEnd()) reader.ReadFullLine();
+    while (!reader.AtEnd()) ReadFullLine(reader);
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(calls.Count(test::Call::Read), 12u);  // 10 full blocks, 1 short, 1 empty
 }
@@ -209,7 +216,7 @@ TEST_P(UnopenableTest, ReadsAsEmptyAndRemembersWhy) {
     LineReader reader;
     reader.OpenForReading(path);  // must not block, even on a FIFO without a writer
     EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(reader.ReadFullLine(), "");
+    EXPECT_EQ(ReadFullLine(reader), "");
     reader.CloseFile();
     ASSERT_TRUE(reader.Failure());
     EXPECT_EQ(reader.Failure()->Operation, FileOperation::Open);
@@ -229,8 +236,8 @@ TEST(LineReaderTest, FailedReadEndsTheLineThenAsksAgain) {
     reader.OpenForReading(folder / "f");
     // The second block fails: the first line ends after the first block, and the skip that
     // follows reads on to its LF.
-    EXPECT_EQ(reader.ReadFullLine(), Bytes(128));
-    EXPECT_EQ(reader.ReadFullLine(), "next");
+    EXPECT_EQ(ReadFullLine(reader), Bytes(128));
+    EXPECT_EQ(ReadFullLine(reader), "next");
     EXPECT_TRUE(reader.AtEnd());
     ASSERT_TRUE(reader.Failure());
     EXPECT_EQ(reader.Failure()->Operation, FileOperation::Read);
@@ -253,7 +260,7 @@ TEST(LineReaderTest, ByteOrderMarkAcrossShortReadsIsStillDropped) {
         LineReader reader(SystemFileCalls(), blockSize);
         reader.OpenForReading(folder / "f");
         reader.HonourByteOrderMark();
-        EXPECT_EQ(reader.ReadFullLine(), "#EXTM3U") << blockSize;
+        EXPECT_EQ(ReadFullLine(reader), "#EXTM3U") << blockSize;
     }
 }
 
@@ -278,7 +285,7 @@ TEST(LineReaderTest, StartLikeAByteOrderMarkStaysText) {
         reader.OpenForReading(folder / "f");
         reader.HonourByteOrderMark();
         EXPECT_FALSE(reader.AtEnd());
-        EXPECT_EQ(reader.ReadFullLine(), file.substr(0, file.find('\n')));
+        EXPECT_EQ(ReadFullLine(reader), file.substr(0, file.find('\n')));
         EXPECT_TRUE(reader.AtEnd());
     }
 }
@@ -289,7 +296,7 @@ TEST(LineReaderTest, MarkBytesAfterARemovedCrAreNotAByteOrderMark) {
     LineReader reader;
     reader.OpenForReading(folder / "f");
     reader.HonourByteOrderMark();
-    EXPECT_EQ(reader.ReadFullLine(), "\xEF\xBB\xBFx");
+    EXPECT_EQ(ReadFullLine(reader), "\xEF\xBB\xBFx");
 }
 
 TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
@@ -307,7 +314,7 @@ TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
         ASSERT_TRUE(writer.Failure()) << name;
         EXPECT_EQ(writer.Failure()->Kind, FailureKind::InUse);
     }
-    EXPECT_EQ(reader.ReadFullLine(), "kept");
+    EXPECT_EQ(ReadFullLine(reader), "kept");
     EXPECT_EQ(test::ReadFile(folder / "in.m3u"), "kept\n");
 }
 
@@ -361,7 +368,7 @@ TEST_P(Utf16Test, IsDecodedBelowTheLineRulesAtEveryBlockSize) {
             reader.OpenForReading(folder / "f");
             reader.HonourByteOrderMark();
             std::vector<std::string> lines;
-            while (!reader.AtEnd()) lines.push_back(reader.ReadFullLine());
+            while (!reader.AtEnd()) lines.push_back(ReadFullLine(reader));
             std::vector<std::string> expected{"#pad"};
             expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
             ASSERT_EQ(lines, expected) << "block size " << blockSize << (bigEndian ? " BE" : " LE");

@@ -1,5 +1,5 @@
 // LineReader against the whole-file line model, with arbitrary blocks, short reads and an
-// arbitrary mix of ReadShortLine, ReadFullLine, ReadFullLineView and AtEnd.
+// arbitrary mix of ReadShortLine, ReadFullLineView and AtEnd.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -45,7 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (scan && (!ScanText(line).Ascii || scan->Plain != ScanText(line).Plain))
                 std::abort();
         } else {
-            line = brief ? reader.ReadShortLine() : reader.ReadFullLine();
+            // A view into fresh storage, as one read that does not reuse the last.
+            std::string fresh;
+            std::optional<TextScan> scan;
+            line =
+                brief ? reader.ReadShortLine() : std::string(reader.ReadFullLineView(fresh, scan));
         }
         if (line != model.Read(brief ? kShortLineLimit : std::string::npos)) std::abort();
     }

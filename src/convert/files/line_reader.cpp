@@ -340,14 +340,6 @@ std::string LineReader::ReadShortLine() {
     return text;
 }
 
-std::string LineReader::ReadFullLine() {
-    std::string text;
-    ReadLine(text, kLongestLine + 1);
-    return text;
-}
-
-void LineReader::ReadFullLineInto(std::string& line) { ReadLine(line, kLongestLine + 1); }
-
 std::string_view LineReader::ReadFullLineView(std::string& storage, std::optional<TextScan>& scan) {
     scan.reset();
     if (NextByteInBlock()) {
@@ -369,7 +361,7 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, std::optiona
             return std::string_view(start, line.Stop);
         }
     }
-    ReadFullLineInto(storage);
+    ReadLine(storage, kLongestLine + 1);
     return storage;
 }
 

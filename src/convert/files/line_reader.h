@@ -48,12 +48,9 @@ class LineReader {
     }
     // The next line, cut to its first 255 bytes; the rest of it is skipped.
     std::string ReadShortLine();
-    // The next line whole; a line longer than kLongestLine ends the reading as a failure.
-    std::string ReadFullLine();
-    // Same as ReadFullLine, into `line`, reusing its storage.
-    void ReadFullLineInto(std::string& line);
-    // Same as ReadFullLine, as a view that lasts until the next read: into the block when the
-    // line lies within it, as nearly every line does, else into `storage`. An ASCII line in
+    // The next line whole, as a view that lasts until the next read: into the block when the
+    // line lies within it, as nearly every line does, else into `storage`. A line longer than
+    // kLongestLine ends the reading as a failure. An ASCII line in
     // the block gets its scan in `scan`, found in the same pass as its end; for any other,
     // `scan` is empty.
     std::string_view ReadFullLineView(std::string& storage, std::optional<TextScan>& scan);

@@ -357,7 +357,7 @@ class EntrySteps : public TrackSink {
     bool begun_ = false;
     SeenEntries seen_;
     std::int32_t count_ = 0;
-    // Reused from entry to entry: the run allocates nothing per entry once they have grown.
+    // Reused from entry to entry, so that plain entries cost no allocation once they have grown.
     std::string decoded_, target_;
 };
 
