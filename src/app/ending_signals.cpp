@@ -38,14 +38,12 @@ EndingSignals::EndingSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = Notify;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    const sigset_t caught = CaughtEndingSignalSet();
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     // A file beyond `ulimit -f` then fails to be written, and is reported, like any other.
     bool handled = ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
-    for (int signal = 1; signal < NSIG && handled; ++signal)
-        if (sigismember(&caught, signal) == 1) handled = ::sigaction(signal, &action, nullptr) == 0;
+    handled = handled && CatchEndingSignals(action);
     if (!handled)
         throw std::runtime_error(std::string("cannot watch for signals: ") + std::strerror(errno));
     std::atexit(RemoveTemporaries);

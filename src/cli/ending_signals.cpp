@@ -10,9 +10,7 @@ bool HandleEndingSignals() {
     struct sigaction action {};
     action.sa_handler = RemoveTemporariesAndEnd;
     action.sa_mask = CaughtEndingSignalSet();
-    for (int signal = 1; signal < NSIG; ++signal)
-        if (sigismember(&action.sa_mask, signal) == 1 && ::sigaction(signal, &action, nullptr) != 0)
-            return false;
+    if (!CatchEndingSignals(action)) return false;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace tamvero {
 
@@ -29,6 +30,15 @@ sigset_t CaughtEndingSignalSet() {
     for (int signal : {SIGPIPE, SIGXFSZ, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
         sigdelset(&caught, signal);
     return caught;
+}
+
+bool CatchEndingSignals(const struct sigaction& action) {
+    const sigset_t caught = CaughtEndingSignalSet();
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (sigismember(&caught, signal) == 1 && ::sigaction(signal, &action, nullptr) != 0 &&
+            errno != EINVAL)
+            return false;
+    return true;
 }
 
 void RegisterTemporary(const char* path) {

@@ -12,6 +12,11 @@ sigset_t EndingSignalSet();
 // program's own faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL), left to the system and debuggers.
 sigset_t CaughtEndingSignalSet();
 
+// Has `action` take each of CaughtEndingSignalSet; false, with errno, when one could not be
+// taken. A signal that the system, or a tool the program runs under, keeps for itself (valgrind
+// keeps a real-time one) is left to it.
+bool CatchEndingSignals(const struct sigaction& action);
+
 // The temporary files being written, so that a signal handler can remove them before the
 // process ends. Each path must stay valid while it is registered.
 void RegisterTemporary(const char* path);
