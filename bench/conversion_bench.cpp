@@ -14,23 +14,12 @@
 
 #include "convert/run/conversion_run.h"
 #include "playlist_generator.h"
+#include "run_failures.h"
 
 namespace {
 
 using namespace tamvero;
 using Clock = std::chrono::steady_clock;
-
-struct NullObserver : RunObserver {
-    void SideCopyNamed(const std::string&) override {}
-    void TrackConverted(std::int32_t) override {}
-    void FileFailed(const FileFailure& failure) override {
-        std::fprintf(stderr, "failed: %s: %s\n", failure.Path.c_str(),
-                     SystemReason(failure.Error).c_str());
-    }
-    void OutputNotWritten(const UnwrittenOutput& output) override {
-        std::fprintf(stderr, "not written: %s\n", output.Path.c_str());
-    }
-};
 
 off_t FileSize(const std::string& path) {
     struct stat info {};
@@ -73,12 +62,13 @@ int main(int argc, char** argv) {
     std::printf("input: %zu tracks, %.1f MB\n", tracks, megabytes);
 
     for (std::size_t block : {std::size_t{128}, std::size_t{256 * 1024}}) {
-        NullObserver observer;
+        RunObserver observer;
         double best = 1e9, floor = 1e9;
         for (int round = 0; round < 5; ++round) {
             auto start = Clock::now();
-            ConversionRun({input, output, bench::kMusicPrefix, true}, observer,
-                          {&SystemFileCalls(), block});
+            const RunResult result = ConversionRun({input, output, bench::kMusicPrefix, true},
+                                                   observer, {&SystemFileCalls(), block});
+            if (bench::RunFailed(result)) return 1;
             best = std::min(best, Seconds(start));
             off_t written = FileSize(output) + FileSize(folder + "/Library.m3u");
             floor = std::min(floor, Floor(input, folder + "/floor", written, block));

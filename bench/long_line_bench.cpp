@@ -13,22 +13,11 @@
 
 #include "convert/files/line_reader.h"
 #include "convert/run/conversion_run.h"
+#include "run_failures.h"
 
 namespace {
 
 using namespace tamvero;
-
-struct NullObserver : RunObserver {
-    void SideCopyNamed(const std::string&) override {}
-    void TrackConverted(std::int32_t) override {}
-    void FileFailed(const FileFailure& failure) override {
-        std::fprintf(stderr, "failed: %s: %s\n", failure.Path.c_str(),
-                     SystemReason(failure.Error).c_str());
-    }
-    void OutputNotWritten(const UnwrittenOutput& output) override {
-        std::fprintf(stderr, "not written: %s\n", output.Path.c_str());
-    }
-};
 
 void WriteLongLine(const std::string& path, std::size_t bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -59,9 +48,10 @@ int main(int argc, char** argv) {
         // A child per size, so each peak is that conversion's own.
         pid_t child = ::fork();
         if (child == 0) {
-            NullObserver observer;
-            ConversionRun({input, output, "", true}, observer, {&SystemFileCalls(), 256 * 1024});
-            std::_Exit(0);
+            RunObserver observer;
+            const RunResult result = ConversionRun({input, output, "", true}, observer,
+                                                   {&SystemFileCalls(), 256 * 1024});
+            std::_Exit(bench::RunFailed(result) ? 1 : 0);
         }
         int status = 0;
         ::waitpid(child, &status, 0);

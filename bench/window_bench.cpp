@@ -16,19 +16,13 @@
 #include "app/tform1.h"
 #include "dialog_answers.h"
 #include "playlist_generator.h"
+#include "run_failures.h"
 #include "window_controls.h"
 
 namespace {
 
 using namespace tamvero;
 using test::Find;
-
-struct NullObserver : RunObserver {
-    void SideCopyNamed(const std::string&) override {}
-    void TrackConverted(std::int32_t) override {}
-    void FileFailed(const FileFailure&) override {}
-    void OutputNotWritten(const UnwrittenOutput&) override {}
-};
 
 double Seconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e9; }
 
@@ -51,8 +45,10 @@ int main(int argc, char** argv) {
     double core = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         timer.start();
-        NullObserver observer;
-        ConversionRun({input, folder + "/floor.wpl", bench::kMusicPrefix, true}, observer);
+        RunObserver observer;
+        if (bench::RunFailed(
+                ConversionRun({input, folder + "/floor.wpl", bench::kMusicPrefix, true}, observer)))
+            return 1;
         core = std::min(core, Seconds(timer));
     }
 

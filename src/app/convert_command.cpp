@@ -126,7 +126,7 @@ QString Bytes(const char* text, std::uint64_t count) {
         .arg(count);
 }
 
-QString Unwritten(const UnwrittenOutput& output) {
+QString Unwritten(const RunOutput& output) {
     QString what;
     if (output.Changed) {
         what = Bytes(QT_TRANSLATE_N_NOOP(
@@ -229,8 +229,6 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     if (wantSideCopy && !MayReplace(SideCopyPath(output))) return false;
 
     window_.ShowFiles(Display(input), Display(output));
-    failures_.clear();
-    unwritten_.clear();
     const RunParameters parameters{.InputPath = input,
                                    .OutputPath = output,
                                    .Prefix = window_.Prefix(),
@@ -239,20 +237,12 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.repaint();
     converting_ = true;
     sinceEvents_.start();
-    findings_ = {};
-    inPlace_.clear();
-    ConversionRun(parameters, *this);
+    const RunResult result = ConversionRun(parameters, *this);
     converting_ = false;
 
-    auto written = [this](const std::string& path) {
-        return std::none_of(unwritten_.begin(), unwritten_.end(),
-                            [&](const UnwrittenOutput& left) { return left.Path == path; });
-    };
-    const bool documentWritten = written(output);
-    const bool sideCopyWritten = wantSideCopy && written(SideCopyPath(output));
-    ReportFailures();
+    ReportFailures(result);
     // What was found of a document that was not written would tell of nothing there.
-    if (documentWritten) ReportFindings(input, sideCopyWritten);
+    if (result.Document().Written) ReportFindings(input, result);
     return true;
 }
 
@@ -270,27 +260,27 @@ bool ConvertCommand::MayReplace(const std::string& path) {
     return answer == QMessageBox::Yes;
 }
 
-void ConvertCommand::ReportFailures() {
+void ConvertCommand::ReportFailures(const RunResult& result) {
     // A failed file must not look like a finished conversion.
-    if (failures_.empty() && unwritten_.empty()) return;
+    if (result.Succeeded()) return;
     QStringList problems;
-    for (const FileFailure& failure : failures_) problems << Problem(failure);
-    for (const UnwrittenOutput& output : unwritten_) problems << Unwritten(output);
+    for (const FileFailure& failure : result.Failures) problems << Problem(failure);
+    for (const RunOutput& output : result.Outputs)
+        if (!output.Written) problems << Unwritten(output);
     QMessageBox::warning(&window_, ApplicationTitle(),
                          tr("The playlist was not converted completely.") + QStringLiteral("\n\n") +
                              problems.join(QStringLiteral("\n\n")));
     window_.activateWindow();
-    failures_.clear();
-    unwritten_.clear();
 }
 
-void ConvertCommand::ReportFindings(const std::string& input, bool sideCopyWritten) {
+void ConvertCommand::ReportFindings(const std::string& input, const RunResult& result) {
     QStringList notes;
-    for (const std::string& path : inPlace_)
-        notes << QStringLiteral("%1: %2.").arg(
-            Display(FileNamePart(path)),
-            QCoreApplication::translate(kFindingsContext, kWrittenInPlaceText));
-    for (const FindingText& finding : FindingTexts(findings_, sideCopyWritten))
+    for (const RunOutput& output : result.Outputs)
+        if (output.Written && output.InPlace)
+            notes << QStringLiteral("%1: %2.").arg(
+                Display(FileNamePart(output.Path)),
+                QCoreApplication::translate(kFindingsContext, kWrittenInPlaceText));
+    for (const FindingText& finding : FindingTexts(result.Findings, result.SideCopyWritten()))
         notes << FindingParagraph(finding);
     if (notes.isEmpty()) return;
     QMessageBox::information(
@@ -312,15 +302,5 @@ void ConvertCommand::TrackConverted(std::int32_t count) {
     window_.ShowCount(QString::fromStdString(CountText(count)));
     KeepDrawn();
 }
-
-void ConvertCommand::FileFailed(const FileFailure& failure) { failures_.push_back(failure); }
-
-void ConvertCommand::OutputNotWritten(const UnwrittenOutput& output) {
-    unwritten_.push_back(output);
-}
-
-void ConvertCommand::WrittenInPlace(const std::string& path) { inPlace_.push_back(path); }
-
-void ConvertCommand::Findings(const RunFindings& findings) { findings_ = findings; }
 
 }  // namespace tamvero

@@ -13,8 +13,8 @@ namespace tamvero {
 class TForm1;
 
 // The convert command: its two dialogs, the name tests, the run it drives as the run's
-// observer, and the failures and outputs left unwritten that it reports at the end. The window
-// shows what it is told.
+// observer, and the run's failures, outputs left unwritten and findings, which it reports at
+// the end. The window shows what it is told.
 class ConvertCommand : public RunObserver {
     Q_DECLARE_TR_FUNCTIONS(ConvertCommand)
 
@@ -38,10 +38,6 @@ class ConvertCommand : public RunObserver {
   private:
     void SideCopyNamed(const std::string& path) override;
     void TrackConverted(std::int32_t count) override;
-    void FileFailed(const FileFailure& failure) override;
-    void OutputNotWritten(const UnwrittenOutput& output) override;
-    void WrittenInPlace(const std::string& path) override;
-    void Findings(const RunFindings& findings) override;
     // The command from its second step, for a chosen input; false when the user cancelled.
     bool ConvertChosen(const std::string& input);
     void KeepDrawn();
@@ -51,18 +47,14 @@ class ConvertCommand : public RunObserver {
     bool MayReplace(const std::string& path);
     // A handed file that can be converted; for any other, a box says why.
     bool Convertible(const std::string& path);
-    void ReportFailures();
+    void ReportFailures(const RunResult& result);
     // What the run found, in a box of its own; none when it found nothing.
-    void ReportFindings(const std::string& input, bool sideCopyWritten);
+    void ReportFindings(const std::string& input, const RunResult& result);
 
     TForm1& window_;
     std::string startFolder_;  // the folder the window was started in, ending in "/"
     QFileDialog* VelgeFiler;   // the open dialog
     QFileDialog* Lagrefil;     // the save dialog
-    std::vector<FileFailure> failures_;
-    std::vector<UnwrittenOutput> unwritten_;
-    RunFindings findings_;
-    std::vector<std::string> inPlace_;  // outputs written in place
     // While a run holds the window's thread: events other than input are let through now and
     // then, so the window stays drawn and answers the window manager.
     bool converting_ = false;

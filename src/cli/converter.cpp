@@ -31,15 +31,18 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     }
     std::optional<TrackCheck> tracks;
     if (options.check) tracks.emplace(run.OutputPath, options.separator == '\\');
-    PrintingObserver observer(out, run, options.quiet, tracks ? &*tracks : nullptr);
-    ConversionRun(run, observer,
-                  {.Calls = &SystemFileCalls(), .BlockSize = kBlockSize, .Sync = !options.noSync});
-    if (observer.DocumentWritten() && !options.quiet)
+    PrintingObserver observer(out, options.quiet, tracks ? &*tracks : nullptr);
+    const RunResult result = ConversionRun(
+        run, observer,
+        {.Calls = &SystemFileCalls(), .BlockSize = kBlockSize, .Sync = !options.noSync});
+    PrintResult(result, run);
+    const bool documentWritten = result.Document().Written;
+    if (documentWritten && !options.quiet)
         out.Say("Tracks converted: " + CountText(observer.Count()));
-    const bool missing = tracks && observer.DocumentWritten() && tracks->Missing() > 0;
-    if (tracks && observer.DocumentWritten()) tracks->Report(run.OutputPath);
+    const bool missing = tracks && documentWritten && tracks->Missing() > 0;
+    if (tracks && documentWritten) tracks->Report(run.OutputPath);
     // A failure wins over tracks not found.
-    if (observer.Failed()) return kFileFailed;
+    if (!result.Succeeded()) return kFileFailed;
     return missing ? kTracksMissing : kConverted;
 }
 

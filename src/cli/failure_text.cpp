@@ -71,7 +71,7 @@ std::string FailureReason(const FileFailure& failure) {
     return SystemReason(failure.Error);
 }
 
-std::string UnwrittenText(const UnwrittenOutput& output) {
+std::string UnwrittenText(const RunOutput& output) {
     if (output.Changed) {
         auto bytes = [](std::uint64_t count) {
             return std::to_string(count) + (count == 1 ? " byte" : " bytes");

@@ -14,7 +14,7 @@ const char* OperationName(FileOperation operation);
 std::string FailureReason(const FileFailure& failure);
 
 // What became of an output that was not written, to follow its path.
-std::string UnwrittenText(const UnwrittenOutput& output);
+std::string UnwrittenText(const RunOutput& output);
 
 // A name as a terminal may show it: control characters, and bytes that are no UTF-8, as
 // "\xHH", so a file name cannot send the terminal commands.

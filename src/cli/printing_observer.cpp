@@ -13,34 +13,25 @@ void PrintingObserver::EntryFound(std::string_view entry, bool url) {
     if (check_) check_->Check(entry, url);
 }
 
-void PrintingObserver::FileFailed(const FileFailure& failure) {
-    failed_ = true;
-    // Where a document is not a playlist says it all: "x.wpl: line 12, column 3: mismatched tag".
-    if (failure.Kind == FailureKind::NotAPlaylist) {
-        Complain(ShownName(failure.Path) + ": " + FailureReason(failure));
-        return;
+void PrintResult(const RunResult& result, const RunParameters& run) {
+    for (const FileFailure& failure : result.Failures) {
+        // Where a document is not a playlist says it all: "x.wpl: line 12, column 3: mismatched
+        // tag".
+        if (failure.Kind == FailureKind::NotAPlaylist)
+            Complain(ShownName(failure.Path) + ": " + FailureReason(failure));
+        else
+            Complain(ShownName(failure.Path) + ": cannot " + OperationName(failure.Operation) +
+                     ": " + FailureReason(failure));
     }
-    Complain(ShownName(failure.Path) + ": cannot " + OperationName(failure.Operation) + ": " +
-             FailureReason(failure));
-}
-
-void PrintingObserver::OutputNotWritten(const UnwrittenOutput& output) {
-    failed_ = true;
-    Complain(ShownName(output.Path) + " " + UnwrittenText(output));
-    if (output.Path == run_.OutputPath)
-        documentWritten_ = false;
-    else
-        sideCopyWritten_ = false;
-}
-
-void PrintingObserver::WrittenInPlace(const std::string& path) { Warn(path, kWrittenInPlaceText); }
-
-void PrintingObserver::Findings(const RunFindings& findings) {
+    for (const RunOutput& output : result.Outputs)
+        if (!output.Written) Complain(ShownName(output.Path) + " " + UnwrittenText(output));
+    for (const RunOutput& output : result.Outputs)
+        if (output.Written && output.InPlace) Warn(output.Path, kWrittenInPlaceText);
     // What was found of a document that was not written would tell of nothing there.
-    if (!documentWritten_) return;
-    for (const FindingText& finding : FindingTexts(findings, run_.WantSideCopy && sideCopyWritten_,
-                                                   run_.OutputFormat == PlaylistFormat::Wpl))
-        Warn(run_.InputPath, Worded(finding));
+    if (!result.Document().Written) return;
+    for (const FindingText& finding : FindingTexts(result.Findings, result.SideCopyWritten(),
+                                                   run.OutputFormat == PlaylistFormat::Wpl))
+        Warn(run.InputPath, Worded(finding));
 }
 
 }  // namespace tamvero

@@ -152,12 +152,15 @@ struct WarningTextTest : ::testing::TestWithParam<WarningCase> {};
 
 TEST_P(WarningTextTest, SaysWhatThePlayerWillNotFind) {
     const WarningCase& row = GetParam();
-    StandardOutput out;
     const RunParameters run{.InputPath = "in.m3u8", .OutputPath = "in.wpl", .WantSideCopy = true};
-    PrintingObserver observer(out, run, true, nullptr);
+    const RunResult result{
+        .Outputs = {{.Role = OutputRole::Document, .Path = "in.wpl", .Written = true},
+                    {.Role = OutputRole::SideCopy,
+                     .Path = "in.m3u",
+                     .Written = row.sideCopyWritten}},
+        .Findings = row.findings};
     ::testing::internal::CaptureStderr();
-    if (!row.sideCopyWritten) observer.OutputNotWritten({.Path = "in.m3u"});
-    observer.Findings(row.findings);
+    PrintResult(result, run);
     std::string said = ::testing::internal::GetCapturedStderr();
     if (!row.sideCopyWritten) said.erase(0, said.find('\n') + 1);
     EXPECT_EQ(said,

@@ -24,6 +24,7 @@ using test::FileExists;
 using test::ReadFile;
 using test::RecordingObserver;
 using test::TempFolder;
+using test::UnwrittenCount;
 using test::WriteFile;
 
 struct RunCase {
@@ -166,16 +167,16 @@ TEST_P(ConversionRunTest, WritesDocumentAndSideCopy) {
     const RunCase& run = GetParam();
     WriteFile(folder / "in.m3u8", run.input);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix, true, run.newPrefix,
-                   run.separator, run.decodeUris},
-                  observer);
+    const RunResult result = ConversionRun({folder / "in.m3u8", folder / "List.wpl", run.prefix,
+                                            true, run.newPrefix, run.separator, run.decodeUris},
+                                           observer);
     EXPECT_EQ(ReadFile(folder / "List.wpl"), ExpectedDocument("List", run.entries));
     EXPECT_EQ(ReadFile(folder / "List.m3u"), run.sideCopy);
     std::vector<std::int32_t> counts;
     for (std::size_t i = 1; i <= run.entries.size(); ++i) counts.push_back(std::int32_t(i));
     EXPECT_EQ(observer.counts, counts);
     EXPECT_EQ(observer.sideCopyPaths, std::vector<std::string>{folder / "List.m3u"});
-    EXPECT_TRUE(observer.failures.empty());
+    EXPECT_TRUE(result.Failures.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, ConversionRunTest, ::testing::ValuesIn(kRunCases),
@@ -229,23 +230,83 @@ TEST(ConversionRunOrderTest, SideCopyIsNamedAfterTheHeaderAndBeforeItIsCreated) 
     EXPECT_EQ(observer.document, "");
 }
 
+// What the result tells of each output, by how its target was written.
+struct OutputsCase {
+    const char* name;
+    bool existed;  // both targets were there before the run
+    bool inPlace;  // their folder takes no new file
+};
+
+void PrintTo(const OutputsCase& row, std::ostream* out) { *out << row.name; }
+
+struct RunResultOutputsTest : ::testing::TestWithParam<OutputsCase> {};
+
+TEST_P(RunResultOutputsTest, TagsEachOutputAndSaysHowItWasWritten) {
+    const OutputsCase& row = GetParam();
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8", "a.mp3\n");
+    ASSERT_EQ(::mkdir((folder / "out").c_str(), 0755), 0);
+    if (row.existed) {
+        WriteFile(folder / "out/x.wpl", "old document");
+        WriteFile(folder / "out/x.m3u", "old side copy");
+    }
+    test::FaultyFileCalls calls;
+    if (row.inPlace) calls.RefuseNewFilesIn(folder / "out/");
+    RunObserver observer;
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "out/x.wpl", "", true}, observer, {&calls});
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_TRUE(result.SideCopyWritten());
+    ASSERT_EQ(result.Outputs.size(), 2u);
+    const std::string paths[] = {folder / "out/x.wpl", folder / "out/x.m3u"};
+    const OutputRole roles[] = {OutputRole::Document, OutputRole::SideCopy};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const RunOutput& output = result.Outputs[i];
+        EXPECT_EQ(output.Role, roles[i]);
+        EXPECT_EQ(output.Path, paths[i]);
+        EXPECT_TRUE(output.Written) << output.Path;
+        EXPECT_EQ(output.Existed, row.existed) << output.Path;
+        EXPECT_EQ(output.InPlace, row.inPlace) << output.Path;
+        EXPECT_FALSE(output.Changed) << output.Path;
+    }
+    EXPECT_EQ(ReadFile(folder / "out/x.m3u"), "a.mp3\r\n");
+
+    // Without a side copy, the document alone.
+    const RunResult alone =
+        ConversionRun({folder / "in.m3u8", folder / "out/x.wpl", "", false}, observer, {&calls});
+    ASSERT_EQ(alone.Outputs.size(), 1u);
+    EXPECT_EQ(alone.Document().Role, OutputRole::Document);
+    EXPECT_TRUE(alone.Succeeded());
+    EXPECT_FALSE(alone.SideCopyWritten());
+}
+
+INSTANTIATE_TEST_SUITE_P(ConversionRun, RunResultOutputsTest,
+                         ::testing::Values(OutputsCase{"New", false, false},
+                                           OutputsCase{"Replaced", true, false},
+                                           OutputsCase{"InPlace", true, true}),
+                         test::CaseName());
+
 TEST(ConversionRunFailureTest, MissingInputReplacesNothing) {
     TempFolder folder;
     WriteFile(folder / "x.wpl", "old document");
     RecordingObserver observer;
-    ConversionRun({folder / "none.m3u8", folder / "x.wpl", "", true}, observer);
+    const RunResult result =
+        ConversionRun({folder / "none.m3u8", folder / "x.wpl", "", true}, observer);
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
     EXPECT_FALSE(FileExists(folder / "x.m3u"));
     EXPECT_EQ(observer.sideCopyPaths, (std::vector<std::string>{folder / "x.m3u"}));
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Path, folder / "none.m3u8");
-    EXPECT_EQ(observer.failures[0].Operation, FileOperation::Open);
-    EXPECT_EQ(observer.failures[0].Error, ENOENT);
-    ASSERT_EQ(observer.unwritten.size(), 2u);
-    EXPECT_EQ(observer.unwritten[0].Path, folder / "x.wpl");
-    EXPECT_TRUE(observer.unwritten[0].Existed);
-    EXPECT_EQ(observer.unwritten[1].Path, folder / "x.m3u");
-    EXPECT_FALSE(observer.unwritten[1].Existed);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Path, folder / "none.m3u8");
+    EXPECT_EQ(result.Failures[0].Operation, FileOperation::Open);
+    EXPECT_EQ(result.Failures[0].Error, ENOENT);
+    ASSERT_EQ(result.Outputs.size(), 2u);
+    EXPECT_EQ(result.Outputs[0].Role, OutputRole::Document);
+    EXPECT_EQ(result.Outputs[0].Path, folder / "x.wpl");
+    EXPECT_TRUE(result.Outputs[0].Existed);
+    EXPECT_EQ(result.Outputs[1].Role, OutputRole::SideCopy);
+    EXPECT_EQ(result.Outputs[1].Path, folder / "x.m3u");
+    EXPECT_FALSE(result.Outputs[1].Existed);
+    EXPECT_EQ(UnwrittenCount(result), 2u);
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"x.wpl"}));
 }
 
@@ -254,11 +315,12 @@ TEST(ConversionRunFailureTest, OutputThatIsTheInputLeavesItUntouched) {
     const std::string input = "a.mp3\nb.mp3\n";
     WriteFile(folder / "x.wpl", input);
     RecordingObserver observer;
-    ConversionRun({folder / "x.wpl", folder / "x.wpl", "", false}, observer);
+    const RunResult result =
+        ConversionRun({folder / "x.wpl", folder / "x.wpl", "", false}, observer);
     EXPECT_EQ(ReadFile(folder / "x.wpl"), input);
     EXPECT_EQ(observer.counts, (std::vector<std::int32_t>{1, 2}));  // the input is still read
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Path, folder / "x.wpl");
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Path, folder / "x.wpl");
 }
 
 TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
@@ -267,26 +329,28 @@ TEST(ConversionRunFailureTest, SideCopyThatIsTheInputLeavesItUntouched) {
     const std::string input = "#EXTM3U\na.mp3\n";
     WriteFile(folder / "x.m3u8/a.m3u", input);
     RecordingObserver observer;
-    ConversionRun({folder / "x.m3u8/a.m3u", folder / "x.m3u8/a.wpl", "", true}, observer);
+    const RunResult result =
+        ConversionRun({folder / "x.m3u8/a.m3u", folder / "x.m3u8/a.wpl", "", true}, observer);
     EXPECT_EQ(ReadFile(folder / "x.m3u8/a.m3u"), input);
     // The outputs commit together: the document, whole, waits for the copy, so is not written.
     EXPECT_FALSE(FileExists(folder / "x.m3u8/a.wpl"));
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Path, folder / "x.m3u8/a.m3u");
-    EXPECT_EQ(observer.failures[0].Kind, FailureKind::InUse);
-    ASSERT_EQ(observer.unwritten.size(), 2u);
-    EXPECT_EQ(observer.unwritten[0].Path, folder / "x.m3u8/a.wpl");
-    EXPECT_FALSE(observer.unwritten[0].Existed);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Path, folder / "x.m3u8/a.m3u");
+    EXPECT_EQ(result.Failures[0].Kind, FailureKind::InUse);
+    EXPECT_EQ(UnwrittenCount(result), 2u);
+    EXPECT_EQ(result.Document().Path, folder / "x.m3u8/a.wpl");
+    EXPECT_FALSE(result.Document().Existed);
 }
 
 TEST(ConversionRunFailureTest, FailuresAreReportedInputDocumentSideCopy) {
     TempFolder folder;
     RecordingObserver observer;
-    ConversionRun({folder / "none.m3u8", folder / "no/x.wpl", "", true}, observer);
-    ASSERT_EQ(observer.failures.size(), 3u);
-    EXPECT_EQ(observer.failures[0].Path, folder / "none.m3u8");
-    EXPECT_EQ(observer.failures[1].Path, folder / "no/x.wpl");
-    EXPECT_EQ(observer.failures[2].Path, folder / "no/x.m3u");
+    const RunResult result =
+        ConversionRun({folder / "none.m3u8", folder / "no/x.wpl", "", true}, observer);
+    ASSERT_EQ(result.Failures.size(), 3u);
+    EXPECT_EQ(result.Failures[0].Path, folder / "none.m3u8");
+    EXPECT_EQ(result.Failures[1].Path, folder / "no/x.wpl");
+    EXPECT_EQ(result.Failures[2].Path, folder / "no/x.m3u");
 }
 
 TEST(ConversionRunFailureTest, UnwritableDocumentStillCountsEveryEntry) {
@@ -304,9 +368,10 @@ TEST(ConversionRunFailureTest, ReadOnlyFolderIsReported) {
     WriteFile(folder / "in.m3u", "a\n");
     ASSERT_EQ(::mkdir((folder / "ro").c_str(), 0555), 0);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u", folder / "ro/x.wpl", "", false}, observer);
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Error, EACCES);
+    const RunResult result =
+        ConversionRun({folder / "in.m3u", folder / "ro/x.wpl", "", false}, observer);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Error, EACCES);
 }
 
 TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
@@ -318,13 +383,14 @@ TEST(ConversionRunFailureTest, ReadFailingMidFileLeavesTheOutputsAsTheyWere) {
     test::FaultyFileCalls calls;
     calls.FailFrom(test::Call::Read, 2, EIO);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
     EXPECT_FALSE(FileExists(folder / "x.m3u"));
     EXPECT_LT(observer.counts.size(), 20u);
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Operation, FileOperation::Read);
-    EXPECT_EQ(observer.unwritten.size(), 2u);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Operation, FileOperation::Read);
+    EXPECT_EQ(UnwrittenCount(result), 2u);
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"in.m3u8", "x.wpl"}));
 }
 
@@ -347,13 +413,14 @@ TEST_P(InputChangedWhileReadTest, CommitsNothingAndSaysWhy) {
     test::FaultyFileCalls calls;
     calls.BeforeRead(3, [&] { GetParam().change(folder / "in.m3u8"); });
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
     EXPECT_FALSE(FileExists(folder / "x.m3u"));
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Path, folder / "in.m3u8");
-    EXPECT_EQ(observer.failures[0].Kind, FailureKind::Changed);
-    EXPECT_EQ(observer.unwritten.size(), 2u);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Path, folder / "in.m3u8");
+    EXPECT_EQ(result.Failures[0].Kind, FailureKind::Changed);
+    EXPECT_EQ(UnwrittenCount(result), 2u);
     EXPECT_EQ(calls.OpenDescriptors(), 0u);
 }
 
@@ -397,16 +464,17 @@ TEST_P(OneOutputFailsTest, LeavesBothTargetsAsTheyWere) {
     test::FaultyFileCalls calls;
     calls.FailNth(fault.call, fault.nth, test::FaultyFileCalls::Fault::Error, fault.error);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
     EXPECT_EQ(ReadFile(folder / "x.m3u"), "old side copy");
     EXPECT_EQ(test::FolderEntries(folder.Path()),
               (std::vector<std::string>{"in.m3u8", "x.m3u", "x.wpl"}));
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Path, folder / fault.failing);
-    EXPECT_EQ(observer.failures[0].Error, fault.error);
-    ASSERT_EQ(observer.unwritten.size(), 2u);
-    for (const UnwrittenOutput& unwritten : observer.unwritten) {
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Path, folder / fault.failing);
+    EXPECT_EQ(result.Failures[0].Error, fault.error);
+    ASSERT_EQ(UnwrittenCount(result), 2u);
+    for (const RunOutput& unwritten : result.Outputs) {
         EXPECT_TRUE(unwritten.Existed) << unwritten.Path;
         EXPECT_FALSE(unwritten.Changed) << unwritten.Path;
     }
@@ -450,9 +518,9 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
               "last\x1a"
               "after");
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
-    ASSERT_EQ(observer.findings.size(), 1u);
-    const RunFindings& found = observer.findings[0];
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
+    const RunFindings& found = result.Findings;
     EXPECT_EQ(found.UnprefixedEntries, 3u);  // b.mp3, c.mp3 and "last"
     EXPECT_EQ(found.FirstUnprefixedLine, 3u);
     EXPECT_EQ(found.LossyLines, 2u);
@@ -472,9 +540,9 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
               "/m/Music/a.mp3\r\nhttp://radio/x\r\nfile:///m/b.mp3\r\nA/one.mp3\rtwo.mp3\r\n"
               " \t\r\n/m/Music/a.mp3\r\nBj\xF6rk.mp3\r\n");
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
-    ASSERT_EQ(observer.findings.size(), 1u);
-    const RunFindings& found = observer.findings[0];
+    const RunResult result =
+        ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
+    const RunFindings& found = result.Findings;
     EXPECT_EQ(found.Streams, 2u);  // the stream and the file: URI
     EXPECT_EQ(found.FileUris, 1u);
     EXPECT_EQ(found.UnprefixedEntries, 3u);  // not the URLs
@@ -495,13 +563,15 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     // Made relative by the prefix, an entry names its file from where the prefix led.
     WriteFile(folder / "music.m3u", "/m/Music/a.mp3\n");
     RecordingObserver stripped;
-    ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
-    EXPECT_EQ(stripped.findings.at(0).RelativeElsewhere, 0u);
+    const RunResult strippedResult =
+        ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
+    EXPECT_EQ(strippedResult.Findings.RelativeElsewhere, 0u);
 
     WriteFile(folder / "wide.m3u", std::string("#\0E\0X\0T\0M\0\n\0a\0", 14));
     RecordingObserver wide;
-    ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
-    EXPECT_TRUE(wide.findings.at(0).LooksLikeUtf16);
+    const RunResult wideResult =
+        ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
+    EXPECT_TRUE(wideResult.Findings.LooksLikeUtf16);
 }
 
 TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
@@ -512,11 +582,11 @@ TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
     RecordingObserver observer;
     RunParameters run{
         .InputPath = folder / "lists/in.m3u", .OutputPath = folder / "out/x.wpl", .Rebase = true};
-    ConversionRun(run, observer);
+    const RunResult result = ConversionRun(run, observer);
     EXPECT_EQ(
         ReadFile(folder / "out/x.wpl"),
         ExpectedDocument("x", {"../M/a.mp3", "../lists/B/b.mp3", "/abs/c.mp3", "http://h/d"}));
-    EXPECT_EQ(observer.findings.at(0).RelativeElsewhere, 0u);
+    EXPECT_EQ(result.Findings.RelativeElsewhere, 0u);
 }
 
 TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
@@ -537,12 +607,12 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
          }) {
         WriteFile(folder / "in.m3u", input);
         RecordingObserver observer;
-        ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
-        ASSERT_EQ(observer.findings.size(), 1u);
-        EXPECT_EQ(observer.findings[0].UnprefixedEntries, 0u);  // no prefix given
-        EXPECT_EQ(observer.findings[0].EndOfTextLine, line) << ::testing::PrintToString(input);
-        EXPECT_EQ(observer.findings[0].BytesIgnored, after) << ::testing::PrintToString(input);
-        EXPECT_EQ(observer.findings[0].CarriageReturnsOnly, macOnly);
+        const RunResult result =
+            ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
+        EXPECT_EQ(result.Findings.UnprefixedEntries, 0u);  // no prefix given
+        EXPECT_EQ(result.Findings.EndOfTextLine, line) << ::testing::PrintToString(input);
+        EXPECT_EQ(result.Findings.BytesIgnored, after) << ::testing::PrintToString(input);
+        EXPECT_EQ(result.Findings.CarriageReturnsOnly, macOnly);
     }
 }
 

@@ -30,6 +30,7 @@ using test::FolderEntries;
 using test::ReadFile;
 using test::RecordingObserver;
 using test::TempFolder;
+using test::UnwrittenCount;
 using test::WriteFile;
 
 std::string Input() {
@@ -90,9 +91,10 @@ class FaultInjectionTest : public ::testing::Test {
             FaultyFileCalls counting;
             if (targets == Targets::InPlace) counting.RefuseNewFilesIn(runFolder + "/");
             RecordingObserver observer;
-            ConversionRun({folder / "in.m3u8", runFolder + "/x.wpl", "/m/", true}, observer,
-                          {&counting, 128});
-            ASSERT_TRUE(observer.failures.empty());
+            const RunResult result =
+                ConversionRun({folder / "in.m3u8", runFolder + "/x.wpl", "/m/", true}, observer,
+                              {&counting, 128});
+            ASSERT_TRUE(result.Failures.empty());
             document = ReadFile(runFolder + "/x.wpl");
             sideCopy = ReadFile(runFolder + "/x.m3u");
             for (Call kind : test::kEveryCall) {
@@ -142,7 +144,8 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         if (fault.targets == Targets::InPlace) calls.RefuseNewFilesIn(runFolder + "/");
         calls.FailNth(fault.kind, fault.nth, fault.fault);
         RecordingObserver observer;
-        ConversionRun({folder / "in.m3u8", output, "/m/", true}, observer, {&calls, 128});
+        const RunResult result =
+            ConversionRun({folder / "in.m3u8", output, "/m/", true}, observer, {&calls, 128});
 
         EXPECT_EQ(calls.OpenDescriptors(), 0u);
         ASSERT_EQ(ReadFile(folder / "in.m3u8"), Input());
@@ -157,7 +160,7 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         }
         // Both outputs are there when they were before or were both written; otherwise those
         // that were written, and nothing else.
-        if (existed || observer.unwritten.empty()) {
+        if (existed || UnwrittenCount(result) == 0) {
             EXPECT_EQ(FolderEntries(runFolder), (std::vector<std::string>{"x.m3u", "x.wpl"}));
         }
         for (const std::string& name : FolderEntries(runFolder))
@@ -166,7 +169,7 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
         // Written in place, only a failure while the whole new file is copied in, which is
         // reported as such, leaves part of it.
         auto changed = [&](const std::string& path) {
-            for (const UnwrittenOutput& unwritten : observer.unwritten)
+            for (const RunOutput& unwritten : result.Outputs)
                 if (unwritten.Path == path) return unwritten.Changed;
             return false;
         };
@@ -176,8 +179,8 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
             existed ? gotSideCopy == "old side copy" : !FileExists(sideCopyPath);
         // What one that changed holds: the new text's first bytes, then the old file's last.
         auto held = [&](const std::string& path, const std::string& text, const std::string& old) {
-            for (const UnwrittenOutput& unwritten : observer.unwritten)
-                if (unwritten.Path == path)
+            for (const RunOutput& unwritten : result.Outputs)
+                if (unwritten.Path == path && !unwritten.Written)
                     return text.substr(0, unwritten.NewBytes) +
                            old.substr(std::min<std::size_t>(unwritten.NewBytes, old.size()),
                                       unwritten.OldBytes);
@@ -201,7 +204,7 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
             EXPECT_EQ(info.st_mode & 0777, 0640u);
         }
         // One that changed may have been whole when the copy or its sync failed at the end.
-        EXPECT_EQ(observer.unwritten.size(),
+        EXPECT_EQ(UnwrittenCount(result),
                   std::size_t(gotDocument != document || changed(output)) +
                       std::size_t(gotSideCopy != sideCopy || changed(sideCopyPath)));
 
@@ -212,13 +215,13 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
                            fault.kind == Call::ReadFolder || fault.kind == Call::ListAttributes ||
                            fault.kind == Call::GetAttribute || fault.kind == Call::SetAttribute;
         if (quiet) {
-            EXPECT_TRUE(observer.failures.empty());
+            EXPECT_TRUE(result.Failures.empty());
             EXPECT_EQ(gotDocument, document);
             EXPECT_EQ(gotSideCopy, sideCopy);
         } else {
-            EXPECT_FALSE(observer.failures.empty());
+            EXPECT_FALSE(result.Failures.empty());
         }
-        for (const FileFailure& failure : observer.failures)
+        for (const FileFailure& failure : result.Failures)
             EXPECT_TRUE(failure.Path == folder / "in.m3u8" || failure.Path == output ||
                         failure.Path == sideCopyPath ||
                         (leftInTemporaryFolder && failure.Path.starts_with(temporaryFolder)))
@@ -233,11 +236,12 @@ TEST(FaultInjectionCleanUpTest, NewFileThatCannotBeRemovedIsReported) {
     calls.FailFrom(Call::Read, 2, EIO);
     calls.FailNth(Call::Unlink, 1);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
-    ASSERT_EQ(observer.failures.size(), 2u);
-    EXPECT_EQ(observer.failures[0].Operation, FileOperation::Read);
-    EXPECT_EQ(observer.failures[1].Operation, FileOperation::Remove);
-    const std::string left = observer.failures[1].Path;
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, {&calls, 128});
+    ASSERT_EQ(result.Failures.size(), 2u);
+    EXPECT_EQ(result.Failures[0].Operation, FileOperation::Read);
+    EXPECT_EQ(result.Failures[1].Operation, FileOperation::Remove);
+    const std::string left = result.Failures[1].Path;
     EXPECT_TRUE(left.starts_with(folder / ".x.m3u.") && left.ends_with(".tamvero-tmp")) << left;
 }
 

@@ -24,6 +24,7 @@ using test::FileExists;
 using test::ReadFile;
 using test::RecordingObserver;
 using test::TempFolder;
+using test::UnwrittenCount;
 using test::WplDocumentProblem;
 using test::WriteFile;
 
@@ -74,13 +75,14 @@ struct HostileInputTest : ::testing::TestWithParam<HostileCase> {
 TEST_P(HostileInputTest, GivesAWellFormedDocumentAndKeepsEveryLine) {
     WriteFile(folder / "in.m3u8", GetParam().input);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer);
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer);
     std::size_t entries = 0;
     EXPECT_EQ(WplDocumentProblem(ReadFile(folder / "x.wpl"), entries), "");
     EXPECT_EQ(entries, observer.counts.size());
     EXPECT_EQ(CountLines(ReadFile(folder / "x.m3u")), GetParam().inputLines);
     EXPECT_EQ(ReadFile(folder / "in.m3u8"), GetParam().input);
-    EXPECT_TRUE(observer.failures.empty());
+    EXPECT_TRUE(result.Failures.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileInputTest, ::testing::ValuesIn(kHostileCases),
@@ -107,9 +109,10 @@ TEST(HostileInputTest, LongestLineComesOutWholeALongerOneEndsTheReading) {
     RecordingObserver observer;
     // Large blocks keep the test quick; the line rules are the same at every block size.
     const FileAccess access{&SystemFileCalls(), 64 * 1024, false};
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, access);
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer, access);
     EXPECT_EQ(observer.counts.size(), 2u);
-    EXPECT_TRUE(observer.failures.empty());
+    EXPECT_TRUE(result.Failures.empty());
     std::string document = ReadFile(folder / "x.wpl");
     EXPECT_EQ(document.size(), ExpectedDocument("x", {line, "next"}).size() + 4);
     EXPECT_EQ(ReadFile(folder / "x.m3u").size(), line.size() + 2 + 6);
@@ -117,12 +120,13 @@ TEST(HostileInputTest, LongestLineComesOutWholeALongerOneEndsTheReading) {
     WriteFile(folder / "x.wpl", "old document");
     WriteFile(folder / "in.m3u8", "first\n" + line + "y\nnext\n");
     RecordingObserver tooLong;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, tooLong, access);
-    ASSERT_EQ(tooLong.failures.size(), 1u);
-    EXPECT_EQ(tooLong.failures[0].Kind, FailureKind::LineTooLong);
-    EXPECT_EQ(tooLong.failures[0].Line, 2u);
+    const RunResult tooLongResult =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, tooLong, access);
+    ASSERT_EQ(tooLongResult.Failures.size(), 1u);
+    EXPECT_EQ(tooLongResult.Failures[0].Kind, FailureKind::LineTooLong);
+    EXPECT_EQ(tooLongResult.Failures[0].Line, 2u);
     EXPECT_EQ(ReadFile(folder / "x.wpl"), "old document");
-    EXPECT_EQ(tooLong.unwritten.size(), 2u);
+    EXPECT_EQ(UnwrittenCount(tooLongResult), 2u);
 }
 
 TEST(HostileInputTest, MillionsOfEmptyLines) {
@@ -181,8 +185,8 @@ TEST_P(HostilePathTest, ConvertsAndTitlesWellFormed) {
     std::string output = dir + "/" + GetParam().file + ".wpl";
     WriteFile(input, "a.mp3\n");
     RecordingObserver observer;
-    ConversionRun({input, output, "", true}, observer);
-    EXPECT_TRUE(observer.failures.empty());
+    const RunResult result = ConversionRun({input, output, "", true}, observer);
+    EXPECT_TRUE(result.Failures.empty());
     std::size_t entries = 0;
     EXPECT_EQ(WplDocumentProblem(ReadFile(output), entries), "");
     EXPECT_EQ(entries, 1u);
@@ -198,11 +202,12 @@ TEST(HostilePathTest, InputThatIsASymlinkToTheOutput) {
     WriteFile(folder / "x.wpl", content);
     ASSERT_EQ(::symlink((folder / "x.wpl").c_str(), (folder / "in.m3u8").c_str()), 0);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer);
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "", true}, observer);
     EXPECT_EQ(ReadFile(folder / "x.wpl"), content);
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Path, folder / "x.wpl");
-    EXPECT_TRUE(observer.failures[0].Writing);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Path, folder / "x.wpl");
+    EXPECT_TRUE(result.Failures[0].Writing);
 }
 
 TEST(HostilePathTest, OutputThatIsAFolder) {
@@ -210,13 +215,15 @@ TEST(HostilePathTest, OutputThatIsAFolder) {
     WriteFile(folder / "in.m3u", "a\n");
     ASSERT_EQ(::mkdir((folder / "x.wpl").c_str(), 0755), 0);
     RecordingObserver observer;
-    ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer);
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Error, EISDIR);
-    EXPECT_EQ(observer.failures[0].Kind, FailureKind::Folder);
+    const RunResult result =
+        ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Error, EISDIR);
+    EXPECT_EQ(result.Failures[0].Kind, FailureKind::Folder);
     // A folder is no existing file that was left as it was.
-    ASSERT_EQ(observer.unwritten.size(), 1u);
-    EXPECT_FALSE(observer.unwritten[0].Existed);
+    ASSERT_EQ(result.Outputs.size(), 1u);
+    EXPECT_FALSE(result.Document().Written);
+    EXPECT_FALSE(result.Document().Existed);
 }
 
 }  // namespace

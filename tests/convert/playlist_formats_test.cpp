@@ -25,6 +25,7 @@ using test::WriteFile;
 struct Converted {
     std::string output;
     RecordingObserver observer;
+    RunResult result;
 };
 
 // Runs one conversion of `input` (written as `inputName`) into `outputName`.
@@ -36,7 +37,7 @@ Converted Convert(const TempFolder& folder, const std::string& inputName, const 
     parameters.InputFormat = *FormatOfPath(inputName);
     parameters.OutputFormat = *FormatOfPath(outputName);
     Converted converted;
-    ConversionRun(parameters, converted.observer);
+    converted.result = ConversionRun(parameters, converted.observer);
     converted.output = ReadFile(folder / outputName);
     return converted;
 }
@@ -87,7 +88,7 @@ TEST_P(FixtureTest, ReadsWhatThePlayerWrote) {
     RunParameters parameters;
     parameters.Separator = row.separator;
     const Converted converted = Convert(folder, row.file, input, "out.m3u8", parameters);
-    EXPECT_TRUE(converted.observer.failures.empty());
+    EXPECT_TRUE(converted.result.Failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
 }
 
@@ -137,15 +138,15 @@ struct RoundTripTest : ::testing::TestWithParam<RoundTripCase> {
 TEST_P(RoundTripTest, KeepsWhatTheFormatHolds) {
     const RoundTripCase& row = GetParam();
     const Converted there = Convert(folder, "in.m3u8", kRoundTripInput, row.via);
-    ASSERT_TRUE(there.observer.failures.empty());
+    ASSERT_TRUE(there.result.Failures.empty());
     WriteFile(folder / "in.m3u8", "");
     RunParameters parameters{.InputPath = folder / row.via,
                              .OutputPath = folder / "back.m3u8",
                              .InputFormat = *FormatOfPath(row.via),
                              .OutputFormat = PlaylistFormat::M3u8};
     RecordingObserver observer;
-    ConversionRun(parameters, observer);
-    EXPECT_TRUE(observer.failures.empty());
+    const RunResult result = ConversionRun(parameters, observer);
+    EXPECT_TRUE(result.Failures.empty());
     EXPECT_EQ(ReadFile(folder / "back.m3u8"), row.back);
 }
 
@@ -156,7 +157,7 @@ TEST(WplRoundTrip, OurDocumentReadAndWrittenAgainIsTheSameBytes) {
     TempFolder folder;
     const Converted first = Convert(folder, "in.m3u8", kRoundTripInput, "List.wpl");
     const Converted second = Convert(folder, "List.wpl", first.output, "Again.wpl");
-    EXPECT_TRUE(second.observer.failures.empty());
+    EXPECT_TRUE(second.result.Failures.empty());
     EXPECT_EQ(second.output, first.output);
     EXPECT_TRUE(test::ReadWplDocument(second.output).problem.empty());
 }
@@ -235,13 +236,12 @@ struct PlsReadingTest : ::testing::TestWithParam<PlsCase> {
 TEST_P(PlsReadingTest, KeepsTheOrderOfTheNumbers) {
     const PlsCase& row = GetParam();
     const Converted converted = Convert(folder, "in.pls", row.pls, "out.m3u8");
-    EXPECT_TRUE(converted.observer.failures.empty());
+    EXPECT_TRUE(converted.result.Failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
-    ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].MissingPlsNumbers, row.missing);
-    EXPECT_EQ(converted.observer.findings[0].RepeatedPlsNumbers, row.repeated);
-    EXPECT_EQ(converted.observer.findings[0].OutOfRangePlsNumbers, row.outOfRange);
-    EXPECT_EQ(converted.observer.findings[0].FirstOutOfRangePlsNumberLine, row.firstOutOfRangeLine);
+    EXPECT_EQ(converted.result.Findings.MissingPlsNumbers, row.missing);
+    EXPECT_EQ(converted.result.Findings.RepeatedPlsNumbers, row.repeated);
+    EXPECT_EQ(converted.result.Findings.OutOfRangePlsNumbers, row.outOfRange);
+    EXPECT_EQ(converted.result.Findings.FirstOutOfRangePlsNumberLine, row.firstOutOfRangeLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pls, PlsReadingTest, ::testing::ValuesIn(kPlsCases), test::CaseName());
@@ -295,8 +295,8 @@ TEST_P(BadDocumentTest, FailsWithWhereAndWhyAndWritesNothing) {
     const BadDocumentCase& row = GetParam();
     WriteFile(folder / "out.m3u8", "kept");
     const Converted converted = Convert(folder, row.file, row.document, "out.m3u8");
-    ASSERT_EQ(converted.observer.failures.size(), 1u);
-    const FileFailure& failure = converted.observer.failures[0];
+    ASSERT_EQ(converted.result.Failures.size(), 1u);
+    const FileFailure& failure = converted.result.Failures[0];
     EXPECT_EQ(failure.Kind, FailureKind::NotAPlaylist);
     EXPECT_EQ(failure.Path, folder / row.file);
     EXPECT_EQ(failure.Line, row.line);
@@ -352,9 +352,9 @@ TEST_P(HugeDocumentTest, StopsInBoundedMemory) {
                              .InputFormat = *FormatOfPath(name),
                              .OutputFormat = PlaylistFormat::M3u8};
     RecordingObserver observer;
-    ConversionRun(parameters, observer);
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Detail, row.reason);
+    const RunResult result = ConversionRun(parameters, observer);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(result.Failures[0].Detail, row.reason);
     EXPECT_FALSE(FileExists(folder / "out.m3u8"));
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
@@ -381,7 +381,7 @@ TEST(XmlEncodings, Utf16AndWindows1252DocumentsReadAsTheyDeclare) {
         "</seq></body></smil>";
     for (const std::string& document : {utf8, utf16, cp1252}) {
         const Converted converted = Convert(folder, "in.wpl", document, "out.m3u8");
-        EXPECT_TRUE(converted.observer.failures.empty());
+        EXPECT_TRUE(converted.result.Failures.empty());
         EXPECT_EQ(converted.output, "#EXTM3U\r\n\xC3\xA9\xE2\x82\xAC.mp3\r\n");
     }
 }
@@ -394,8 +394,7 @@ TEST(WplReading, SmartPlaylistIsAFinding) {
         "</body></smil>",
         "out.m3u8");
     EXPECT_EQ(converted.output, "#EXTM3U\r\na\r\n");
-    ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_TRUE(converted.observer.findings[0].SmartPlaylists);
+    EXPECT_TRUE(converted.result.Findings.SmartPlaylists);
 }
 
 // What a playlist holds that its output does not, or holds otherwise, is a finding with the line
@@ -459,11 +458,10 @@ struct EntryFindingTest : ::testing::TestWithParam<EntryFindingCase> {
 TEST_P(EntryFindingTest, NamesTheEntryAndItsLine) {
     const EntryFindingCase& row = GetParam();
     const Converted converted = Convert(folder, row.file, row.document, "out.m3u8");
-    EXPECT_TRUE(converted.observer.failures.empty());
+    EXPECT_TRUE(converted.result.Failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
-    ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].*row.count, row.expectedCount);
-    EXPECT_EQ(converted.observer.findings[0].*row.firstLine, row.expectedLine);
+    EXPECT_EQ(converted.result.Findings.*row.count, row.expectedCount);
+    EXPECT_EQ(converted.result.Findings.*row.firstLine, row.expectedLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EntryFindingTest, ::testing::ValuesIn(kEntryFindings),
@@ -498,12 +496,12 @@ TEST_P(TagLimitTest, HoldsExactlyAndNamesTheTag) {
                                             "\n<media src=\"" + source + "\"/></seq></body></smil>",
                                         "out.m3u8");
     if (row.tagBytes <= 4 * kMiB) {
-        EXPECT_TRUE(converted.observer.failures.empty());
+        EXPECT_TRUE(converted.result.Failures.empty());
         EXPECT_EQ(converted.output, "#EXTM3U\r\n" + source + "\r\n");
         return;
     }
-    ASSERT_EQ(converted.observer.failures.size(), 1u);
-    const FileFailure& failure = converted.observer.failures[0];
+    ASSERT_EQ(converted.result.Failures.size(), 1u);
+    const FileFailure& failure = converted.result.Failures[0];
     EXPECT_EQ(failure.Detail, "the <media> tag is longer than 4 MiB");
     EXPECT_EQ(failure.Line, 2u);
     EXPECT_EQ(failure.Column, 1u);
@@ -518,23 +516,23 @@ TEST(XmlLimits, KeptTextIsLimitedAtItsElementAndTextNotKeptIsNot) {
         folder, "x.xspf",
         "<playlist>\n<title>" + std::string(4 * kMiB, 't') + "</title>" + tracks + "</playlist>",
         "out.m3u8");
-    EXPECT_TRUE(longest.observer.failures.empty());
+    EXPECT_TRUE(longest.result.Failures.empty());
     EXPECT_EQ(longest.output, "#EXTM3U\r\na\r\n");
     const Converted longer = Convert(folder, "x.xspf",
                                      "<playlist>\n <title>" + std::string(4 * kMiB + 1, 't') +
                                          "</title>" + tracks + "</playlist>",
                                      "out.m3u8");
-    ASSERT_EQ(longer.observer.failures.size(), 1u);
-    EXPECT_EQ(longer.observer.failures[0].Detail, "the text of <title> is longer than 4 MiB");
-    EXPECT_EQ(longer.observer.failures[0].Line, 2u);
-    EXPECT_EQ(longer.observer.failures[0].Column, 0u);
+    ASSERT_EQ(longer.result.Failures.size(), 1u);
+    EXPECT_EQ(longer.result.Failures[0].Detail, "the text of <title> is longer than 4 MiB");
+    EXPECT_EQ(longer.result.Failures[0].Line, 2u);
+    EXPECT_EQ(longer.result.Failures[0].Column, 0u);
     // A cover as a data: URI, which no output holds.
     const Converted image =
         Convert(folder, "x.xspf",
                 "<playlist><image>data:image/png;base64," + std::string(64 * kMiB, 'A') +
                     "</image>" + tracks + "</playlist>",
                 "out.m3u8");
-    EXPECT_TRUE(image.observer.failures.empty());
+    EXPECT_TRUE(image.result.Failures.empty());
     EXPECT_EQ(image.output, "#EXTM3U\r\na\r\n");
 }
 
@@ -547,8 +545,7 @@ TEST(PathOptions, ApplyToEveryFormat) {
                 parameters);
     EXPECT_NE(converted.output.find("File1=/sdcard/Music/Daft Punk/Discovery/01 One More Time.mp3"),
               std::string::npos);
-    ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].UnprefixedEntries, 1u);
+    EXPECT_EQ(converted.result.Findings.UnprefixedEntries, 1u);
     EXPECT_EQ(converted.observer.entries[1], "../Music/R\xC3\xB6yksopp/Eple.mp3");
 }
 
@@ -561,9 +558,8 @@ TEST(M3uWriting, WhatALineCannotHoldIsReported) {
                 "<location>%E2%82%AC.mp3</location></track></trackList></playlist>",
                 "out.m3u");
     EXPECT_EQ(converted.output, "#EXTM3U\r\n#EXTINF:-1,x y\r\na b.mp3\r\n./#1.mp3\r\n?.mp3\r\n");
-    ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].LineBreaks, 1u);
-    EXPECT_EQ(converted.observer.findings[0].LossyEntries, 1u);
+    EXPECT_EQ(converted.result.Findings.LineBreaks, 1u);
+    EXPECT_EQ(converted.result.Findings.LossyEntries, 1u);
     // The entries as a player reads them back: what --check looks up.
     EXPECT_EQ(converted.observer.entries,
               (std::vector<std::string>{"a b.mp3", "./#1.mp3", "?.mp3"}));
@@ -588,10 +584,9 @@ TEST_P(XmlWritingTest, WhatXmlCannotHoldIsReported) {
     const UnfitCase& row = GetParam();
     TempFolder folder;
     const Converted converted = Convert(folder, row.inputName, row.input, row.outputName);
-    ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].UnfitEntries, row.unfitEntries);
-    EXPECT_EQ(converted.observer.findings[0].FirstUnfitEntryLine, row.firstLine);
-    EXPECT_EQ(converted.observer.findings[0].UnfitTitle, row.unfitTitle);
+    EXPECT_EQ(converted.result.Findings.UnfitEntries, row.unfitEntries);
+    EXPECT_EQ(converted.result.Findings.FirstUnfitEntryLine, row.firstLine);
+    EXPECT_EQ(converted.result.Findings.UnfitTitle, row.unfitTitle);
     EXPECT_EQ(converted.observer.entries, row.entries);
     // Still a document, which holds what the player reads.
     if (std::string(row.outputName).ends_with(".wpl")) {

@@ -22,8 +22,6 @@ struct CountingObserver : RunObserver {
         if (count != tracks + 1) std::abort();
         tracks = count;
     }
-    void FileFailed(const FileFailure&) override { std::abort(); }
-    void OutputNotWritten(const UnwrittenOutput&) override { std::abort(); }
     int named = 0;
     std::int32_t tracks = 0;
 };
@@ -112,8 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::MemoryFileCalls calls;
     calls.files["in.m3u8"] = input;
     CountingObserver observer;
-    ConversionRun({"in.m3u8", "out/Mix & <Match>.wpl", prefix, true}, observer,
-                  {&calls, blockSize});
+    const RunResult result = ConversionRun({"in.m3u8", "out/Mix & <Match>.wpl", prefix, true},
+                                           observer, {&calls, blockSize});
+    if (!result.Succeeded()) std::abort();
 
     const std::string& document = calls.files["out/Mix & <Match>.wpl"];
     // A real XML parser reads it, and finds each entry exactly.

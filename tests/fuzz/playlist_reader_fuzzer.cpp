@@ -22,15 +22,18 @@ struct CountingObserver : RunObserver {
         if (count != tracks + 1) std::abort();
         tracks = count;
     }
-    void FileFailed(const FileFailure& failure) override {
-        // The memory's files never fail: only the document may be found wanting.
-        if (failure.Kind != FailureKind::NotAPlaylist || failures++ > 0) std::abort();
-    }
-    void OutputNotWritten(const UnwrittenOutput&) override { unwritten = true; }
     std::int32_t tracks = 0;
-    int failures = 0;
-    bool unwritten = false;
 };
+
+// True when the input was found not to be a playlist, which wrote nothing. The memory's files
+// never fail: no other failure may be reported.
+bool NotAPlaylist(const RunResult& result) {
+    if (result.Failures.empty()) return false;
+    if (result.Failures.size() > 1 || result.Failures[0].Kind != FailureKind::NotAPlaylist ||
+        result.Document().Written)
+        std::abort();
+    return true;
+}
 
 bool WellFormed(const std::string& document) {
     XML_Parser parser = XML_ParserCreate(nullptr);
@@ -75,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunParameters run{.InputPath = inputName, .OutputPath = outputName};
     run.InputFormat = from;
     run.OutputFormat = to;
-    ConversionRun(run, observer, {&calls, blockSize});
+    const RunResult result = ConversionRun(run, observer, {&calls, blockSize});
     if (calls.files[inputName] != input) std::abort();
-    if (observer.failures > 0) {
-        if (!observer.unwritten || calls.files.count(outputName) != 0) std::abort();
+    if (NotAPlaylist(result)) {
+        if (calls.files.count(outputName) != 0) std::abort();
         return 0;
     }
     const std::string written = calls.files[outputName];
@@ -90,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunParameters back{.InputPath = outputName, .OutputPath = "back.m3u8"};
     back.InputFormat = to;
     back.OutputFormat = PlaylistFormat::M3u8;
-    ConversionRun(back, again, {&calls, blockSize});
-    if (again.failures > 0 || again.tracks != observer.tracks) std::abort();
+    const RunResult readBack = ConversionRun(back, again, {&calls, blockSize});
+    if (!readBack.Succeeded() || again.tracks != observer.tracks) std::abort();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "convert/entries/entry_paths.h"
@@ -490,23 +491,21 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     files.input.CloseFile();
 }
 
-void ReportUnwritten(const LineWriter& output, const std::string& path, RunObserver& observer) {
-    if (!output.Committed())
-        observer.OutputNotWritten({.Path = path,
-                                   .Existed = output.TargetExisted(),
-                                   .Changed = output.TargetChanged(),
-                                   .NewBytes = static_cast<std::uint64_t>(output.NewBytesKept()),
-                                   .OldBytes = static_cast<std::uint64_t>(output.OldBytesKept())});
-}
-
-void ReportInPlace(const LineWriter& output, const std::string& path, RunObserver& observer) {
-    if (output.Committed() && output.WrittenInPlace()) observer.WrittenInPlace(path);
+RunOutput Outcome(OutputRole role, const LineWriter& output, std::string path) {
+    return {.Role = role,
+            .Path = std::move(path),
+            .Written = output.Committed(),
+            .InPlace = output.WrittenInPlace(),
+            .Existed = output.TargetExisted(),
+            .Changed = output.TargetChanged(),
+            .NewBytes = static_cast<std::uint64_t>(output.NewBytesKept()),
+            .OldBytes = static_cast<std::uint64_t>(output.OldBytesKept())};
 }
 
 }  // namespace
 
-void ConversionRun(const RunParameters& parameters, RunObserver& observer,
-                   const FileAccess& access) {
+RunResult ConversionRun(const RunParameters& parameters, RunObserver& observer,
+                        const FileAccess& access) {
     LineReader input(*access.Calls, access.BlockSize);
     LineWriter document(*access.Calls, access.BlockSize, access.Sync);
     LineWriter sideCopy(*access.Calls, access.BlockSize, access.Sync);
@@ -531,21 +530,21 @@ void ConversionRun(const RunParameters& parameters, RunObserver& observer,
         input.CloseFile();
     }
 
+    RunResult result;
+    result.Outputs.push_back(Outcome(OutputRole::Document, document, parameters.OutputPath));
+    if (parameters.WantSideCopy)
+        result.Outputs.push_back(
+            Outcome(OutputRole::SideCopy, sideCopy, SideCopyPath(parameters.OutputPath)));
     if (input.Failure())
-        observer.FileFailed(*input.Failure());
+        result.Failures.push_back(*input.Failure());
     else if (unexpected)
-        observer.FileFailed(*unexpected);
+        result.Failures.push_back(*unexpected);
     else if (notPlaylist)
-        observer.FileFailed(*notPlaylist);
-    if (document.Failure()) observer.FileFailed(*document.Failure());
-    if (sideCopy.Failure()) observer.FileFailed(*sideCopy.Failure());
-    ReportUnwritten(document, parameters.OutputPath, observer);
-    if (parameters.WantSideCopy)
-        ReportUnwritten(sideCopy, SideCopyPath(parameters.OutputPath), observer);
-    ReportInPlace(document, parameters.OutputPath, observer);
-    if (parameters.WantSideCopy)
-        ReportInPlace(sideCopy, SideCopyPath(parameters.OutputPath), observer);
-    observer.Findings(findings);
+        result.Failures.push_back(*notPlaylist);
+    if (document.Failure()) result.Failures.push_back(*document.Failure());
+    if (sideCopy.Failure()) result.Failures.push_back(*sideCopy.Failure());
+    result.Findings = std::move(findings);
+    return result;
 }
 
 }  // namespace tamvero

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/files/block_size.h"
 #include "convert/files/file_calls.h"
@@ -35,36 +37,58 @@ struct RunParameters {
     PlaylistFormat OutputFormat = PlaylistFormat::Wpl;
 };
 
-// An output that a run did not write: its target is as it was, unless it was written in place.
-struct UnwrittenOutput {
+// What became of one output of a run, the document or its side copy.
+enum class OutputRole { Document, SideCopy };
+struct RunOutput {
+    OutputRole Role = OutputRole::Document;
     std::string Path;
-    bool Existed = false;        // a file was there before the run
-    bool Changed = false;        // written in place, it holds part of the new text:
+    bool Written = false;  // the target holds the whole new text
+    bool InPlace = false;  // the target is written in place: its folder takes no new file
+    bool Existed = false;  // a file was there before the run
+    // Not written, the target is as it was, unless a copy in place failed part way and left it
+    // holding part of the new text:
+    bool Changed = false;
     std::uint64_t NewBytes = 0;  // its first this many bytes are the new text's,
     std::uint64_t OldBytes = 0;  // and the rest, this many, the old file's own
 };
 
-// Receives a run's reports, synchronously, on the run's thread.
+// What a run did, once it is over.
+struct RunResult {
+    // The document, then the side copy where one was wanted.
+    std::vector<RunOutput> Outputs;
+    // Each file that failed: the input, the document, the side copy.
+    std::vector<FileFailure> Failures;
+    RunFindings Findings;
+
+    const RunOutput& Document() const { return Outputs.front(); }
+    // The side copy was wanted and written.
+    bool SideCopyWritten() const {
+        return std::any_of(Outputs.begin(), Outputs.end(), [](const RunOutput& output) {
+            return output.Role == OutputRole::SideCopy && output.Written;
+        });
+    }
+    // Nothing failed, and every output was written.
+    bool Succeeded() const {
+        return Failures.empty() &&
+               std::all_of(Outputs.begin(), Outputs.end(),
+                           [](const RunOutput& output) { return output.Written; });
+    }
+};
+
+// Hears a run's progress, synchronously, on the run's thread. An observer overrides the reports
+// it wants; a plain RunObserver hears nothing.
 class RunObserver {
   public:
     virtual ~RunObserver() = default;
     // Once, before the side copy is created.
-    virtual void SideCopyNamed(const std::string& path) = 0;
-    // After each media entry is written, with the count that includes it.
-    virtual void TrackConverted(std::int32_t count) = 0;
-    // After the files are closed, for each file that failed: input, document, side copy.
-    virtual void FileFailed(const FileFailure& failure) = 0;
-    // Then for each output that was not written: document, side copy.
-    virtual void OutputNotWritten(const UnwrittenOutput& output) = 0;
-    // For each output that was written in place, its folder taking no new file.
-    virtual void WrittenInPlace(const std::string& /*path*/) {}
-    // For those that want them: each entry as a player reads it back from the output, once it
-    // is written (the name it opens: UTF-8 text, unless a URI's escapes named other bytes;
-    // "?", U+FFFD and spaces where the output could not hold what the input gave), and whether
-    // the input's entry is a URL, just before TrackConverted...
+    virtual void SideCopyNamed(const std::string& /*path*/) {}
+    // Each entry as a player reads it back from the output, once it is written (the name it
+    // opens: UTF-8 text, unless a URI's escapes named other bytes; "?", U+FFFD and spaces
+    // where the output could not hold what the input gave), and whether the input's entry is
+    // a URL...
     virtual void EntryFound(std::string_view /*entry*/, bool /*url*/) {}
-    // ...and what the run found, last of all.
-    virtual void Findings(const RunFindings& /*findings*/) {}
+    // ...then the count of entries written, including it.
+    virtual void TrackConverted(std::int32_t /*count*/) {}
 };
 
 // How a run reaches its files.
@@ -77,7 +101,7 @@ struct FileAccess {
 // Turns the input playlist into the output's format and, when wanted, the ISO-8859-1 side copy.
 // The outputs replace their targets only when the input was read whole and every output
 // written whole; otherwise every target is left as it was.
-void ConversionRun(const RunParameters& parameters, RunObserver& observer,
-                   const FileAccess& access = {});
+RunResult ConversionRun(const RunParameters& parameters, RunObserver& observer,
+                        const FileAccess& access = {});
 
 }  // namespace tamvero
