@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/formats/playlist_reader.h"
 #include "convert/text/ascii.h"
 #include "convert/text/text_encoding.h"
 
@@ -528,6 +529,28 @@ std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& 
                                              TrackSink& sink, RunFindings& findings,
                                              bool wantInfo) {
     return XmlPlaylistReader(format, sink, findings, wantInfo).Read(input);
+}
+
+namespace {
+
+class XmlReader : public PlaylistReader {
+  public:
+    XmlReader(PlaylistFormat format, bool wantInfo) : format_(format), wantInfo_(wantInfo) {}
+
+    std::optional<DocumentFault> Read(LineReader& input, TrackSink& sink,
+                                      RunFindings& findings) override {
+        return ReadXmlPlaylist(format_, input, sink, findings, wantInfo_);
+    }
+
+  private:
+    PlaylistFormat format_;
+    bool wantInfo_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlaylistReader> MakeXmlReader(PlaylistFormat format, const ReaderSetup& setup) {
+    return std::make_unique<XmlReader>(format, setup.WantInfo);
 }
 
 }  // namespace tamvero
