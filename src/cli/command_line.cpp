@@ -4,15 +4,15 @@
 #include <string_view>
 
 #include "cli/failure_text.h"
+#include "cli/format_lists.h"
 #include "cli/messages.h"
 
 namespace tamvero {
 
 namespace {
 
+// The help's closing text after its first lines.
 constexpr const char* kFooter =
-    "Formats: m3u, m3u8, wpl, xspf and pls are read and written; zpl and asx are read.\n"
-    "An INPUT's format is its extension's (.m3u8, .m3u, .wpl, .zpl, .xspf, .pls, .asx, compared\n"
     "exactly), or that of --from; a path that holds \".m3u\" anywhere is an M3U playlist.\n"
     "The output is written in the format of --to (wpl unless given) and named after the input,\n"
     "with the format's extension after the \".\" of its first \".m3u\", or of its extension;\n"
@@ -25,6 +25,27 @@ constexpr const char* kFooter =
     "Exit status: 0 converted, 1 a file failed (or was not a playlist of its format), 2 usage\n"
     "or name error, or a run refused or declined (nothing of it written), 3 written, but\n"
     "--check did not find some of the tracks.";
+
+// The help's closing text: its first lines, of the formats, from the format table.
+std::string Footer() {
+    return std::string("Formats: ")
+        .append(Listed(FormatNames(FormatsListed::Written), "and"))
+        .append(" are read and written; ")
+        .append(Listed(FormatNames(FormatsListed::ReadOnly), "and"))
+        .append(" are read.\nAn INPUT's format is its extension's (")
+        .append(Joined(FormatNames(FormatsListed::All, "."), ", "))
+        .append(", compared\n")
+        .append(kFooter);
+}
+
+// The program's description, whose formats come from the format table.
+std::string Description() {
+    return std::string("Converts playlists between ")
+        .append(Listed(FormatTitles(FormatsListed::Written), "and"))
+        .append(", and from ")
+        .append(Listed(FormatTitles(FormatsListed::ReadOnly), "and"))
+        .append("; into WPL\nunless told otherwise.");
+}
 
 // An argument that looks like a playlist's name but begins with "-", which makes it an option.
 std::optional<std::string> NameTakenForAnOption(const CLI::App& app, int argc, char** argv) {
@@ -55,11 +76,8 @@ int Print(const std::string& text) {
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& options) {
-    CLI::App app{
-        "Converts playlists between M3U, M3U8, WPL, XSPF and PLS, and from ZPL and ASX; into WPL\n"
-        "unless told otherwise.",
-        "tamvero-convert"};
-    app.footer(kFooter);
+    CLI::App app{Description(), "tamvero-convert"};
+    app.footer(Footer());
     std::string separator, from, to = "wpl";
     std::string output;
     bool force = false, noClobber = false;
@@ -83,11 +101,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
     app.add_flag("-q,--quiet", options.quiet, "print only warnings and errors");
     app.add_option("--from", from, "read every INPUT as FORMAT, whatever its name says")
         ->type_name("FORMAT")
-        ->check(
-            CLI::IsMember({"m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx"}, CLI::ignore_case));
+        ->check(CLI::IsMember(FormatNames(FormatsListed::All), CLI::ignore_case));
     app.add_option("--to", to, "write the outputs in FORMAT (wpl unless given)")
         ->type_name("FORMAT")
-        ->check(CLI::IsMember({"m3u", "m3u8", "wpl", "xspf", "pls"}, CLI::ignore_case));
+        ->check(CLI::IsMember(FormatNames(FormatsListed::Written), CLI::ignore_case));
     auto* outputOption =
         app.add_option("-o,--output", output, "write the output to OUTPUT (one INPUT only)")
             ->type_name("OUTPUT");

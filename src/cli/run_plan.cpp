@@ -6,6 +6,7 @@
 
 #include "cli/batch_check.h"
 #include "cli/failure_text.h"
+#include "cli/format_lists.h"
 #include "convert/entries/playlist_names.h"
 #include "convert/files/file_failure.h"
 #include "convert/text/path_parts.h"
@@ -22,6 +23,14 @@ std::string OutputPath(const ConverterOptions& options, const std::string& input
     std::string path = options.folder;
     if (path.back() != kPathSeparator) path += kPathSeparator;
     return path + name;
+}
+
+// The formats' extensions that the rule of ".m3u" does not take.
+std::vector<std::string> ExtensionsNotM3u() {
+    std::vector<std::string> extensions = FormatNames(FormatsListed::All, ".");
+    std::erase_if(extensions,
+                  [](const std::string& extension) { return NamesPlaylist("x" + extension); });
+    return extensions;
 }
 
 }  // namespace
@@ -42,9 +51,10 @@ std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOp
         const std::optional<PlaylistFormat> from =
             options.from ? options.from : FormatOfPath(input);
         if (!from)
-            return Quoted(input) +
-                   ": an input's path must hold \".m3u\" or end in .wpl, .zpl, .xspf, .pls or "
-                   ".asx; --from names the format of any other";
+            return Quoted(input)
+                .append(": an input's path must hold \".m3u\" or end in ")
+                .append(Listed(ExtensionsNotM3u(), "or"))
+                .append("; --from names the format of any other");
         RunParameters run{.InputPath = input,
                           .OutputPath = OutputPath(options, input, *from),
                           .Prefix = options.prefix,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "convert/formats/playlist_format.h"
 #include "run_program.h"
 #include "temp_folder.h"
 #include "wpl_document.h"
@@ -467,6 +468,28 @@ TEST(ConvertCommandFormatsTest, NamesTheOutputByTheFormatAndReadsByTheName) {
     auto unknown = RunProgram(kProgram, {folder / "a.txt"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.err.find("--from names the format"), std::string::npos);
+}
+
+// The choices of --from and --to and the help's lists follow the format table, row by row.
+TEST(ConvertCommandFormatsTest, EveryFormatIsOfferedAsTheFormatTableSays) {
+    const std::string help = RunProgram(kProgram, {"--help"}).out;
+    const std::string formats = help.substr(help.find("Formats: "));
+    // Its first line, words between blanks: "Formats: m3u m3u8 ... are read."
+    std::string firstLine = formats.substr(0, formats.find('\n'));
+    std::replace(firstLine.begin(), firstLine.end(), ',', ' ');
+    const std::string written = firstLine.substr(0, firstLine.find(';'));
+    const std::string readOnly = firstLine.substr(firstLine.find(';'));
+    for (const FormatFacts& facts : AllFormats()) {
+        const std::string name(facts.Extension);
+        const bool writes = facts.MakeWriter != nullptr;
+        const auto from = RunProgram(kProgram, {"--from", name, "nothere"});
+        EXPECT_EQ(from.err.find("not in {"), std::string::npos) << name << ": " << from.err;
+        const auto to = RunProgram(kProgram, {"--to", name, "nothere.m3u"});
+        EXPECT_EQ(to.err.find("not in {") != std::string::npos, !writes) << name << ": " << to.err;
+        EXPECT_NE((writes ? written : readOnly).find(" " + name + " "), std::string::npos)
+            << firstLine;
+        EXPECT_NE(formats.find("." + name + ","), std::string::npos) << name;
+    }
 }
 
 TEST(ConvertCommandFormatsTest, AnOutputNamedAsItsInputIsRefused) {

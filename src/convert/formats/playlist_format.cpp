@@ -1,8 +1,8 @@
 #include "convert/formats/playlist_format.h"
 
-#include <array>
-
 #include "convert/entries/playlist_names.h"
+#include "convert/formats/playlist_reader.h"
+#include "convert/formats/playlist_writer.h"
 #include "convert/text/ascii.h"
 #include "convert/text/path_parts.h"
 
@@ -10,27 +10,50 @@ namespace tamvero {
 
 namespace {
 
-struct FormatName {
-    PlaylistFormat Format;
-    std::string_view Extension;
-    std::string_view Title;
+// The format table. Adding a format: its row here, its value in PlaylistFormat, and its reader
+// or writer in a file of its own, declared beside the others in playlist_reader.h or
+// playlist_writer.h.
+constexpr FormatFacts kFormats[]{
+    {.Format = PlaylistFormat::M3u,
+     .Extension = "m3u",
+     .Title = "M3U",
+     .MakeWriter = [](LineWriter& output) { return MakeM3uWriter(output, true); }},
+    {.Format = PlaylistFormat::M3u8,
+     .Extension = "m3u8",
+     .Title = "M3U8",
+     .MakeWriter = [](LineWriter& output) { return MakeM3uWriter(output, false); }},
+    {.Format = PlaylistFormat::Wpl,
+     .Extension = "wpl",
+     .Title = "WPL",
+     .Xml = true,
+     .MakeReader =
+         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Wpl, setup); },
+     .MakeWriter = MakeWplWriter},
+    {.Format = PlaylistFormat::Zpl,
+     .Extension = "zpl",
+     .Title = "ZPL",
+     .Xml = true,
+     .MakeReader =
+         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Zpl, setup); }},
+    {.Format = PlaylistFormat::Xspf,
+     .Extension = "xspf",
+     .Title = "XSPF",
+     .Xml = true,
+     .MakeReader =
+         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Xspf, setup); },
+     .MakeWriter = MakeXspfWriter},
+    {.Format = PlaylistFormat::Pls,
+     .Extension = "pls",
+     .Title = "PLS",
+     .MakeReader = MakePlsReader,
+     .MakeWriter = MakePlsWriter},
+    {.Format = PlaylistFormat::Asx,
+     .Extension = "asx",
+     .Title = "ASX",
+     .Xml = true,
+     .MakeReader =
+         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Asx, setup); }},
 };
-
-constexpr std::array<FormatName, 7> kFormats{{
-    {PlaylistFormat::M3u, "m3u", "M3U"},
-    {PlaylistFormat::M3u8, "m3u8", "M3U8"},
-    {PlaylistFormat::Wpl, "wpl", "WPL"},
-    {PlaylistFormat::Zpl, "zpl", "ZPL"},
-    {PlaylistFormat::Xspf, "xspf", "XSPF"},
-    {PlaylistFormat::Pls, "pls", "PLS"},
-    {PlaylistFormat::Asx, "asx", "ASX"},
-}};
-
-const FormatName& Named(PlaylistFormat format) {
-    for (const FormatName& name : kFormats)
-        if (name.Format == format) return name;
-    return kFormats.front();
-}
 
 // The position of the "." that begins the file name's extension, or npos.
 std::size_t ExtensionDot(std::string_view name) {
@@ -41,9 +64,9 @@ std::size_t ExtensionDot(std::string_view name) {
 }  // namespace
 
 std::optional<PlaylistFormat> FormatNamed(std::string_view word) {
-    for (const FormatName& name : kFormats)
-        if (word.size() == name.Extension.size() && StartsWithNoCase(word, name.Extension))
-            return name.Format;
+    for (const FormatFacts& facts : kFormats)
+        if (word.size() == facts.Extension.size() && StartsWithNoCase(word, facts.Extension))
+            return facts.Format;
     return std::nullopt;
 }
 
@@ -51,21 +74,26 @@ std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
     const std::string_view name = FileNamePart(path);
     // Compared exactly, as the names of playlists always are.
     if (const std::size_t dot = ExtensionDot(name); dot != std::string_view::npos)
-        for (const FormatName& known : kFormats)
+        for (const FormatFacts& known : kFormats)
             if (name.substr(dot + 1) == known.Extension) return known.Format;
     if (NamesPlaylist(path))
         return WantsSideCopy(path) ? PlaylistFormat::M3u8 : PlaylistFormat::M3u;
     return std::nullopt;
 }
 
-std::string_view FormatExtension(PlaylistFormat format) { return Named(format).Extension; }
+std::span<const FormatFacts> AllFormats() { return kFormats; }
 
-std::string_view FormatTitle(PlaylistFormat format) { return Named(format).Title; }
-
-bool IsXml(PlaylistFormat format) {
-    return format == PlaylistFormat::Wpl || format == PlaylistFormat::Zpl ||
-           format == PlaylistFormat::Xspf || format == PlaylistFormat::Asx;
+const FormatFacts& FactsOf(PlaylistFormat format) {
+    for (const FormatFacts& facts : kFormats)
+        if (facts.Format == format) return facts;
+    return kFormats[0];
 }
+
+std::string_view FormatExtension(PlaylistFormat format) { return FactsOf(format).Extension; }
+
+std::string_view FormatTitle(PlaylistFormat format) { return FactsOf(format).Title; }
+
+bool IsXml(PlaylistFormat format) { return FactsOf(format).Xml; }
 
 std::string ProposedOutputName(std::string_view inputPath, PlaylistFormat from, PlaylistFormat to) {
     // An M3U input named so is named as the window names it.

@@ -1,14 +1,42 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tamvero {
 
+class LineWriter;
+class PlaylistReader;
+class PlaylistWriter;
+struct ReaderSetup;
+
 // The playlist formats a run reads and writes. M3U and M3U8 are read by the same rules; they
 // differ in what is written: ISO-8859-1 or UTF-8.
 enum class PlaylistFormat { M3u, M3u8, Wpl, Zpl, Xspf, Pls, Asx };
+
+// One row of the format table: all that the converter knows of a format. Every format is read.
+struct FormatFacts {
+    PlaylistFormat Format;
+    // Its extension, without the ".", which is also its name for --from and --to: "m3u8".
+    std::string_view Extension;
+    // As it is named to the user: "M3U8".
+    std::string_view Title;
+    // Read as XML: the document declares its own encoding.
+    bool Xml = false;
+    // Its reader, or null for M3U, whose lines the run reads itself.
+    std::unique_ptr<PlaylistReader> (*MakeReader)(const ReaderSetup& setup) = nullptr;
+    // Its writer, or null for a format that is only read.
+    std::unique_ptr<PlaylistWriter> (*MakeWriter)(LineWriter& output) = nullptr;
+};
+
+// The format table, in the order the formats are shown to the user.
+std::span<const FormatFacts> AllFormats();
+
+// The format's row.
+const FormatFacts& FactsOf(PlaylistFormat format);
 
 // The format a word names, in any case: "m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx".
 std::optional<PlaylistFormat> FormatNamed(std::string_view word);

@@ -36,10 +36,10 @@ class PlaylistWriter {
     virtual void End(std::uint64_t count) = 0;
 };
 
-// The writer of a writable format.
+// The writer of a format that is written, from the format table.
 std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output);
 
-// The writers of each format.
+// The writers of each format, which the format table names.
 std::unique_ptr<PlaylistWriter> MakeWplWriter(LineWriter& output);
 std::unique_ptr<PlaylistWriter> MakeM3uWriter(LineWriter& output, bool latin1);
 std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output);

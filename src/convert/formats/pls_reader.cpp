@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/formats/playlist_reader.h"
 #include "convert/text/ascii.h"
 #include "convert/text/text_scan.h"
 
@@ -411,6 +412,37 @@ std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, Tr
                              .Reason = "not a PLS playlist: it does not begin with [playlist]"};
     reader.Finish();
     return std::nullopt;
+}
+
+namespace {
+
+// PLS read in two passes: the first tells whether the entries come in the order of their
+// numbers, as nearly always; then the second streams them, and holds none.
+class PlsPlaylistReader : public PlaylistReader {
+  public:
+    explicit PlsPlaylistReader(const ReaderSetup& setup)
+        : calls_(setup.Calls), blockSize_(setup.BlockSize), path_(setup.Path) {}
+
+    std::optional<DocumentFault> Read(LineReader& input, TrackSink& sink,
+                                      RunFindings& findings) override {
+        LineReader order(calls_, blockSize_);
+        order.OpenForReading(path_);
+        order.HonourByteOrderMark();
+        const bool inOrder = PlsInOrder(order) && !order.Failure();
+        order.CloseFile();
+        return ReadPlsPlaylist(input, inOrder, sink, findings);
+    }
+
+  private:
+    FileCalls& calls_;
+    std::size_t blockSize_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlaylistReader> MakePlsReader(const ReaderSetup& setup) {
+    return std::make_unique<PlsPlaylistReader>(setup);
 }
 
 }  // namespace tamvero

@@ -10,7 +10,7 @@ namespace tamvero {
 
 // True when the PLS playlist in `input` gives each entry's keys together and the entries in
 // rising order of their numbers, as every player writes them: it may then be read as it
-// streams. Reads `input` to its end.
+// streams. Reads `input` up to the first number out of order, or to its end.
 bool PlsInOrder(LineReader& input);
 
 // Reads a PLS playlist ("[playlist]", FileN, TitleN, LengthN, keys in any case) from `input`,

@@ -9,8 +9,8 @@
 
 namespace tamvero {
 
-// The line a track is on, asked for only where a finding needs it: an XML reader's costs a pass
-// over the document so far.
+// The line a track is on, asked for only where a finding needs it: an XML reader that has not
+// kept it finds it by a scan of the document from the last line it found.
 class TrackLine {
   public:
     virtual ~TrackLine() = default;
@@ -34,7 +34,8 @@ class TrackSink {
     // The playlist's own title, when it has one; given before the first track, or not at all.
     virtual void PlaylistTitle(std::string_view title) = 0;
     // One track: its entry as the format gives it (XML's escapes and a URI's already read), what
-    // else is known of it, and its line: where it begins (for an element, its start tag's).
+    // else is known of it, and its line: an M3U entry's own, a PLS entry's FileN key's, an
+    // element's start tag's (<media>, <track>, <entry>, <entryref>).
     virtual void Track(std::string_view entry, const TrackInfo& info, const TrackLine& line) = 0;
 };
 

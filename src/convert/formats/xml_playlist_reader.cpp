@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/formats/playlist_reader.h"
 #include "convert/text/ascii.h"
 #include "convert/text/text_encoding.h"
 
@@ -115,7 +116,8 @@ class XmlPlaylistReader {
           sink_(sink),
           findings_(findings),
           anyCase_(format == PlaylistFormat::Asx),
-          wantInfo_(wantInfo) {}
+          wantInfo_(wantInfo),
+          vocabulary_(VocabularyOf(format)) {}
 
     std::optional<DocumentFault> Read(LineReader& input) {
         std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
@@ -305,86 +307,100 @@ class XmlPlaylistReader {
         return Role::Other;
     }
 
+    // The role of an element within the root, by the document's vocabulary: chosen once, by
+    // its format.
+    using Vocabulary = Role (XmlPlaylistReader::*)(std::string_view name, Role parent,
+                                                   const XML_Char** attributes);
+    static Vocabulary VocabularyOf(PlaylistFormat format) {
+        switch (format) {
+            case PlaylistFormat::Xspf:
+                return &XmlPlaylistReader::XspfRole;
+            case PlaylistFormat::Asx:
+                return &XmlPlaylistReader::AsxRole;
+            default:
+                return &XmlPlaylistReader::WplRole;
+        }
+    }
+
     Role RoleOf(std::string_view name, const XML_Char** attributes) {
         const Role parent = Parent();
         if (roles_.empty()) return RootRole(name);
         if (parent == Role::Ignored || parent == Role::Other) return parent;
-        switch (format_) {
-            case PlaylistFormat::Xspf:
-                // Another program's, wherever it stands: nothing within it is the playlist's.
-                if (Is(name, "extension")) return Role::Ignored;
-                if (parent == Role::Root && Is(name, "title")) return Role::Title;
-                if (parent == Role::Root && Is(name, "trackList")) return Role::TrackList;
-                if (parent == Role::TrackList && Is(name, "track")) return Role::Track;
-                if (parent != Role::Track) return Role::Other;
-                if (Is(name, "location")) return location_.empty() ? Role::Location : Role::Other;
-                if (!wantInfo_) return Role::Other;
-                if (Is(name, "title")) return Role::Title;
-                if (Is(name, "creator")) return Role::Creator;
-                return Is(name, "duration") ? Role::Duration : Role::Other;
-            case PlaylistFormat::Asx:
-                if (parent == Role::Root && Is(name, "title")) return Role::Title;
-                // Entries may stand within <repeat>.
-                if ((parent == Role::Root || parent == Role::Seq) && Is(name, "repeat"))
-                    return Role::Seq;
-                if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entry"))
-                    return Role::Track;
-                // Another playlist, whose entries Windows Media Player plays there: written as
-                // an entry that names it, which is how that player opens it.
-                if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entryref")) {
-                    const XML_Char* href = Attribute(attributes, "href");
-                    if (href && *href) {
-                        Note(findings_.EntryReferences, findings_.FirstEntryReferenceLine);
-                        TakeTitle();
-                        sink_.Track(href, {}, parserLine_);
-                    } else {
-                        NoLocation();
-                    }
-                    return Role::Other;
-                }
-                if (parent != Role::Track) return Role::Other;
-                if (Is(name, "ref")) {
-                    if (const XML_Char* href = Attribute(attributes, "href");
-                        href && location_.empty())
-                        location_ = href;
-                    return Role::Other;
-                }
-                if (!wantInfo_) return Role::Other;
-                if (Is(name, "duration")) {
-                    if (const XML_Char* value = Attribute(attributes, "value"))
-                        durationMs_ = ClockAsMs(value);
-                    return Role::Other;
-                }
-                if (Is(name, "title")) return Role::Title;
-                return Is(name, "author") ? Role::Creator : Role::Other;
-            default:
-                if (parent == Role::Root && Is(name, "head")) return Role::Head;
-                if (parent == Role::Head && Is(name, "title")) return Role::Title;
-                if (parent == Role::Root && Is(name, "body")) return Role::Body;
-                if ((parent == Role::Body || parent == Role::Seq) && Is(name, "seq"))
-                    return Role::Seq;
-                if (Is(name, "smartPlaylist")) findings_.SmartPlaylists = true;
-                if (parent == Role::Seq && Is(name, "media")) {
-                    const XML_Char* source = Attribute(attributes, "src");
-                    if (!source || !*source) {
-                        NoLocation();
-                    } else {
-                        // Zune's players write what they know of the track beside it.
-                        const XML_Char* title =
-                            wantInfo_ ? Attribute(attributes, "trackTitle") : nullptr;
-                        const XML_Char* artist =
-                            wantInfo_ ? Attribute(attributes, "trackArtist") : nullptr;
-                        const XML_Char* duration =
-                            wantInfo_ ? Attribute(attributes, "duration") : nullptr;
-                        TrackInfo info{.Title = title ? title : "",
-                                       .Creator = artist ? artist : "",
-                                       .DurationMs = duration ? MillisecondsAsMs(duration) : -1};
-                        TakeTitle();
-                        sink_.Track(source, info, parserLine_);
-                    }
-                }
-                return Role::Other;
+        return (this->*vocabulary_)(name, parent, attributes);
+    }
+
+    Role XspfRole(std::string_view name, Role parent, const XML_Char**) {
+        // Another program's, wherever it stands: nothing within it is the playlist's.
+        if (Is(name, "extension")) return Role::Ignored;
+        if (parent == Role::Root && Is(name, "title")) return Role::Title;
+        if (parent == Role::Root && Is(name, "trackList")) return Role::TrackList;
+        if (parent == Role::TrackList && Is(name, "track")) return Role::Track;
+        if (parent != Role::Track) return Role::Other;
+        if (Is(name, "location")) return location_.empty() ? Role::Location : Role::Other;
+        if (!wantInfo_) return Role::Other;
+        if (Is(name, "title")) return Role::Title;
+        if (Is(name, "creator")) return Role::Creator;
+        return Is(name, "duration") ? Role::Duration : Role::Other;
+    }
+
+    Role AsxRole(std::string_view name, Role parent, const XML_Char** attributes) {
+        if (parent == Role::Root && Is(name, "title")) return Role::Title;
+        // Entries may stand within <repeat>.
+        if ((parent == Role::Root || parent == Role::Seq) && Is(name, "repeat")) return Role::Seq;
+        if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entry")) return Role::Track;
+        // Another playlist, whose entries Windows Media Player plays there: written as an entry
+        // that names it, which is how that player opens it.
+        if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entryref")) {
+            const XML_Char* href = Attribute(attributes, "href");
+            if (href && *href) {
+                Note(findings_.EntryReferences, findings_.FirstEntryReferenceLine);
+                TakeTitle();
+                sink_.Track(href, {}, parserLine_);
+            } else {
+                NoLocation();
+            }
+            return Role::Other;
         }
+        if (parent != Role::Track) return Role::Other;
+        if (Is(name, "ref")) {
+            if (const XML_Char* href = Attribute(attributes, "href"); href && location_.empty())
+                location_ = href;
+            return Role::Other;
+        }
+        if (!wantInfo_) return Role::Other;
+        if (Is(name, "duration")) {
+            if (const XML_Char* value = Attribute(attributes, "value"))
+                durationMs_ = ClockAsMs(value);
+            return Role::Other;
+        }
+        if (Is(name, "title")) return Role::Title;
+        return Is(name, "author") ? Role::Creator : Role::Other;
+    }
+
+    // WPL's, and ZPL's, which has WPL's structure.
+    Role WplRole(std::string_view name, Role parent, const XML_Char** attributes) {
+        if (parent == Role::Root && Is(name, "head")) return Role::Head;
+        if (parent == Role::Head && Is(name, "title")) return Role::Title;
+        if (parent == Role::Root && Is(name, "body")) return Role::Body;
+        if ((parent == Role::Body || parent == Role::Seq) && Is(name, "seq")) return Role::Seq;
+        if (Is(name, "smartPlaylist")) findings_.SmartPlaylists = true;
+        if (parent == Role::Seq && Is(name, "media")) {
+            const XML_Char* source = Attribute(attributes, "src");
+            if (!source || !*source) {
+                NoLocation();
+            } else {
+                // Zune's players write what they know of the track beside it.
+                const XML_Char* title = wantInfo_ ? Attribute(attributes, "trackTitle") : nullptr;
+                const XML_Char* artist = wantInfo_ ? Attribute(attributes, "trackArtist") : nullptr;
+                const XML_Char* duration = wantInfo_ ? Attribute(attributes, "duration") : nullptr;
+                TrackInfo info{.Title = title ? title : "",
+                               .Creator = artist ? artist : "",
+                               .DurationMs = duration ? MillisecondsAsMs(duration) : -1};
+                TakeTitle();
+                sink_.Track(source, info, parserLine_);
+            }
+        }
+        return Role::Other;
     }
 
     void Opened(const XML_Char* name, const XML_Char** attributes) {
@@ -495,6 +511,7 @@ class XmlPlaylistReader {
     RunFindings& findings_;
     bool anyCase_;
     bool wantInfo_;  // the output holds the tracks' titles and lengths
+    Vocabulary vocabulary_;
     XML_Parser parser_ = nullptr;
     std::vector<Role> roles_;
     // The names of the open elements, as far as kNameKept.
@@ -528,6 +545,28 @@ std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& 
                                              TrackSink& sink, RunFindings& findings,
                                              bool wantInfo) {
     return XmlPlaylistReader(format, sink, findings, wantInfo).Read(input);
+}
+
+namespace {
+
+class XmlReader : public PlaylistReader {
+  public:
+    XmlReader(PlaylistFormat format, bool wantInfo) : format_(format), wantInfo_(wantInfo) {}
+
+    std::optional<DocumentFault> Read(LineReader& input, TrackSink& sink,
+                                      RunFindings& findings) override {
+        return ReadXmlPlaylist(format_, input, sink, findings, wantInfo_);
+    }
+
+  private:
+    PlaylistFormat format_;
+    bool wantInfo_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlaylistReader> MakeXmlReader(PlaylistFormat format, const ReaderSetup& setup) {
+    return std::make_unique<XmlReader>(format, setup.WantInfo);
 }
 
 }  // namespace tamvero

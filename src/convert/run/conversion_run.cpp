@@ -20,10 +20,9 @@
 #include "convert/files/line_reader.h"
 #include "convert/files/line_writer.h"
 #include "convert/files/temporary_files.h"
+#include "convert/formats/playlist_reader.h"
 #include "convert/formats/playlist_writer.h"
-#include "convert/formats/pls_reader.h"
 #include "convert/formats/track_sink.h"
-#include "convert/formats/xml_playlist_reader.h"
 #include "convert/text/ascii.h"
 #include "convert/text/document_text.h"
 #include "convert/text/line_text.h"
@@ -405,27 +404,15 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
     }
 }
 
-// The input read with its format's reader; the fault when it is not a playlist of its format.
-std::optional<DocumentFault> ReadOther(const RunParameters& parameters, RunFiles files,
-                                       EntrySteps& steps, RunFindings& findings,
-                                       const FileAccess& access) {
-    if (IsXml(parameters.InputFormat))
-        return ReadXmlPlaylist(parameters.InputFormat, files.input, steps, findings,
-                               parameters.OutputFormat != PlaylistFormat::Wpl);
-    // A first pass tells whether the entries come in the order of their numbers, as nearly
-    // always: then the second streams them, and holds none.
-    LineReader order(*access.Calls, access.BlockSize);
-    order.OpenForReading(parameters.InputPath);
-    order.HonourByteOrderMark();
-    const bool inOrder = PlsInOrder(order) && !order.Failure();
-    order.CloseFile();
-    return ReadPlsPlaylist(files.input, inOrder, steps, findings);
-}
-
 void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
              RunFindings& findings, std::optional<FileFailure>& fault, const FileAccess& access) {
-    const bool m3u = parameters.InputFormat == PlaylistFormat::M3u ||
-                     parameters.InputFormat == PlaylistFormat::M3u8;
+    // M3U has no reader: its lines go to the side copy too, and its steps stay inlined into the
+    // run's own loop, which the hot path needs (see ClassifyLine).
+    const std::unique_ptr<PlaylistReader> reader = MakePlaylistReader(
+        parameters.InputFormat, {.Calls = *access.Calls,
+                                 .BlockSize = access.BlockSize,
+                                 .Path = parameters.InputPath,
+                                 .WantInfo = parameters.OutputFormat != PlaylistFormat::Wpl});
     files.input.OpenForReading(parameters.InputPath);
     // An XML document declares its own encoding, a byte-order mark among the ways.
     if (!IsXml(parameters.InputFormat)) files.input.HonourByteOrderMark();
@@ -436,7 +423,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     const std::unique_ptr<PlaylistWriter> writer =
         MakePlaylistWriter(parameters.OutputFormat, files.document);
     EntrySteps steps(rules, observer, *writer, findings);
-    if (m3u) {
+    if (!reader) {
         steps.Begin();
         if (parameters.WantSideCopy) {
             std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
@@ -446,7 +433,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         }
         ReadM3u(parameters, rules, files, steps, findings);
     } else if (std::optional<DocumentFault> notPlaylist =
-                   ReadOther(parameters, files, steps, findings, access)) {
+                   reader->Read(files.input, steps, findings)) {
         fault = FileFailure{.Path = parameters.InputPath,
                             .Operation = FileOperation::Read,
                             .Kind = FailureKind::NotAPlaylist,
