@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct WarningCase {
     const char* name;
-    RunFindings findings;
+    std::vector<Finding> found;
     bool sideCopyWritten;
     std::string said;  // on standard error, after "tamvero-convert: warning: in.m3u8: "
 };
@@ -157,7 +157,9 @@ TEST_P(WarningTextTest, SaysWhatThePlayerWillNotFind) {
     PrintingObserver observer(out, run, true, nullptr);
     ::testing::internal::CaptureStderr();
     if (!row.sideCopyWritten) observer.OutputNotWritten({.Path = "in.m3u"});
-    observer.Findings(row.findings);
+    RunFindings findings;
+    for (const Finding& one : row.found) findings.Set(one.Kind, one.Count, one.FirstLine);
+    observer.Findings(findings);
     std::string said = ::testing::internal::GetCapturedStderr();
     if (!row.sideCopyWritten) said.erase(0, said.find('\n') + 1);
     EXPECT_EQ(said,
@@ -169,40 +171,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WarningCase{"Nothing", {}, true, ""},
         WarningCase{"OneUnprefixed",
-                    {.UnprefixedEntries = 1, .FirstUnprefixedLine = 3},
+                    {{.Kind = FindingKind::UnprefixedEntries, .Count = 1, .FirstLine = 3}},
                     true,
                     "1 entry does not begin with the prefix and keeps its path (first on line 3)"},
         WarningCase{"ManyUnprefixed",
-                    {.UnprefixedEntries = 2, .FirstUnprefixedLine = 5},
+                    {{.Kind = FindingKind::UnprefixedEntries, .Count = 2, .FirstLine = 5}},
                     true,
                     "2 entries do not begin with the prefix and keep their path (first on line 5)"},
         WarningCase{"LossyCopy",
-                    {.LossyLines = 4, .FirstLossyLine = 2},
+                    {{.Kind = FindingKind::LossyCopyLines, .Count = 4, .FirstLine = 2}},
                     true,
                     "4 lines of the ISO-8859-1 copy lost characters it cannot hold, written as "
                     "\"?\" (first on line 2)"},
-        WarningCase{"LossyCopyNotWritten", {.LossyLines = 4, .FirstLossyLine = 2}, false, ""},
+        WarningCase{"LossyCopyNotWritten",
+                    {{.Kind = FindingKind::LossyCopyLines, .Count = 4, .FirstLine = 2}},
+                    false,
+                    ""},
         WarningCase{"EndOfText",
-                    {.EndOfTextLine = 7, .BytesIgnored = 1},
+                    {{.Kind = FindingKind::EndOfText, .Count = 1, .FirstLine = 7}},
                     true,
                     "the text ends at byte 26 on line 7; the 1 byte after it was ignored"},
         WarningCase{"FileUrisKept",
-                    {.FileUris = 2},
+                    {{.Kind = FindingKind::FileUris, .Count = 2}},
                     true,
                     "2 entries are file: URIs, kept as written; --decode-uris reads them as paths"},
         WarningCase{"RelativeEntriesElsewhere",
-                    {.RelativeElsewhere = 1},
+                    {{.Kind = FindingKind::RelativeElsewhere, .Count = 1}},
                     true,
                     "1 relative entry names its file from the playlist's folder, but the WPL "
                     "playlist is in another; --rebase rewrites them for its folder"},
         WarningCase{"UnfitForXml",
-                    {.UnfitEntries = 2, .FirstUnfitEntryLine = 4, .UnfitTitle = true},
+                    {{.Kind = FindingKind::UnfitEntries, .Count = 2, .FirstLine = 4},
+                     {.Kind = FindingKind::UnfitTitle, .Count = 1}},
                     true,
                     "2 entries held characters that XML cannot hold, each written as U+FFFD "
                     "(first on line 4)\ntamvero-convert: warning: in.m3u8: the playlist's title "
                     "held characters that XML cannot hold, each written as U+FFFD"},
         WarningCase{"ClassicMac",
-                    {.CarriageReturnsOnly = true},
+                    {{.Kind = FindingKind::CarriageReturnsOnly, .Count = 1}},
                     true,
                     "the file ends its lines with carriage returns alone (a classic Mac file); "
                     "its lines ran together"}),

@@ -453,13 +453,13 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
     ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
     ASSERT_EQ(observer.findings.size(), 1u);
     const RunFindings& found = observer.findings[0];
-    EXPECT_EQ(found.UnprefixedEntries, 3u);  // b.mp3, c.mp3 and "last"
-    EXPECT_EQ(found.FirstUnprefixedLine, 3u);
-    EXPECT_EQ(found.LossyLines, 2u);
-    EXPECT_EQ(found.FirstLossyLine, 4u);
-    EXPECT_EQ(found.EndOfTextLine, 7u);
-    EXPECT_EQ(found.BytesIgnored, 5u);
-    EXPECT_FALSE(found.CarriageReturnsOnly);
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 3u);  // b.mp3, c.mp3 and "last"
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].FirstLine, 3u);
+    EXPECT_EQ(found[FindingKind::LossyCopyLines].Count, 2u);
+    EXPECT_EQ(found[FindingKind::LossyCopyLines].FirstLine, 4u);
+    EXPECT_EQ(found[FindingKind::EndOfText].FirstLine, 7u);
+    EXPECT_EQ(found[FindingKind::EndOfText].Count, 5u);
+    EXPECT_EQ(found[FindingKind::CarriageReturnsOnly].Count, 0u);
     // Each entry as a player reads it from the document.
     EXPECT_EQ(observer.entries, (std::vector<std::string>{"a.mp3", "/x/b.mp3", "\xE2\x82\xAC.mp3",
                                                           "c.mp3", "\xC5\x81", "last"}));
@@ -475,19 +475,28 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
     ASSERT_EQ(observer.findings.size(), 1u);
     const RunFindings& found = observer.findings[0];
-    EXPECT_EQ(found.Streams, 2u);  // the stream and the file: URI
-    EXPECT_EQ(found.FileUris, 1u);
-    EXPECT_EQ(found.UnprefixedEntries, 3u);  // not the URLs
-    EXPECT_EQ(found.SeparatorFirst, 2u);
-    EXPECT_EQ(found.FirstSeparatorFirstLine, 1u);
-    EXPECT_EQ(found.StrayCarriageReturns, 1u);
-    EXPECT_EQ(found.FirstStrayCarriageReturnLine, 4u);
-    EXPECT_EQ(found.BlankEntries, 1u);
-    EXPECT_EQ(found.FirstBlankEntryLine, 5u);
-    EXPECT_EQ(found.DuplicateEntries, 1u);
-    EXPECT_EQ(found.FirstDuplicateLine, 6u);
-    EXPECT_EQ(found.RelativeElsewhere, 3u);  // "A/one.mp3two.mp3", the blank one, "Bj\xF6rk.mp3"
-    EXPECT_FALSE(found.LooksLikeUtf16);
+    EXPECT_EQ(found[FindingKind::FileUris].Count, 1u);
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 3u);  // not the URLs
+    EXPECT_EQ(found[FindingKind::SeparatorFirst].Count, 2u);
+    EXPECT_EQ(found[FindingKind::SeparatorFirst].FirstLine, 1u);
+    EXPECT_EQ(found[FindingKind::StrayCarriageReturns].Count, 1u);
+    EXPECT_EQ(found[FindingKind::StrayCarriageReturns].FirstLine, 4u);
+    EXPECT_EQ(found[FindingKind::BlankEntries].Count, 1u);
+    EXPECT_EQ(found[FindingKind::BlankEntries].FirstLine, 5u);
+    EXPECT_EQ(found[FindingKind::DuplicateEntries].Count, 1u);
+    EXPECT_EQ(found[FindingKind::DuplicateEntries].FirstLine, 6u);
+    EXPECT_EQ(found[FindingKind::RelativeElsewhere].Count,
+              3u);  // "A/one.mp3two.mp3", the blank one, "Bj\xF6rk.mp3"
+    EXPECT_EQ(found[FindingKind::LooksLikeUtf16].Count, 0u);
+    // Each finding keeps its first entry as the input wrote it, the prefix not cut.
+    EXPECT_EQ(found[FindingKind::FileUris].FirstLine, 3u);
+    EXPECT_EQ(found[FindingKind::FileUris].FirstEntry, "file:///m/b.mp3");
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].FirstEntry, "A/one.mp3two.mp3");
+    EXPECT_EQ(found[FindingKind::SeparatorFirst].FirstEntry, "/m/Music/a.mp3");
+    EXPECT_EQ(found[FindingKind::BlankEntries].FirstEntry, " \t");
+    EXPECT_EQ(found[FindingKind::DuplicateEntries].FirstEntry, "/m/Music/a.mp3");
+    EXPECT_EQ(found[FindingKind::RelativeElsewhere].FirstEntry, "A/one.mp3two.mp3");
+    EXPECT_EQ(found[FindingKind::StrayCarriageReturns].FirstEntry, "");
     // As a player reads them: in UTF-8, URLs told apart.
     EXPECT_EQ(observer.entries.back(), "Bj\xC3\xB6rk.mp3");
     EXPECT_EQ(observer.urls, (std::vector<bool>{false, true, true, false, false, false, false}));
@@ -496,12 +505,25 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     WriteFile(folder / "music.m3u", "/m/Music/a.mp3\n");
     RecordingObserver stripped;
     ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
-    EXPECT_EQ(stripped.findings.at(0).RelativeElsewhere, 0u);
+    EXPECT_EQ(stripped.findings.at(0)[FindingKind::RelativeElsewhere].Count, 0u);
 
     WriteFile(folder / "wide.m3u", std::string("#\0E\0X\0T\0M\0\n\0a\0", 14));
     RecordingObserver wide;
     ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
-    EXPECT_TRUE(wide.findings.at(0).LooksLikeUtf16);
+    EXPECT_EQ(wide.findings.at(0)[FindingKind::LooksLikeUtf16].Count, 1u);
+}
+
+// A long first entry is kept to its start, cut before the character that would pass the bound.
+TEST(ConversionRunTest, FirstEntryIsCutAtACharacter) {
+    TempFolder folder;
+    const std::string start = "/x/" + std::string(kFirstEntryKept - 4, 'a');
+    WriteFile(folder / "in.m3u8", "/m/a.mp3\n" + start + "\xE2\x82\xAC.mp3\n");
+    RecordingObserver observer;
+    ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/"}, observer);
+    ASSERT_EQ(observer.findings.size(), 1u);
+    const Finding& unprefixed = observer.findings[0][FindingKind::UnprefixedEntries];
+    EXPECT_EQ(unprefixed.FirstLine, 2u);
+    EXPECT_EQ(unprefixed.FirstEntry, start);
 }
 
 TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
@@ -516,7 +538,7 @@ TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
     EXPECT_EQ(
         ReadFile(folder / "out/x.wpl"),
         ExpectedDocument("x", {"../M/a.mp3", "../lists/B/b.mp3", "/abs/c.mp3", "http://h/d"}));
-    EXPECT_EQ(observer.findings.at(0).RelativeElsewhere, 0u);
+    EXPECT_EQ(observer.findings.at(0)[FindingKind::RelativeElsewhere].Count, 0u);
 }
 
 TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
@@ -539,10 +561,13 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
         RecordingObserver observer;
         ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
         ASSERT_EQ(observer.findings.size(), 1u);
-        EXPECT_EQ(observer.findings[0].UnprefixedEntries, 0u);  // no prefix given
-        EXPECT_EQ(observer.findings[0].EndOfTextLine, line) << ::testing::PrintToString(input);
-        EXPECT_EQ(observer.findings[0].BytesIgnored, after) << ::testing::PrintToString(input);
-        EXPECT_EQ(observer.findings[0].CarriageReturnsOnly, macOnly);
+        EXPECT_EQ(observer.findings[0][FindingKind::UnprefixedEntries].Count,
+                  0u);  // no prefix given
+        EXPECT_EQ(observer.findings[0][FindingKind::EndOfText].FirstLine, line)
+            << ::testing::PrintToString(input);
+        EXPECT_EQ(observer.findings[0][FindingKind::EndOfText].Count, after)
+            << ::testing::PrintToString(input);
+        EXPECT_EQ(observer.findings[0][FindingKind::CarriageReturnsOnly].Count, macOnly ? 1u : 0u);
     }
 }
 

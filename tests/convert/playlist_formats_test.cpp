@@ -238,10 +238,12 @@ TEST_P(PlsReadingTest, KeepsTheOrderOfTheNumbers) {
     EXPECT_TRUE(converted.observer.failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
     ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].MissingPlsNumbers, row.missing);
-    EXPECT_EQ(converted.observer.findings[0].RepeatedPlsNumbers, row.repeated);
-    EXPECT_EQ(converted.observer.findings[0].OutOfRangePlsNumbers, row.outOfRange);
-    EXPECT_EQ(converted.observer.findings[0].FirstOutOfRangePlsNumberLine, row.firstOutOfRangeLine);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::MissingPlsNumbers].Count, row.missing);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::RepeatedPlsNumbers].Count, row.repeated);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::OutOfRangePlsNumbers].Count,
+              row.outOfRange);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::OutOfRangePlsNumbers].FirstLine,
+              row.firstOutOfRangeLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pls, PlsReadingTest, ::testing::ValuesIn(kPlsCases), test::CaseName());
@@ -395,7 +397,7 @@ TEST(WplReading, SmartPlaylistIsAFinding) {
         "out.m3u8");
     EXPECT_EQ(converted.output, "#EXTM3U\r\na\r\n");
     ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_TRUE(converted.observer.findings[0].SmartPlaylists);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::SmartPlaylists].Count, 1u);
 }
 
 // What a playlist holds that its output does not, or holds otherwise, is a finding with the line
@@ -405,8 +407,7 @@ struct EntryFindingCase {
     const char* file;
     std::string document;
     std::string m3u8;
-    std::uint64_t RunFindings::*count;
-    std::uint64_t RunFindings::*firstLine;
+    FindingKind kind;
     std::uint64_t expectedCount;
     std::uint64_t expectedLine;
 };
@@ -415,41 +416,34 @@ void PrintTo(const EntryFindingCase& row, std::ostream* out) { *out << row.name;
 
 const EntryFindingCase kEntryFindings[] = {
     {"PlsFileWithoutValue", "x.pls", "[playlist]\nFile1=a\nFile2=\nFile3=c\n",
-     "#EXTM3U\r\na\r\nc\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 1, 3},
+     "#EXTM3U\r\na\r\nc\r\n", FindingKind::EntriesWithoutLocation, 1, 3},
     {"XspfTracksWithoutLocation", "x.xspf",
      "<playlist><trackList>\n<track><title>t</title></track>\n<track><location> </location>"
      "</track><track><location>a</location></track></trackList></playlist>",
-     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 2, 2},
+     "#EXTM3U\r\na\r\n", FindingKind::EntriesWithoutLocation, 2, 2},
     {"WplMediaWithoutSource", "x.wpl",
      "<smil><body><seq>\n<media/>\n<media src=\"\"/><media src=\"a\"/></seq></body></smil>",
-     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 2, 2},
+     "#EXTM3U\r\na\r\n", FindingKind::EntriesWithoutLocation, 2, 2},
     {"AsxEntryWithoutRef", "x.asx",
      "<asx>\n<entry><title>t</title>\n</entry><entry><ref href=\"a\"/></entry></asx>",
-     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 1, 2},
+     "#EXTM3U\r\na\r\n", FindingKind::EntriesWithoutLocation, 1, 2},
     {"AsxEntryRefIsAnEntry", "x.asx",
      "<asx>\n<Entry><ref href=\"a\"/></Entry>\n<ENTRYREF HREF=\"http://radio.example/more.asx\"/>"
      "</asx>",
-     "#EXTM3U\r\na\r\nhttp://radio.example/more.asx\r\n", &RunFindings::EntryReferences,
-     &RunFindings::FirstEntryReferenceLine, 1, 3},
+     "#EXTM3U\r\na\r\nhttp://radio.example/more.asx\r\n", FindingKind::EntryReferences, 1, 3},
     // Read as VLC and totem read them: names in their case, tracks in the <trackList>.
     {"XspfTracksPlayersDoNotRead", "x.xspf",
      "<playlist>\n<TrackList><Track><location>a</location></Track></TrackList>\n<track>"
      "<location>b</location></track><extension><track/></extension>\n<trackList><track>"
      "<location>c</location></track></trackList></playlist>",
-     "#EXTM3U\r\nc\r\n", &RunFindings::UnreadTracks, &RunFindings::FirstUnreadTrackLine, 2, 2},
+     "#EXTM3U\r\nc\r\n", FindingKind::UnreadTracks, 2, 2},
     {"XspfFindingNamesTheTrackStart", "x.xspf",
      "<playlist><trackList>\n<track>\n<location>a</location>\n</track>\n<track>\n"
      "<location>a</location>\n</track>\n</trackList></playlist>",
-     "#EXTM3U\r\na\r\na\r\n", &RunFindings::DuplicateEntries, &RunFindings::FirstDuplicateLine, 1,
-     5},
+     "#EXTM3U\r\na\r\na\r\n", FindingKind::DuplicateEntries, 1, 5},
     {"AsxFindingNamesTheEntryStart", "x.asx",
      "<asx>\n<entry>\n<ref href=\"a\"/>\n</entry>\n<entry>\n<ref href=\"a\"/>\n</entry></asx>",
-     "#EXTM3U\r\na\r\na\r\n", &RunFindings::DuplicateEntries, &RunFindings::FirstDuplicateLine, 1,
-     5},
+     "#EXTM3U\r\na\r\na\r\n", FindingKind::DuplicateEntries, 1, 5},
 };
 
 struct EntryFindingTest : ::testing::TestWithParam<EntryFindingCase> {
@@ -462,8 +456,9 @@ TEST_P(EntryFindingTest, NamesTheEntryAndItsLine) {
     EXPECT_TRUE(converted.observer.failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
     ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].*row.count, row.expectedCount);
-    EXPECT_EQ(converted.observer.findings[0].*row.firstLine, row.expectedLine);
+    const Finding& found = converted.observer.findings[0][row.kind];
+    EXPECT_EQ(found.Count, row.expectedCount);
+    EXPECT_EQ(found.FirstLine, row.expectedLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EntryFindingTest, ::testing::ValuesIn(kEntryFindings),
@@ -548,7 +543,7 @@ TEST(PathOptions, ApplyToEveryFormat) {
     EXPECT_NE(converted.output.find("File1=/sdcard/Music/Daft Punk/Discovery/01 One More Time.mp3"),
               std::string::npos);
     ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].UnprefixedEntries, 1u);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::UnprefixedEntries].Count, 1u);
     EXPECT_EQ(converted.observer.entries[1], "../Music/R\xC3\xB6yksopp/Eple.mp3");
 }
 
@@ -562,8 +557,8 @@ TEST(M3uWriting, WhatALineCannotHoldIsReported) {
                 "out.m3u");
     EXPECT_EQ(converted.output, "#EXTM3U\r\n#EXTINF:-1,x y\r\na b.mp3\r\n./#1.mp3\r\n?.mp3\r\n");
     ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].LineBreaks, 1u);
-    EXPECT_EQ(converted.observer.findings[0].LossyEntries, 1u);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::LineBreaks].Count, 1u);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::LossyEntries].Count, 1u);
     // The entries as a player reads them back: what --check looks up.
     EXPECT_EQ(converted.observer.entries,
               (std::vector<std::string>{"a b.mp3", "./#1.mp3", "?.mp3"}));
@@ -589,9 +584,10 @@ TEST_P(XmlWritingTest, WhatXmlCannotHoldIsReported) {
     TempFolder folder;
     const Converted converted = Convert(folder, row.inputName, row.input, row.outputName);
     ASSERT_EQ(converted.observer.findings.size(), 1u);
-    EXPECT_EQ(converted.observer.findings[0].UnfitEntries, row.unfitEntries);
-    EXPECT_EQ(converted.observer.findings[0].FirstUnfitEntryLine, row.firstLine);
-    EXPECT_EQ(converted.observer.findings[0].UnfitTitle, row.unfitTitle);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::UnfitEntries].Count, row.unfitEntries);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::UnfitEntries].FirstLine, row.firstLine);
+    EXPECT_EQ(converted.observer.findings[0][FindingKind::UnfitTitle].Count,
+              row.unfitTitle ? 1u : 0u);
     EXPECT_EQ(converted.observer.entries, row.entries);
     // Still a document, which holds what the player reads.
     if (std::string(row.outputName).ends_with(".wpl")) {

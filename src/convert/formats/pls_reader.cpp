@@ -308,7 +308,7 @@ class PlsReader {
         Flush(current_.Keys);
         held_.Entries([&](const EntryKeys& entry) { Flush(entry); });
         // Numbers that no entry has, from 1 to the highest.
-        if (highest_ > numbers_) findings_.MissingPlsNumbers = highest_ - numbers_;
+        if (highest_ > numbers_) findings_.Set(FindingKind::MissingPlsNumbers, highest_ - numbers_);
     }
 
   private:
@@ -332,8 +332,7 @@ class PlsReader {
     void Flush(const EntryKeys& entry) {
         if (!entry.HasFile) return;
         if (numbered_ && entry.Number == lastNumber_) {
-            if (findings_.RepeatedPlsNumbers++ == 0)
-                findings_.FirstRepeatedPlsNumberLine = entry.Line;
+            findings_.Note(FindingKind::RepeatedPlsNumbers, entry.Line, entry.File);
         } else {
             ++numbers_;
         }
@@ -342,8 +341,7 @@ class PlsReader {
         highest_ = std::max(highest_, entry.Number);
         // "File2=" names no file: its number is given, its entry left out.
         if (entry.File.empty()) {
-            if (findings_.EntriesWithoutLocation++ == 0)
-                findings_.FirstEntryWithoutLocationLine = entry.Line;
+            findings_.Note(FindingKind::EntriesWithoutLocation, entry.Line);
             return;
         }
         sink_.Track(entry.File,
@@ -396,8 +394,8 @@ std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, Tr
         const PlsLine key = ParseLine(line);
         if (key.Kind == KeyKind::None) continue;
         if (key.OutOfRange) {
-            if (key.Kind == KeyKind::File && findings.OutOfRangePlsNumbers++ == 0)
-                findings.FirstOutOfRangePlsNumberLine = number;
+            if (key.Kind == KeyKind::File)
+                findings.Note(FindingKind::OutOfRangePlsNumbers, number, key.Value);
             continue;
         }
         if (inOrder)

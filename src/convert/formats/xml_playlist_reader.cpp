@@ -334,7 +334,7 @@ class XmlPlaylistReader {
                 if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entryref")) {
                     const XML_Char* href = Attribute(attributes, "href");
                     if (href && *href) {
-                        Note(findings_.EntryReferences, findings_.FirstEntryReferenceLine);
+                        Note(FindingKind::EntryReferences, 0, href);
                         TakeTitle();
                         sink_.Track(href, {}, parserLine_);
                     } else {
@@ -363,7 +363,7 @@ class XmlPlaylistReader {
                 if (parent == Role::Root && Is(name, "body")) return Role::Body;
                 if ((parent == Role::Body || parent == Role::Seq) && Is(name, "seq"))
                     return Role::Seq;
-                if (Is(name, "smartPlaylist")) findings_.SmartPlaylists = true;
+                if (Is(name, "smartPlaylist")) Note(FindingKind::SmartPlaylists);
                 if (parent == Role::Seq && Is(name, "media")) {
                     const XML_Char* source = Attribute(attributes, "src");
                     if (!source || !*source) {
@@ -405,7 +405,7 @@ class XmlPlaylistReader {
                    SameName(local, "track", true)) {
             // VLC and totem read XSPF's names as they are written, and tracks only in the
             // <trackList>: neither does this reader, but it says so.
-            Note(findings_.UnreadTracks, findings_.FirstUnreadTrackLine);
+            Note(FindingKind::UnreadTracks);
         }
         roles_.push_back(role);
         Name& kept = names_[roles_.size() - 1];
@@ -474,14 +474,12 @@ class XmlPlaylistReader {
     }
 
     // A finding's count, and its first line: the parser's, unless given.
-    void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line = 0) {
-        if (count++ == 0) first = line ? line : XML_GetCurrentLineNumber(parser_);
+    void Note(FindingKind kind, std::uint64_t line = 0, std::string_view entry = {}) {
+        findings_.Note(kind, line ? line : XML_GetCurrentLineNumber(parser_), entry);
     }
 
     // An entry without a location, which no player can play, is left out.
-    void NoLocation(std::uint64_t line = 0) {
-        Note(findings_.EntriesWithoutLocation, findings_.FirstEntryWithoutLocationLine, line);
-    }
+    void NoLocation(std::uint64_t line = 0) { Note(FindingKind::EntriesWithoutLocation, line); }
 
     // The playlist's title goes to the sink before its first track, or not at all.
     void TakeTitle() {
