@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -27,10 +29,11 @@ struct PlanCase {
     std::string output;               // -o, inside the folder, when given
     std::string folder;               // -d, inside the folder, when given
     bool noCopy = false;
-    // The outputs, inside the folder, with "+" after one that gets a side copy; or the start
-    // of the refusal.
+    // The outputs, inside the folder, with "+" after one that gets a side copy; or the refusal
+    // and the name it concerns, inside the folder.
     std::vector<std::string> outputs = {};
-    std::string refusal = {};
+    std::optional<PlanRefusalCode> refusal = {};
+    std::string refused = {};
     char separator = 0;
     PlaylistFormat to = PlaylistFormat::Wpl;
 };
@@ -56,14 +59,15 @@ TEST_P(RunPlanTest, NamesEachOutputAsTheWindowWould) {
     options.to = row.to;
 
     auto plan = PlanRuns(options);
-    if (!row.refusal.empty()) {
-        ASSERT_TRUE(std::holds_alternative<std::string>(plan));
-        const std::string& refusal = std::get<std::string>(plan);
-        EXPECT_NE(refusal.find(row.refusal), std::string::npos) << refusal;
+    if (row.refusal) {
+        ASSERT_TRUE(std::holds_alternative<PlanRefusal>(plan));
+        const PlanRefusal& refusal = std::get<PlanRefusal>(plan);
+        EXPECT_EQ(refusal.Code, *row.refusal) << RefusalText(refusal);
+        EXPECT_EQ(refusal.Path, row.refused.empty() ? "" : folder / row.refused);
         return;
     }
     ASSERT_TRUE(std::holds_alternative<std::vector<RunParameters>>(plan))
-        << std::get<std::string>(plan);
+        << RefusalText(std::get<PlanRefusal>(plan));
     std::vector<std::string> outputs;
     for (const RunParameters& run : std::get<std::vector<RunParameters>>(plan))
         outputs.push_back(run.OutputPath.substr(folder.Path().size() + 1) +
@@ -81,63 +85,115 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"IntoAFolder", {"b.m3u8", "c.m3u"}, "", "out", false, {"out/b.wpl+", "out/c.wpl"}},
         PlanCase{"NamedOutput", {"c.m3u"}, "out/x.wpl", "", false, {"out/x.wpl"}},
         PlanCase{"LeadingDash", {"-x.m3u"}, "", "", false, {"-x.wpl"}},
-        PlanCase{"CapitalExtension", {"a.M3U"}, "", "", false, {}, "must hold \".m3u\""},
+        PlanCase{"CapitalExtension",
+                 {"a.M3U"},
+                 "",
+                 "",
+                 false,
+                 {},
+                 PlanRefusalCode::InputFormatUnknown,
+                 "a.M3U"},
         PlanCase{"ExtensionOnlyInFolder",
                  {"list.m3u8/plain"},
                  "",
                  "",
                  false,
                  {},
-                 "must end in its first \".wpl\""},
+                 PlanRefusalCode::OutputNotWpl,
+                 "list.m3u8/wpl"},
         PlanCase{"OutputWithoutExtension",
                  {"a.m3u"},
                  "out/x",
                  "",
                  false,
                  {},
-                 "must end in its first \".wpl\""},
+                 PlanRefusalCode::OutputNotWpl,
+                 "out/x"},
         PlanCase{"OutputWithTwoWpl",
                  {"a.m3u"},
                  "out/x.wpl.wpl",
                  "",
                  false,
                  {},
-                 "must end in its first \".wpl\""},
+                 PlanRefusalCode::OutputNotWpl,
+                 "out/x.wpl.wpl"},
         PlanCase{"NamedOutputForTwo",
                  {"a.m3u", "c.m3u"},
                  "out/x.wpl",
                  "",
                  false,
                  {},
-                 "-o takes one INPUT only"},
+                 PlanRefusalCode::OutputForMany},
         PlanCase{"MissingInput",
                  {"a.m3u", "missing.m3u"},
                  "",
                  "",
                  false,
                  {},
-                 "No such file or directory"},
+                 PlanRefusalCode::InputNotOpened,
+                 "missing.m3u"},
         PlanCase{"CopyOverAnInput",
                  {"Mix.m3u", "Mix.m3u8"},
                  "",
                  "",
                  false,
                  {},
-                 "an input of this batch"},
+                 PlanRefusalCode::Conflict},
         PlanCase{"BackslashForXspf",
                  {"a.m3u"},
                  "",
                  "",
                  false,
                  {},
-                 "an XSPF location is a URI, whose separator is always \"/\"",
+                 PlanRefusalCode::BackslashForXspf,
+                 "",
                  '\\',
                  PlaylistFormat::Xspf},
-        PlanCase{
-            "BackslashForPls", {"a.m3u"}, "", "", false, {"a.pls"}, "", '\\', PlaylistFormat::Pls},
-        PlanCase{
-            "SlashForXspf", {"a.m3u"}, "", "", false, {"a.xspf"}, "", '/', PlaylistFormat::Xspf}),
+        PlanCase{"BackslashForPls",
+                 {"a.m3u"},
+                 "",
+                 "",
+                 false,
+                 {"a.pls"},
+                 {},
+                 "",
+                 '\\',
+                 PlaylistFormat::Pls},
+        PlanCase{"SlashForXspf",
+                 {"a.m3u"},
+                 "",
+                 "",
+                 false,
+                 {"a.xspf"},
+                 {},
+                 "",
+                 '/',
+                 PlaylistFormat::Xspf}),
     test::CaseName());
+
+// Each refusal in the converter's words, naming what it concerns.
+TEST(RunPlanTest, RefusalsAreWordedOnce) {
+    struct Row {
+        PlanRefusal refusal;
+        std::string said;
+    };
+    const Row rows[] = {
+        {{.Code = PlanRefusalCode::OutputForMany}, "-o takes one INPUT only"},
+        {{.Code = PlanRefusalCode::BackslashForXspf},
+         "--separator '\\' cannot be used with --to xspf: an XSPF location is a URI, whose "
+         "separator is always \"/\""},
+        {{.Code = PlanRefusalCode::InputNotOpened, .Path = "in\n.m3u", .Error = ENOENT},
+         "'in\\x0A.m3u': cannot open: No such file or directory"},
+        {{.Code = PlanRefusalCode::InputNotRegular, .Path = "in.m3u"},
+         "'in.m3u': not a regular file"},
+        {{.Code = PlanRefusalCode::InputFormatUnknown, .Path = "in.M3U"},
+         "'in.M3U': an input's path must hold \".m3u\" or end in .wpl, .zpl, .xspf, .pls or "
+         ".asx; --from names the format of any other"},
+        {{.Code = PlanRefusalCode::OutputNotWpl, .Path = "out.wpl.wpl"},
+         "'out.wpl.wpl': an output's path must end in its first \".wpl\""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(RefusalText(row.refusal), row.said);
+}
 
 struct WarningCase {
     const char* name;
