@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "convert/findings/failure_words.h"
 #include "convert/formats/playlist_format.h"
 #include "convert/run/conversion_run.h"
 #include "recording_observer.h"
@@ -302,7 +303,7 @@ TEST_P(BadDocumentTest, FailsWithWhereAndWhyAndWritesNothing) {
     EXPECT_EQ(failure.Kind, FailureKind::NotAPlaylist);
     EXPECT_EQ(failure.Path, folder / row.file);
     EXPECT_EQ(failure.Line, row.line);
-    EXPECT_EQ(failure.Detail, row.reason);
+    EXPECT_EQ(English(FaultText(failure.Fault, failure.FaultNames)), row.reason);
     EXPECT_EQ(converted.output, "kept");
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out.m3u8", row.file}));
 }
@@ -356,7 +357,8 @@ TEST_P(HugeDocumentTest, StopsInBoundedMemory) {
     RecordingObserver observer;
     ConversionRun(parameters, observer);
     ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(observer.failures[0].Detail, row.reason);
+    EXPECT_EQ(English(FaultText(observer.failures[0].Fault, observer.failures[0].FaultNames)),
+              row.reason);
     EXPECT_FALSE(FileExists(folder / "out.m3u8"));
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
@@ -499,7 +501,9 @@ TEST_P(TagLimitTest, HoldsExactlyAndNamesTheTag) {
     }
     ASSERT_EQ(converted.observer.failures.size(), 1u);
     const FileFailure& failure = converted.observer.failures[0];
-    EXPECT_EQ(failure.Detail, "the <media> tag is longer than 4 MiB");
+    EXPECT_EQ(failure.Fault, DocumentFaultCode::StartTagTooLong);
+    EXPECT_EQ(English(FaultText(failure.Fault, failure.FaultNames)),
+              "the <media> tag is longer than 4 MiB");
     EXPECT_EQ(failure.Line, 2u);
     EXPECT_EQ(failure.Column, 1u);
 }
@@ -520,7 +524,10 @@ TEST(XmlLimits, KeptTextIsLimitedAtItsElementAndTextNotKeptIsNot) {
                                          "</title>" + tracks + "</playlist>",
                                      "out.m3u8");
     ASSERT_EQ(longer.observer.failures.size(), 1u);
-    EXPECT_EQ(longer.observer.failures[0].Detail, "the text of <title> is longer than 4 MiB");
+    EXPECT_EQ(longer.observer.failures[0].Fault, DocumentFaultCode::TextTooLong);
+    EXPECT_EQ(English(FaultText(longer.observer.failures[0].Fault,
+                                longer.observer.failures[0].FaultNames)),
+              "the text of <title> is longer than 4 MiB");
     EXPECT_EQ(longer.observer.failures[0].Line, 2u);
     EXPECT_EQ(longer.observer.failures[0].Column, 0u);
     // A cover as a data: URI, which no output holds.

@@ -384,10 +384,7 @@ std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, Tr
         if (!inSection) {
             if (IsBlankOrComment(line)) continue;
             if (!IsSectionStart(line))
-                return DocumentFault{.Line = number,
-                                     .Reason =
-                                         "not a PLS playlist: it does not begin with "
-                                         "[playlist]"};
+                return DocumentFault{.Line = number, .Code = DocumentFaultCode::NotPls};
             inSection = true;
             continue;
         }
@@ -404,9 +401,7 @@ std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, Tr
             reader.Held(key, number);
     }
     if (input.Failure()) return std::nullopt;
-    if (!inSection)
-        return DocumentFault{.Line = 1,
-                             .Reason = "not a PLS playlist: it does not begin with [playlist]"};
+    if (!inSection) return DocumentFault{.Line = 1, .Code = DocumentFaultCode::NotPls};
     reader.Finish();
     return std::nullopt;
 }

@@ -451,7 +451,8 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
                             .Kind = FailureKind::NotAPlaylist,
                             .Line = notPlaylist->Line,
                             .Column = notPlaylist->Column,
-                            .Detail = std::move(notPlaylist->Reason)};
+                            .Fault = notPlaylist->Code,
+                            .FaultNames = std::move(notPlaylist->Names)};
     }
     steps.End();
     if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
