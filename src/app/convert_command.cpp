@@ -13,7 +13,7 @@
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "convert/entries/playlist_names.h"
-#include "convert/files/line_reader.h"
+#include "convert/findings/failure_words.h"
 #include "convert/text/path_parts.h"
 #include "convert/text/text_transforms.h"
 
@@ -49,100 +49,50 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
 // Events other than input reach the window at most this often during a run.
 constexpr qint64 kEventInterval = 100;  // milliseconds
 
-// Why the file failed: the system's text, or the window's words for the run's own kinds.
-QString Reason(const FileFailure& failure) {
-    switch (failure.Kind) {
-        case FailureKind::System:
-            break;
-        case FailureKind::InUse:
-            return failure.Writing
-                       ? ConvertCommand::tr(
-                             "the file is in use by another conversion, or is this "
-                             "conversion's own input")
-                       : ConvertCommand::tr("the file is being written by another program");
-        case FailureKind::NotRegularFile:
-            return ConvertCommand::tr("not a regular file");
-        case FailureKind::LineTooLong:
-            return ConvertCommand::tr("line %1 is longer than %2 MiB: this is not a playlist")
-                .arg(failure.Line)
-                .arg(kLongestLine >> 20);
-        case FailureKind::Changed:
-            return ConvertCommand::tr(
-                "the file changed while it was read; convert it again once it is saved");
-        case FailureKind::CannotReserve:
-            return ConvertCommand::tr(
-                "its folder takes no new file, so it is written in place, and its file system "
-                "cannot set aside the space first, so that a full disk could cut it short: "
-                "nothing was written");
-        case FailureKind::NotAPlaylist:
-            // The window reads M3U alone, which has no such fault; said as the converter says it.
-            return QStringLiteral("line %1, column %2: %3")
-                .arg(failure.Line)
-                .arg(failure.Column)
-                .arg(QString::fromStdString(failure.Detail));
-        case FailureKind::ReadOnly:
-            return ConvertCommand::tr("the file is read-only");
-        case FailureKind::Folder:
-            return ConvertCommand::tr("it is a folder; the output must name a file");
+// A text of the failure words in the user's language, its places filled.
+QString Translated(const FailureText& text) {
+    if (!text.Text) return QString::fromStdString(text.Value);
+    QString translated = QCoreApplication::translate(kFailuresContext, text.Text);
+    // All places at once, so that a name holding "%2" stays as it is.
+    QStringList arguments;
+    for (const FailureText& argument : text.Arguments) arguments << Translated(argument);
+    switch (arguments.size()) {
+        case 0:
+            return translated;
+        case 1:
+            return translated.arg(arguments[0]);
+        case 2:
+            return translated.arg(arguments[0], arguments[1]);
+        default:
+            return translated.arg(arguments[0], arguments[1], arguments[2]);
     }
-    return QString::fromLocal8Bit(SystemReason(failure.Error).c_str());
+}
+
+// Why the file failed: the system's text, or the failure words for the run's own kinds.
+QString Reason(const FileFailure& failure) {
+    if (failure.Kind == FailureKind::System)
+        return QString::fromLocal8Bit(SystemReason(failure.Error).c_str());
+    return Translated(ReasonText(failure));
 }
 
 QString Problem(const FileFailure& failure) {
-    QString what;
-    switch (failure.Operation) {
-        case FileOperation::Open:
-            what = ConvertCommand::tr("could not be opened");
-            break;
-        case FileOperation::Create:
-            what = ConvertCommand::tr("could not be created");
-            break;
-        case FileOperation::Read:
-            what = ConvertCommand::tr("could not be read to its end");
-            break;
-        case FileOperation::Write:
-            what = ConvertCommand::tr("could not be written");
-            break;
-        case FileOperation::Close:
-            what = ConvertCommand::tr("could not be closed");
-            break;
-        case FileOperation::Sync:
-            what = ConvertCommand::tr("could not be saved to the disk");
-            break;
-        case FileOperation::Replace:
-            what = ConvertCommand::tr("could not be put in the place of the existing file");
-            break;
-        case FileOperation::Remove:
-            what = ConvertCommand::tr("is a temporary file that could not be removed");
-            break;
-    }
+    const QString what =
+        QCoreApplication::translate(kFailuresContext, WordsOf(failure.Operation).Failed);
     return ConvertCommand::tr("%1\n    %2: %3.").arg(Display(failure.Path), what, Reason(failure));
-}
-
-// Counts of bytes, which may pass what an int holds: the count chooses the plural form,
-// and is put in as %1.
-QString Bytes(const char* text, std::uint64_t count) {
-    return ConvertCommand::tr(text, nullptr, static_cast<int>(std::min<std::uint64_t>(count, 2)))
-        .arg(count);
 }
 
 QString Unwritten(const RunOutput& output) {
     QString what;
-    if (output.Changed) {
-        what = Bytes(QT_TRANSLATE_N_NOOP(
-                         "ConvertCommand",
-                         "was written only in part: it holds the first %1 byte(s) of the "
-                         "new document, "),
-                     output.NewBytes) +
-               (output.OldBytes > 0
-                    ? Bytes(QT_TRANSLATE_N_NOOP("ConvertCommand",
-                                                "then the old file's last %1 byte(s)."),
-                            output.OldBytes)
-                    : ConvertCommand::tr("and nothing of the old file."));
-    } else if (output.Existed) {
-        what = ConvertCommand::tr("was not written. The existing file was left unchanged.");
-    } else {
-        what = ConvertCommand::tr("was not written.");
+    for (const UnwrittenPiece& piece :
+         UnwrittenPieces(output.Changed, output.Existed, output.NewBytes, output.OldBytes)) {
+        // Counts of bytes may pass what an int holds: the count only chooses the plural form.
+        if (piece.Counted)
+            what += QCoreApplication::translate(
+                        kFailuresContext, piece.Window, nullptr,
+                        static_cast<int>(std::min<std::uint64_t>(piece.Count, 2)))
+                        .arg(piece.Count);
+        else
+            what += QCoreApplication::translate(kFailuresContext, piece.Window);
     }
     return Display(output.Path) + QStringLiteral("\n    ") + what;
 }

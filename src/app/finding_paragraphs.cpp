@@ -17,7 +17,10 @@ QString FindingParagraph(const FindingText& finding) {
         text = QCoreApplication::translate(kFindingsContext, finding.One);
     }
     if (finding.Line > 0) text = text.arg(finding.Line);
-    if (finding.Remedy)
+    if (finding.WindowRemedy)
+        text = QStringLiteral("%1; %2").arg(
+            text, QCoreApplication::translate(kFindingsContext, finding.WindowRemedy));
+    else if (finding.Remedy)
         text = QCoreApplication::translate("Findings", "%1; tamvero-convert %2")
                    .arg(text, QCoreApplication::translate(kFindingsContext, finding.Remedy));
     if (!text.isEmpty()) text[0] = text[0].toUpper();

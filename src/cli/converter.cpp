@@ -52,8 +52,8 @@ int RunConverter(int argc, char** argv) {
     ConverterOptions options;
     if (std::optional<int> status = ParseCommandLine(argc, argv, options)) return *status;
     auto plan = PlanRuns(options);
-    if (const std::string* refusal = std::get_if<std::string>(&plan)) {
-        Complain(*refusal);
+    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&plan)) {
+        Complain(RefusalText(*refusal));
         return kUsageError;
     }
     const auto& runs = std::get<std::vector<RunParameters>>(plan);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "convert/files/line_reader.h"
+#include "convert/findings/failure_words.h"
 #include "convert/text/text_encoding.h"
 
 namespace tamvero {
@@ -18,71 +18,16 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-const char* OperationName(FileOperation operation) {
-    switch (operation) {
-        case FileOperation::Open:
-            return "open";
-        case FileOperation::Create:
-            return "create";
-        case FileOperation::Read:
-            return "read";
-        case FileOperation::Write:
-            return "write";
-        case FileOperation::Sync:
-            return "sync";
-        case FileOperation::Replace:
-            return "replace";
-        case FileOperation::Close:
-            return "close";
-        case FileOperation::Remove:
-            return "remove";
-    }
-    return "open";
-}
+const char* OperationName(FileOperation operation) { return WordsOf(operation).Verb; }
 
-std::string FailureReason(const FileFailure& failure) {
-    switch (failure.Kind) {
-        case FailureKind::System:
-            break;
-        case FailureKind::InUse:
-            return failure.Writing ? "the file is in use by another conversion, or is this "
-                                     "conversion's own input"
-                                   : "the file is being written by another program";
-        case FailureKind::NotRegularFile:
-            return "not a regular file";
-        case FailureKind::LineTooLong:
-            return "line " + std::to_string(failure.Line) + " is longer than " +
-                   std::to_string(kLongestLine >> 20) + " MiB: this is not a playlist";
-        case FailureKind::Changed:
-            return "the file changed while it was read; convert it again once it is saved";
-        case FailureKind::CannotReserve:
-            return "its folder takes no new file, so it is written in place, and its file "
-                   "system cannot set aside the space first, so that a full disk could cut it "
-                   "short: nothing was written";
-        case FailureKind::NotAPlaylist:
-            return "line " + std::to_string(failure.Line) +
-                   (failure.Column ? ", column " + std::to_string(failure.Column) : "") + ": " +
-                   failure.Detail;
-        case FailureKind::ReadOnly:
-            return "the file is read-only";
-        case FailureKind::Folder:
-            return "it is a folder; the output must name a file";
-    }
-    return SystemReason(failure.Error);
-}
+std::string FailureReason(const FileFailure& failure) { return English(ReasonText(failure)); }
 
 std::string UnwrittenText(const RunOutput& output) {
-    if (output.Changed) {
-        auto bytes = [](std::uint64_t count) {
-            return std::to_string(count) + (count == 1 ? " byte" : " bytes");
-        };
-        return "was written only in part: it holds the first " + bytes(output.NewBytes) +
-               " of the new document, " +
-               (output.OldBytes > 0 ? "then the old file's last " + bytes(output.OldBytes)
-                                    : std::string("and nothing of the old file"));
-    }
-    if (output.Existed) return "was not written; the existing file was left unchanged";
-    return "was not written";
+    std::string text;
+    for (const UnwrittenPiece& piece :
+         UnwrittenPieces(output.Changed, output.Existed, output.NewBytes, output.OldBytes))
+        text += English(piece);
+    return text;
 }
 
 std::string ShownName(const std::string& name) {

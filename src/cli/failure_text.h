@@ -10,7 +10,7 @@ namespace tamvero {
 // "open", "create", "read", "write", "sync", "replace", "close" or "remove".
 const char* OperationName(FileOperation operation);
 
-// Why the file failed, in words: the system's text, or ours for our own kinds.
+// Why the file failed, in words: the system's text, or the failure words for our own kinds.
 std::string FailureReason(const FileFailure& failure);
 
 // What became of an output that was not written, to follow its path.

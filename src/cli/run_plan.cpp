@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include "cli/batch_check.h"
 #include "cli/failure_text.h"
 #include "cli/format_lists.h"
 #include "convert/entries/playlist_names.h"
@@ -35,26 +34,23 @@ std::vector<std::string> ExtensionsNotM3u() {
 
 }  // namespace
 
-std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOptions& options) {
-    if (options.output && options.inputs.size() != 1) return std::string("-o takes one INPUT only");
+std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOptions& options) {
+    if (options.output && options.inputs.size() != 1)
+        return PlanRefusal{.Code = PlanRefusalCode::OutputForMany};
     if (options.separator == '\\' && options.to == PlaylistFormat::Xspf)
-        return std::string(
-            "--separator '\\' cannot be used with --to xspf: an XSPF location is a URI, whose "
-            "separator is always \"/\"");
+        return PlanRefusal{.Code = PlanRefusalCode::BackslashForXspf};
     // Every name is checked before anything is written.
     std::vector<RunParameters> runs;
     for (const std::string& input : options.inputs) {
         struct stat info {};
         if (::stat(input.c_str(), &info) != 0)
-            return Quoted(input) + ": cannot open: " + SystemReason(errno);
-        if (!S_ISREG(info.st_mode)) return Quoted(input) + ": not a regular file";
+            return PlanRefusal{
+                .Code = PlanRefusalCode::InputNotOpened, .Path = input, .Error = errno};
+        if (!S_ISREG(info.st_mode))
+            return PlanRefusal{.Code = PlanRefusalCode::InputNotRegular, .Path = input};
         const std::optional<PlaylistFormat> from =
             options.from ? options.from : FormatOfPath(input);
-        if (!from)
-            return Quoted(input)
-                .append(": an input's path must hold \".m3u\" or end in ")
-                .append(Listed(ExtensionsNotM3u(), "or"))
-                .append("; --from names the format of any other");
+        if (!from) return PlanRefusal{.Code = PlanRefusalCode::InputFormatUnknown, .Path = input};
         RunParameters run{.InputPath = input,
                           .OutputPath = OutputPath(options, input, *from),
                           .Prefix = options.prefix,
@@ -66,15 +62,38 @@ std::variant<std::vector<RunParameters>, std::string> PlanRuns(const ConverterOp
                           .OutputFormat = options.to};
         const bool m3u = *from == PlaylistFormat::M3u || *from == PlaylistFormat::M3u8;
         if (options.to == PlaylistFormat::Wpl && !EndsInFirstWpl(run.OutputPath))
-            return Quoted(run.OutputPath) + ": an output's path must end in its first \".wpl\"";
+            return PlanRefusal{.Code = PlanRefusalCode::OutputNotWpl, .Path = run.OutputPath};
         // The copy is of M3U8 text, beside the WPL document.
         run.WantSideCopy = options.to == PlaylistFormat::Wpl && m3u && !options.noCopy &&
                            (WantsSideCopy(input) || *from == PlaylistFormat::M3u8);
         runs.push_back(std::move(run));
     }
     if (std::optional<BatchConflict> conflict = FindBatchConflict(runs))
-        return ConflictText(*conflict);
+        return PlanRefusal{.Code = PlanRefusalCode::Conflict, .Conflict = conflict};
     return runs;
+}
+
+std::string RefusalText(const PlanRefusal& refusal) {
+    const std::string name = Quoted(refusal.Path);
+    switch (refusal.Code) {
+        case PlanRefusalCode::OutputForMany:
+            return "-o takes one INPUT only";
+        case PlanRefusalCode::BackslashForXspf:
+            return "--separator '\\' cannot be used with --to xspf: an XSPF location is a URI, "
+                   "whose separator is always \"/\"";
+        case PlanRefusalCode::InputNotOpened:
+            return name + ": cannot open: " + SystemReason(refusal.Error);
+        case PlanRefusalCode::InputNotRegular:
+            return name + ": not a regular file";
+        case PlanRefusalCode::InputFormatUnknown:
+            return name + ": an input's path must hold \".m3u\" or end in " +
+                   Listed(ExtensionsNotM3u(), "or") + "; --from names the format of any other";
+        case PlanRefusalCode::OutputNotWpl:
+            return name + ": an output's path must end in its first \".wpl\"";
+        case PlanRefusalCode::Conflict:
+            return ConflictText(*refusal.Conflict);
+    }
+    return {};
 }
 
 }  // namespace tamvero

@@ -556,25 +556,22 @@ class TestConvertCommand : public QObject {
     void findingsAreWordedAsTheConverterWordsThem() {
         QFETCH(int, count);
         const auto n = static_cast<std::uint64_t>(count);
-        const tamvero::RunFindings every{.UnprefixedEntries = n,
-                                         .FirstUnprefixedLine = 2,
-                                         .LossyLines = n,
-                                         .FirstLossyLine = 3,
-                                         .EndOfTextLine = 4,
-                                         .BytesIgnored = n,
-                                         .CarriageReturnsOnly = true,
-                                         .FileUris = n,
-                                         .DecodedUris = n,
-                                         .RelativeElsewhere = n,
-                                         .SeparatorFirst = n,
-                                         .FirstSeparatorFirstLine = 5,
-                                         .StrayCarriageReturns = n,
-                                         .FirstStrayCarriageReturnLine = 6,
-                                         .BlankEntries = n,
-                                         .FirstBlankEntryLine = 7,
-                                         .DuplicateEntries = n,
-                                         .FirstDuplicateLine = 8,
-                                         .LooksLikeUtf16 = true};
+        using tamvero::FindingKind;
+        tamvero::RunFindings every;
+        for (const tamvero::Finding& found : std::initializer_list<tamvero::Finding>{
+                 {.Kind = FindingKind::UnprefixedEntries, .Count = n, .FirstLine = 2},
+                 {.Kind = FindingKind::LossyCopyLines, .Count = n, .FirstLine = 3},
+                 {.Kind = FindingKind::EndOfText, .Count = n, .FirstLine = 4},
+                 {.Kind = FindingKind::CarriageReturnsOnly, .Count = 1},
+                 {.Kind = FindingKind::FileUris, .Count = n},
+                 {.Kind = FindingKind::DecodedUris, .Count = n},
+                 {.Kind = FindingKind::RelativeElsewhere, .Count = n},
+                 {.Kind = FindingKind::SeparatorFirst, .Count = n, .FirstLine = 5},
+                 {.Kind = FindingKind::StrayCarriageReturns, .Count = n, .FirstLine = 6},
+                 {.Kind = FindingKind::BlankEntries, .Count = n, .FirstLine = 7},
+                 {.Kind = FindingKind::DuplicateEntries, .Count = n, .FirstLine = 8},
+                 {.Kind = FindingKind::LooksLikeUtf16, .Count = 1}})
+            every.Set(found.Kind, found.Count, found.FirstLine);
         const std::vector<tamvero::FindingText> texts = tamvero::FindingTexts(every, true);
         QCOMPARE(texts.size(), std::size_t{12});
         for (const tamvero::FindingText& finding : texts) {

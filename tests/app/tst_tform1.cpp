@@ -14,6 +14,7 @@
 
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
+#include "convert/findings/failure_words.h"
 #include "dialog_answers.h"
 #include "temp_folder.h"
 #include "window_controls.h"
@@ -216,6 +217,45 @@ class TestTForm1 : public QObject {
                              QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.button(QMessageBox::Yes)->text(),
                  bokmal ? QStringLiteral("&Ja") : QStringLiteral("&Yes"));
+    }
+
+    // Every failure word the window may show, from the core's one table, in the user's
+    // language: none of them left in English in a Norwegian window.
+    void failureWordsSpeakTheUsersLanguage() {
+        StartWindow();
+        using namespace tamvero;
+        std::vector<std::pair<const char*, int>> texts;  // and the count a plural is asked for
+        auto take = [&](const FailureText& text, auto& self) -> void {
+            if (text.Text) texts.emplace_back(text.Text, -1);
+            for (const FailureText& argument : text.Arguments) self(argument, self);
+        };
+        for (int operation = 0; operation <= static_cast<int>(FileOperation::Remove); ++operation)
+            texts.emplace_back(WordsOf(static_cast<FileOperation>(operation)).Failed, -1);
+        for (int kind = 1; kind <= static_cast<int>(FailureKind::CannotReserve); ++kind)
+            for (const bool writing : {false, true})
+                for (const std::uint64_t column : {0, 3})
+                    take(ReasonText({.Kind = static_cast<FailureKind>(kind),
+                                     .Column = column,
+                                     .Writing = writing}),
+                         take);
+        for (int code = 1; code < static_cast<int>(DocumentFaultCode::Xml); ++code)
+            for (const char* format : {"WPL", "XSPF"})
+                take(FaultText(static_cast<DocumentFaultCode>(code), {format, "a", "b"}), take);
+        for (const bool changed : {false, true})
+            for (const bool existed : {false, true})
+                for (const std::uint64_t old : {0, 5})
+                    for (const UnwrittenPiece& piece : UnwrittenPieces(changed, existed, 5, old))
+                        texts.emplace_back(piece.Window, piece.Counted ? 2 : -1);
+        QVERIFY(texts.size() > 40);
+        for (const auto& [text, count] : texts) {
+            const QString shown =
+                QCoreApplication::translate(kFailuresContext, text, nullptr, count);
+            if (Bokmal())
+                QVERIFY2(shown != QString::fromUtf8(text), text);
+            else
+                QCOMPARE(shown, QString::fromUtf8(text).replace(QStringLiteral("byte(s)"),
+                                                                QStringLiteral("bytes")));
+        }
     }
 
     // Qt's own dialogs too: no English text in a Norwegian window's open dialog.

@@ -513,6 +513,31 @@ TEST(ConvertCommandFormatsTest, ADocumentThatIsNotWellFormedSaysWhereAndWritesNo
     EXPECT_EQ(ReadFile(folder / "x.m3u8"), "kept");
 }
 
+// A fault named by a code in the core is said in the converter's English, with its line and,
+// where it has one, its column.
+TEST(ConvertCommandFormatsTest, DocumentFaultsAreSaidWhereTheyAre) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        const char* document;
+        const char* said;
+    } rows[] = {
+        {"x.pls", "\nFile1=a\n", ": line 2: not a PLS playlist: it does not begin with [playlist]"},
+        {"x.xspf", "<playlist>\n<trackList>\n<track>",
+         ": line 3, column 8: the document ends before it is closed: <track> is still open"},
+        {"x.asx", "<smil/>",
+         ": line 1, column 1: not an ASX playlist: its root element is <smil>, "
+         "not <asx>"},
+    };
+    for (const auto& row : rows) {
+        WriteFile(folder / row.name, row.document);
+        auto result = RunProgram(kProgram, {"-f", "--to", "m3u8", folder / row.name});
+        EXPECT_EQ(result.exitCode, 1) << row.name;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+                  "tamvero-convert: " + (folder / row.name) + row.said);
+    }
+}
+
 // What a run leaves and says when it must write nothing or may write only part: every file
 // that was there keeps its bytes, and what is said is true of what was written.
 struct OutcomeCase {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -27,10 +29,11 @@ struct PlanCase {
     std::string output;               // -o, inside the folder, when given
     std::string folder;               // -d, inside the folder, when given
     bool noCopy = false;
-    // The outputs, inside the folder, with "+" after one that gets a side copy; or the start
-    // of the refusal.
+    // The outputs, inside the folder, with "+" after one that gets a side copy; or the refusal
+    // and the name it concerns, inside the folder.
     std::vector<std::string> outputs = {};
-    std::string refusal = {};
+    std::optional<PlanRefusalCode> refusal = {};
+    std::string refused = {};
     char separator = 0;
     PlaylistFormat to = PlaylistFormat::Wpl;
 };
@@ -56,14 +59,15 @@ TEST_P(RunPlanTest, NamesEachOutputAsTheWindowWould) {
     options.to = row.to;
 
     auto plan = PlanRuns(options);
-    if (!row.refusal.empty()) {
-        ASSERT_TRUE(std::holds_alternative<std::string>(plan));
-        const std::string& refusal = std::get<std::string>(plan);
-        EXPECT_NE(refusal.find(row.refusal), std::string::npos) << refusal;
+    if (row.refusal) {
+        ASSERT_TRUE(std::holds_alternative<PlanRefusal>(plan));
+        const PlanRefusal& refusal = std::get<PlanRefusal>(plan);
+        EXPECT_EQ(refusal.Code, *row.refusal) << RefusalText(refusal);
+        EXPECT_EQ(refusal.Path, row.refused.empty() ? "" : folder / row.refused);
         return;
     }
     ASSERT_TRUE(std::holds_alternative<std::vector<RunParameters>>(plan))
-        << std::get<std::string>(plan);
+        << RefusalText(std::get<PlanRefusal>(plan));
     std::vector<std::string> outputs;
     for (const RunParameters& run : std::get<std::vector<RunParameters>>(plan))
         outputs.push_back(run.OutputPath.substr(folder.Path().size() + 1) +
@@ -81,67 +85,119 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"IntoAFolder", {"b.m3u8", "c.m3u"}, "", "out", false, {"out/b.wpl+", "out/c.wpl"}},
         PlanCase{"NamedOutput", {"c.m3u"}, "out/x.wpl", "", false, {"out/x.wpl"}},
         PlanCase{"LeadingDash", {"-x.m3u"}, "", "", false, {"-x.wpl"}},
-        PlanCase{"CapitalExtension", {"a.M3U"}, "", "", false, {}, "must hold \".m3u\""},
+        PlanCase{"CapitalExtension",
+                 {"a.M3U"},
+                 "",
+                 "",
+                 false,
+                 {},
+                 PlanRefusalCode::InputFormatUnknown,
+                 "a.M3U"},
         PlanCase{"ExtensionOnlyInFolder",
                  {"list.m3u8/plain"},
                  "",
                  "",
                  false,
                  {},
-                 "must end in its first \".wpl\""},
+                 PlanRefusalCode::OutputNotWpl,
+                 "list.m3u8/wpl"},
         PlanCase{"OutputWithoutExtension",
                  {"a.m3u"},
                  "out/x",
                  "",
                  false,
                  {},
-                 "must end in its first \".wpl\""},
+                 PlanRefusalCode::OutputNotWpl,
+                 "out/x"},
         PlanCase{"OutputWithTwoWpl",
                  {"a.m3u"},
                  "out/x.wpl.wpl",
                  "",
                  false,
                  {},
-                 "must end in its first \".wpl\""},
+                 PlanRefusalCode::OutputNotWpl,
+                 "out/x.wpl.wpl"},
         PlanCase{"NamedOutputForTwo",
                  {"a.m3u", "c.m3u"},
                  "out/x.wpl",
                  "",
                  false,
                  {},
-                 "-o takes one INPUT only"},
+                 PlanRefusalCode::OutputForMany},
         PlanCase{"MissingInput",
                  {"a.m3u", "missing.m3u"},
                  "",
                  "",
                  false,
                  {},
-                 "No such file or directory"},
+                 PlanRefusalCode::InputNotOpened,
+                 "missing.m3u"},
         PlanCase{"CopyOverAnInput",
                  {"Mix.m3u", "Mix.m3u8"},
                  "",
                  "",
                  false,
                  {},
-                 "an input of this batch"},
+                 PlanRefusalCode::Conflict},
         PlanCase{"BackslashForXspf",
                  {"a.m3u"},
                  "",
                  "",
                  false,
                  {},
-                 "an XSPF location is a URI, whose separator is always \"/\"",
+                 PlanRefusalCode::BackslashForXspf,
+                 "",
                  '\\',
                  PlaylistFormat::Xspf},
-        PlanCase{
-            "BackslashForPls", {"a.m3u"}, "", "", false, {"a.pls"}, "", '\\', PlaylistFormat::Pls},
-        PlanCase{
-            "SlashForXspf", {"a.m3u"}, "", "", false, {"a.xspf"}, "", '/', PlaylistFormat::Xspf}),
+        PlanCase{"BackslashForPls",
+                 {"a.m3u"},
+                 "",
+                 "",
+                 false,
+                 {"a.pls"},
+                 {},
+                 "",
+                 '\\',
+                 PlaylistFormat::Pls},
+        PlanCase{"SlashForXspf",
+                 {"a.m3u"},
+                 "",
+                 "",
+                 false,
+                 {"a.xspf"},
+                 {},
+                 "",
+                 '/',
+                 PlaylistFormat::Xspf}),
     test::CaseName());
+
+// Each refusal in the converter's words, naming what it concerns.
+TEST(RunPlanTest, RefusalsAreWordedOnce) {
+    struct Row {
+        PlanRefusal refusal;
+        std::string said;
+    };
+    const Row rows[] = {
+        {{.Code = PlanRefusalCode::OutputForMany}, "-o takes one INPUT only"},
+        {{.Code = PlanRefusalCode::BackslashForXspf},
+         "--separator '\\' cannot be used with --to xspf: an XSPF location is a URI, whose "
+         "separator is always \"/\""},
+        {{.Code = PlanRefusalCode::InputNotOpened, .Path = "in\n.m3u", .Error = ENOENT},
+         "'in\\x0A.m3u': cannot open: No such file or directory"},
+        {{.Code = PlanRefusalCode::InputNotRegular, .Path = "in.m3u"},
+         "'in.m3u': not a regular file"},
+        {{.Code = PlanRefusalCode::InputFormatUnknown, .Path = "in.M3U"},
+         "'in.M3U': an input's path must hold \".m3u\" or end in .wpl, .zpl, .xspf, .pls or "
+         ".asx; --from names the format of any other"},
+        {{.Code = PlanRefusalCode::OutputNotWpl, .Path = "out.wpl.wpl"},
+         "'out.wpl.wpl': an output's path must end in its first \".wpl\""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(RefusalText(row.refusal), row.said);
+}
 
 struct WarningCase {
     const char* name;
-    RunFindings findings;
+    std::vector<Finding> found;
     bool sideCopyWritten;
     std::string said;  // on standard error, after "tamvero-convert: warning: in.m3u8: "
 };
@@ -153,12 +209,14 @@ struct WarningTextTest : ::testing::TestWithParam<WarningCase> {};
 TEST_P(WarningTextTest, SaysWhatThePlayerWillNotFind) {
     const WarningCase& row = GetParam();
     const RunParameters run{.InputPath = "in.m3u8", .OutputPath = "in.wpl", .WantSideCopy = true};
+    RunFindings findings;
+    for (const Finding& one : row.found) findings.Set(one.Kind, one.Count, one.FirstLine);
     const RunResult result{
         .Outputs = {{.Role = OutputRole::Document, .Path = "in.wpl", .Written = true},
                     {.Role = OutputRole::SideCopy,
                      .Path = "in.m3u",
                      .Written = row.sideCopyWritten}},
-        .Findings = row.findings};
+        .Findings = findings};
     ::testing::internal::CaptureStderr();
     PrintResult(result, run);
     std::string said = ::testing::internal::GetCapturedStderr();
@@ -172,40 +230,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WarningCase{"Nothing", {}, true, ""},
         WarningCase{"OneUnprefixed",
-                    {.UnprefixedEntries = 1, .FirstUnprefixedLine = 3},
+                    {{.Kind = FindingKind::UnprefixedEntries, .Count = 1, .FirstLine = 3}},
                     true,
                     "1 entry does not begin with the prefix and keeps its path (first on line 3)"},
         WarningCase{"ManyUnprefixed",
-                    {.UnprefixedEntries = 2, .FirstUnprefixedLine = 5},
+                    {{.Kind = FindingKind::UnprefixedEntries, .Count = 2, .FirstLine = 5}},
                     true,
                     "2 entries do not begin with the prefix and keep their path (first on line 5)"},
         WarningCase{"LossyCopy",
-                    {.LossyLines = 4, .FirstLossyLine = 2},
+                    {{.Kind = FindingKind::LossyCopyLines, .Count = 4, .FirstLine = 2}},
                     true,
                     "4 lines of the ISO-8859-1 copy lost characters it cannot hold, written as "
                     "\"?\" (first on line 2)"},
-        WarningCase{"LossyCopyNotWritten", {.LossyLines = 4, .FirstLossyLine = 2}, false, ""},
+        WarningCase{"LossyCopyNotWritten",
+                    {{.Kind = FindingKind::LossyCopyLines, .Count = 4, .FirstLine = 2}},
+                    false,
+                    ""},
         WarningCase{"EndOfText",
-                    {.EndOfTextLine = 7, .BytesIgnored = 1},
+                    {{.Kind = FindingKind::EndOfText, .Count = 1, .FirstLine = 7}},
                     true,
                     "the text ends at byte 26 on line 7; the 1 byte after it was ignored"},
         WarningCase{"FileUrisKept",
-                    {.FileUris = 2},
+                    {{.Kind = FindingKind::FileUris, .Count = 2}},
                     true,
                     "2 entries are file: URIs, kept as written; --decode-uris reads them as paths"},
         WarningCase{"RelativeEntriesElsewhere",
-                    {.RelativeElsewhere = 1},
+                    {{.Kind = FindingKind::RelativeElsewhere, .Count = 1}},
                     true,
                     "1 relative entry names its file from the playlist's folder, but the WPL "
                     "playlist is in another; --rebase rewrites them for its folder"},
         WarningCase{"UnfitForXml",
-                    {.UnfitEntries = 2, .FirstUnfitEntryLine = 4, .UnfitTitle = true},
+                    {{.Kind = FindingKind::UnfitEntries, .Count = 2, .FirstLine = 4},
+                     {.Kind = FindingKind::UnfitTitle, .Count = 1}},
                     true,
                     "2 entries held characters that XML cannot hold, each written as U+FFFD "
                     "(first on line 4)\ntamvero-convert: warning: in.m3u8: the playlist's title "
                     "held characters that XML cannot hold, each written as U+FFFD"},
         WarningCase{"ClassicMac",
-                    {.CarriageReturnsOnly = true},
+                    {{.Kind = FindingKind::CarriageReturnsOnly, .Count = 1}},
                     true,
                     "the file ends its lines with carriage returns alone (a classic Mac file); "
                     "its lines ran together"}),

@@ -518,16 +518,15 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
               "last\x1a"
               "after");
     RecordingObserver observer;
-    const RunResult result =
-        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
+    const RunResult result = ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
     const RunFindings& found = result.Findings;
-    EXPECT_EQ(found.UnprefixedEntries, 3u);  // b.mp3, c.mp3 and "last"
-    EXPECT_EQ(found.FirstUnprefixedLine, 3u);
-    EXPECT_EQ(found.LossyLines, 2u);
-    EXPECT_EQ(found.FirstLossyLine, 4u);
-    EXPECT_EQ(found.EndOfTextLine, 7u);
-    EXPECT_EQ(found.BytesIgnored, 5u);
-    EXPECT_FALSE(found.CarriageReturnsOnly);
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 3u);  // b.mp3, c.mp3 and "last"
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].FirstLine, 3u);
+    EXPECT_EQ(found[FindingKind::LossyCopyLines].Count, 2u);
+    EXPECT_EQ(found[FindingKind::LossyCopyLines].FirstLine, 4u);
+    EXPECT_EQ(found[FindingKind::EndOfText].FirstLine, 7u);
+    EXPECT_EQ(found[FindingKind::EndOfText].Count, 5u);
+    EXPECT_EQ(found[FindingKind::CarriageReturnsOnly].Count, 0u);
     // Each entry as a player reads it from the document.
     EXPECT_EQ(observer.entries, (std::vector<std::string>{"a.mp3", "/x/b.mp3", "\xE2\x82\xAC.mp3",
                                                           "c.mp3", "\xC5\x81", "last"}));
@@ -540,22 +539,30 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
               "/m/Music/a.mp3\r\nhttp://radio/x\r\nfile:///m/b.mp3\r\nA/one.mp3\rtwo.mp3\r\n"
               " \t\r\n/m/Music/a.mp3\r\nBj\xF6rk.mp3\r\n");
     RecordingObserver observer;
-    const RunResult result =
-        ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
+    const RunResult result = ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
     const RunFindings& found = result.Findings;
-    EXPECT_EQ(found.Streams, 2u);  // the stream and the file: URI
-    EXPECT_EQ(found.FileUris, 1u);
-    EXPECT_EQ(found.UnprefixedEntries, 3u);  // not the URLs
-    EXPECT_EQ(found.SeparatorFirst, 2u);
-    EXPECT_EQ(found.FirstSeparatorFirstLine, 1u);
-    EXPECT_EQ(found.StrayCarriageReturns, 1u);
-    EXPECT_EQ(found.FirstStrayCarriageReturnLine, 4u);
-    EXPECT_EQ(found.BlankEntries, 1u);
-    EXPECT_EQ(found.FirstBlankEntryLine, 5u);
-    EXPECT_EQ(found.DuplicateEntries, 1u);
-    EXPECT_EQ(found.FirstDuplicateLine, 6u);
-    EXPECT_EQ(found.RelativeElsewhere, 3u);  // "A/one.mp3two.mp3", the blank one, "Bj\xF6rk.mp3"
-    EXPECT_FALSE(found.LooksLikeUtf16);
+    EXPECT_EQ(found[FindingKind::FileUris].Count, 1u);
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 3u);  // not the URLs
+    EXPECT_EQ(found[FindingKind::SeparatorFirst].Count, 2u);
+    EXPECT_EQ(found[FindingKind::SeparatorFirst].FirstLine, 1u);
+    EXPECT_EQ(found[FindingKind::StrayCarriageReturns].Count, 1u);
+    EXPECT_EQ(found[FindingKind::StrayCarriageReturns].FirstLine, 4u);
+    EXPECT_EQ(found[FindingKind::BlankEntries].Count, 1u);
+    EXPECT_EQ(found[FindingKind::BlankEntries].FirstLine, 5u);
+    EXPECT_EQ(found[FindingKind::DuplicateEntries].Count, 1u);
+    EXPECT_EQ(found[FindingKind::DuplicateEntries].FirstLine, 6u);
+    EXPECT_EQ(found[FindingKind::RelativeElsewhere].Count,
+              3u);  // "A/one.mp3two.mp3", the blank one, "Bj\xF6rk.mp3"
+    EXPECT_EQ(found[FindingKind::LooksLikeUtf16].Count, 0u);
+    // Each finding keeps its first entry as the input wrote it, the prefix not cut.
+    EXPECT_EQ(found[FindingKind::FileUris].FirstLine, 3u);
+    EXPECT_EQ(found[FindingKind::FileUris].FirstEntry, "file:///m/b.mp3");
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].FirstEntry, "A/one.mp3two.mp3");
+    EXPECT_EQ(found[FindingKind::SeparatorFirst].FirstEntry, "/m/Music/a.mp3");
+    EXPECT_EQ(found[FindingKind::BlankEntries].FirstEntry, " \t");
+    EXPECT_EQ(found[FindingKind::DuplicateEntries].FirstEntry, "/m/Music/a.mp3");
+    EXPECT_EQ(found[FindingKind::RelativeElsewhere].FirstEntry, "A/one.mp3two.mp3");
+    EXPECT_EQ(found[FindingKind::StrayCarriageReturns].FirstEntry, "");
     // As a player reads them: in UTF-8, URLs told apart.
     EXPECT_EQ(observer.entries.back(), "Bj\xC3\xB6rk.mp3");
     EXPECT_EQ(observer.urls, (std::vector<bool>{false, true, true, false, false, false, false}));
@@ -563,15 +570,25 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     // Made relative by the prefix, an entry names its file from where the prefix led.
     WriteFile(folder / "music.m3u", "/m/Music/a.mp3\n");
     RecordingObserver stripped;
-    const RunResult strippedResult =
-        ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
-    EXPECT_EQ(strippedResult.Findings.RelativeElsewhere, 0u);
+    const RunResult strippedResult = ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
+    EXPECT_EQ(strippedResult.Findings[FindingKind::RelativeElsewhere].Count, 0u);
 
     WriteFile(folder / "wide.m3u", std::string("#\0E\0X\0T\0M\0\n\0a\0", 14));
     RecordingObserver wide;
-    const RunResult wideResult =
-        ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
-    EXPECT_TRUE(wideResult.Findings.LooksLikeUtf16);
+    const RunResult wideResult = ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
+    EXPECT_EQ(wideResult.Findings[FindingKind::LooksLikeUtf16].Count, 1u);
+}
+
+// A long first entry is kept to its start, cut before the character that would pass the bound.
+TEST(ConversionRunTest, FirstEntryIsCutAtACharacter) {
+    TempFolder folder;
+    const std::string start = "/x/" + std::string(kFirstEntryKept - 4, 'a');
+    WriteFile(folder / "in.m3u8", "/m/a.mp3\n" + start + "\xE2\x82\xAC.mp3\n");
+    RecordingObserver observer;
+    const RunResult result = ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/"}, observer);
+    const Finding& unprefixed = result.Findings[FindingKind::UnprefixedEntries];
+    EXPECT_EQ(unprefixed.FirstLine, 2u);
+    EXPECT_EQ(unprefixed.FirstEntry, start);
 }
 
 TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
@@ -586,7 +603,7 @@ TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
     EXPECT_EQ(
         ReadFile(folder / "out/x.wpl"),
         ExpectedDocument("x", {"../M/a.mp3", "../lists/B/b.mp3", "/abs/c.mp3", "http://h/d"}));
-    EXPECT_EQ(result.Findings.RelativeElsewhere, 0u);
+    EXPECT_EQ(result.Findings[FindingKind::RelativeElsewhere].Count, 0u);
 }
 
 TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
@@ -607,12 +624,14 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
          }) {
         WriteFile(folder / "in.m3u", input);
         RecordingObserver observer;
-        const RunResult result =
-            ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
-        EXPECT_EQ(result.Findings.UnprefixedEntries, 0u);  // no prefix given
-        EXPECT_EQ(result.Findings.EndOfTextLine, line) << ::testing::PrintToString(input);
-        EXPECT_EQ(result.Findings.BytesIgnored, after) << ::testing::PrintToString(input);
-        EXPECT_EQ(result.Findings.CarriageReturnsOnly, macOnly);
+        const RunResult result = ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
+        EXPECT_EQ(result.Findings[FindingKind::UnprefixedEntries].Count,
+                  0u);  // no prefix given
+        EXPECT_EQ(result.Findings[FindingKind::EndOfText].FirstLine, line)
+            << ::testing::PrintToString(input);
+        EXPECT_EQ(result.Findings[FindingKind::EndOfText].Count, after)
+            << ::testing::PrintToString(input);
+        EXPECT_EQ(result.Findings[FindingKind::CarriageReturnsOnly].Count, macOnly ? 1u : 0u);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "convert/findings/failure_words.h"
 #include "convert/formats/playlist_format.h"
 #include "convert/run/conversion_run.h"
 #include "recording_observer.h"
@@ -238,10 +239,12 @@ TEST_P(PlsReadingTest, KeepsTheOrderOfTheNumbers) {
     const Converted converted = Convert(folder, "in.pls", row.pls, "out.m3u8");
     EXPECT_TRUE(converted.result.Failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
-    EXPECT_EQ(converted.result.Findings.MissingPlsNumbers, row.missing);
-    EXPECT_EQ(converted.result.Findings.RepeatedPlsNumbers, row.repeated);
-    EXPECT_EQ(converted.result.Findings.OutOfRangePlsNumbers, row.outOfRange);
-    EXPECT_EQ(converted.result.Findings.FirstOutOfRangePlsNumberLine, row.firstOutOfRangeLine);
+    EXPECT_EQ(converted.result.Findings[FindingKind::MissingPlsNumbers].Count, row.missing);
+    EXPECT_EQ(converted.result.Findings[FindingKind::RepeatedPlsNumbers].Count, row.repeated);
+    EXPECT_EQ(converted.result.Findings[FindingKind::OutOfRangePlsNumbers].Count,
+              row.outOfRange);
+    EXPECT_EQ(converted.result.Findings[FindingKind::OutOfRangePlsNumbers].FirstLine,
+              row.firstOutOfRangeLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pls, PlsReadingTest, ::testing::ValuesIn(kPlsCases), test::CaseName());
@@ -300,7 +303,7 @@ TEST_P(BadDocumentTest, FailsWithWhereAndWhyAndWritesNothing) {
     EXPECT_EQ(failure.Kind, FailureKind::NotAPlaylist);
     EXPECT_EQ(failure.Path, folder / row.file);
     EXPECT_EQ(failure.Line, row.line);
-    EXPECT_EQ(failure.Detail, row.reason);
+    EXPECT_EQ(English(FaultText(failure.Fault, failure.FaultNames)), row.reason);
     EXPECT_EQ(converted.output, "kept");
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out.m3u8", row.file}));
 }
@@ -353,8 +356,9 @@ TEST_P(HugeDocumentTest, StopsInBoundedMemory) {
                              .OutputFormat = PlaylistFormat::M3u8};
     RecordingObserver observer;
     const RunResult result = ConversionRun(parameters, observer);
-    ASSERT_EQ(result.Failures.size(), 1u);
-    EXPECT_EQ(result.Failures[0].Detail, row.reason);
+    ASSERT_EQ(observer.failures.size(), 1u);
+    EXPECT_EQ(English(FaultText(observer.failures[0].Fault, observer.failures[0].FaultNames)),
+              row.reason);
     EXPECT_FALSE(FileExists(folder / "out.m3u8"));
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
@@ -394,7 +398,7 @@ TEST(WplReading, SmartPlaylistIsAFinding) {
         "</body></smil>",
         "out.m3u8");
     EXPECT_EQ(converted.output, "#EXTM3U\r\na\r\n");
-    EXPECT_TRUE(converted.result.Findings.SmartPlaylists);
+    EXPECT_EQ(converted.result.Findings[FindingKind::SmartPlaylists].Count, 1u);
 }
 
 // What a playlist holds that its output does not, or holds otherwise, is a finding with the line
@@ -404,8 +408,7 @@ struct EntryFindingCase {
     const char* file;
     std::string document;
     std::string m3u8;
-    std::uint64_t RunFindings::*count;
-    std::uint64_t RunFindings::*firstLine;
+    FindingKind kind;
     std::uint64_t expectedCount;
     std::uint64_t expectedLine;
 };
@@ -414,41 +417,34 @@ void PrintTo(const EntryFindingCase& row, std::ostream* out) { *out << row.name;
 
 const EntryFindingCase kEntryFindings[] = {
     {"PlsFileWithoutValue", "x.pls", "[playlist]\nFile1=a\nFile2=\nFile3=c\n",
-     "#EXTM3U\r\na\r\nc\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 1, 3},
+     "#EXTM3U\r\na\r\nc\r\n", FindingKind::EntriesWithoutLocation, 1, 3},
     {"XspfTracksWithoutLocation", "x.xspf",
      "<playlist><trackList>\n<track><title>t</title></track>\n<track><location> </location>"
      "</track><track><location>a</location></track></trackList></playlist>",
-     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 2, 2},
+     "#EXTM3U\r\na\r\n", FindingKind::EntriesWithoutLocation, 2, 2},
     {"WplMediaWithoutSource", "x.wpl",
      "<smil><body><seq>\n<media/>\n<media src=\"\"/><media src=\"a\"/></seq></body></smil>",
-     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 2, 2},
+     "#EXTM3U\r\na\r\n", FindingKind::EntriesWithoutLocation, 2, 2},
     {"AsxEntryWithoutRef", "x.asx",
      "<asx>\n<entry><title>t</title>\n</entry><entry><ref href=\"a\"/></entry></asx>",
-     "#EXTM3U\r\na\r\n", &RunFindings::EntriesWithoutLocation,
-     &RunFindings::FirstEntryWithoutLocationLine, 1, 2},
+     "#EXTM3U\r\na\r\n", FindingKind::EntriesWithoutLocation, 1, 2},
     {"AsxEntryRefIsAnEntry", "x.asx",
      "<asx>\n<Entry><ref href=\"a\"/></Entry>\n<ENTRYREF HREF=\"http://radio.example/more.asx\"/>"
      "</asx>",
-     "#EXTM3U\r\na\r\nhttp://radio.example/more.asx\r\n", &RunFindings::EntryReferences,
-     &RunFindings::FirstEntryReferenceLine, 1, 3},
+     "#EXTM3U\r\na\r\nhttp://radio.example/more.asx\r\n", FindingKind::EntryReferences, 1, 3},
     // Read as VLC and totem read them: names in their case, tracks in the <trackList>.
     {"XspfTracksPlayersDoNotRead", "x.xspf",
      "<playlist>\n<TrackList><Track><location>a</location></Track></TrackList>\n<track>"
      "<location>b</location></track><extension><track/></extension>\n<trackList><track>"
      "<location>c</location></track></trackList></playlist>",
-     "#EXTM3U\r\nc\r\n", &RunFindings::UnreadTracks, &RunFindings::FirstUnreadTrackLine, 2, 2},
+     "#EXTM3U\r\nc\r\n", FindingKind::UnreadTracks, 2, 2},
     {"XspfFindingNamesTheTrackStart", "x.xspf",
      "<playlist><trackList>\n<track>\n<location>a</location>\n</track>\n<track>\n"
      "<location>a</location>\n</track>\n</trackList></playlist>",
-     "#EXTM3U\r\na\r\na\r\n", &RunFindings::DuplicateEntries, &RunFindings::FirstDuplicateLine, 1,
-     5},
+     "#EXTM3U\r\na\r\na\r\n", FindingKind::DuplicateEntries, 1, 5},
     {"AsxFindingNamesTheEntryStart", "x.asx",
      "<asx>\n<entry>\n<ref href=\"a\"/>\n</entry>\n<entry>\n<ref href=\"a\"/>\n</entry></asx>",
-     "#EXTM3U\r\na\r\na\r\n", &RunFindings::DuplicateEntries, &RunFindings::FirstDuplicateLine, 1,
-     5},
+     "#EXTM3U\r\na\r\na\r\n", FindingKind::DuplicateEntries, 1, 5},
 };
 
 struct EntryFindingTest : ::testing::TestWithParam<EntryFindingCase> {
@@ -460,8 +456,9 @@ TEST_P(EntryFindingTest, NamesTheEntryAndItsLine) {
     const Converted converted = Convert(folder, row.file, row.document, "out.m3u8");
     EXPECT_TRUE(converted.result.Failures.empty());
     EXPECT_EQ(converted.output, row.m3u8);
-    EXPECT_EQ(converted.result.Findings.*row.count, row.expectedCount);
-    EXPECT_EQ(converted.result.Findings.*row.firstLine, row.expectedLine);
+    const Finding& found = converted.result.Findings[row.kind];
+    EXPECT_EQ(found.Count, row.expectedCount);
+    EXPECT_EQ(found.FirstLine, row.expectedLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EntryFindingTest, ::testing::ValuesIn(kEntryFindings),
@@ -502,7 +499,9 @@ TEST_P(TagLimitTest, HoldsExactlyAndNamesTheTag) {
     }
     ASSERT_EQ(converted.result.Failures.size(), 1u);
     const FileFailure& failure = converted.result.Failures[0];
-    EXPECT_EQ(failure.Detail, "the <media> tag is longer than 4 MiB");
+    EXPECT_EQ(failure.Fault, DocumentFaultCode::StartTagTooLong);
+    EXPECT_EQ(English(FaultText(failure.Fault, failure.FaultNames)),
+              "the <media> tag is longer than 4 MiB");
     EXPECT_EQ(failure.Line, 2u);
     EXPECT_EQ(failure.Column, 1u);
 }
@@ -522,10 +521,13 @@ TEST(XmlLimits, KeptTextIsLimitedAtItsElementAndTextNotKeptIsNot) {
                                      "<playlist>\n <title>" + std::string(4 * kMiB + 1, 't') +
                                          "</title>" + tracks + "</playlist>",
                                      "out.m3u8");
-    ASSERT_EQ(longer.result.Failures.size(), 1u);
-    EXPECT_EQ(longer.result.Failures[0].Detail, "the text of <title> is longer than 4 MiB");
-    EXPECT_EQ(longer.result.Failures[0].Line, 2u);
-    EXPECT_EQ(longer.result.Failures[0].Column, 0u);
+    ASSERT_EQ(longer.observer.failures.size(), 1u);
+    EXPECT_EQ(longer.observer.failures[0].Fault, DocumentFaultCode::TextTooLong);
+    EXPECT_EQ(English(FaultText(longer.observer.failures[0].Fault,
+                                longer.observer.failures[0].FaultNames)),
+              "the text of <title> is longer than 4 MiB");
+    EXPECT_EQ(longer.observer.failures[0].Line, 2u);
+    EXPECT_EQ(longer.observer.failures[0].Column, 0u);
     // A cover as a data: URI, which no output holds.
     const Converted image =
         Convert(folder, "x.xspf",
@@ -545,7 +547,7 @@ TEST(PathOptions, ApplyToEveryFormat) {
                 parameters);
     EXPECT_NE(converted.output.find("File1=/sdcard/Music/Daft Punk/Discovery/01 One More Time.mp3"),
               std::string::npos);
-    EXPECT_EQ(converted.result.Findings.UnprefixedEntries, 1u);
+    EXPECT_EQ(converted.result.Findings[FindingKind::UnprefixedEntries].Count, 1u);
     EXPECT_EQ(converted.observer.entries[1], "../Music/R\xC3\xB6yksopp/Eple.mp3");
 }
 
@@ -558,8 +560,8 @@ TEST(M3uWriting, WhatALineCannotHoldIsReported) {
                 "<location>%E2%82%AC.mp3</location></track></trackList></playlist>",
                 "out.m3u");
     EXPECT_EQ(converted.output, "#EXTM3U\r\n#EXTINF:-1,x y\r\na b.mp3\r\n./#1.mp3\r\n?.mp3\r\n");
-    EXPECT_EQ(converted.result.Findings.LineBreaks, 1u);
-    EXPECT_EQ(converted.result.Findings.LossyEntries, 1u);
+    EXPECT_EQ(converted.result.Findings[FindingKind::LineBreaks].Count, 1u);
+    EXPECT_EQ(converted.result.Findings[FindingKind::LossyEntries].Count, 1u);
     // The entries as a player reads them back: what --check looks up.
     EXPECT_EQ(converted.observer.entries,
               (std::vector<std::string>{"a b.mp3", "./#1.mp3", "?.mp3"}));
@@ -584,9 +586,10 @@ TEST_P(XmlWritingTest, WhatXmlCannotHoldIsReported) {
     const UnfitCase& row = GetParam();
     TempFolder folder;
     const Converted converted = Convert(folder, row.inputName, row.input, row.outputName);
-    EXPECT_EQ(converted.result.Findings.UnfitEntries, row.unfitEntries);
-    EXPECT_EQ(converted.result.Findings.FirstUnfitEntryLine, row.firstLine);
-    EXPECT_EQ(converted.result.Findings.UnfitTitle, row.unfitTitle);
+    EXPECT_EQ(converted.result.Findings[FindingKind::UnfitEntries].Count, row.unfitEntries);
+    EXPECT_EQ(converted.result.Findings[FindingKind::UnfitEntries].FirstLine, row.firstLine);
+    EXPECT_EQ(converted.result.Findings[FindingKind::UnfitTitle].Count,
+              row.unfitTitle ? 1u : 0u);
     EXPECT_EQ(converted.observer.entries, row.entries);
     // Still a document, which holds what the player reads.
     if (std::string(row.outputName).ends_with(".wpl")) {

@@ -4,98 +4,12 @@
 <context>
     <name>ConvertCommand</name>
     <message>
-        <source>the file is in use by another conversion, or is this conversion&apos;s own input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file is being written by another program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 MiB: this is not a playlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file changed while it was read; convert it again once it is saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is a folder; the output must name a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its folder takes no new file, so it is written in place, and its file system cannot set aside the space first, so that a full disk could cut it short: nothing was written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be read to its end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be saved to the disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>could not be put in the place of the existing file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is a temporary file that could not be removed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1
     %2: %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
-        <translation>
-            <numerusform>was written only in part: it holds the first %1 byte of the new document, </numerusform>
-            <numerusform>was written only in part: it holds the first %1 bytes of the new document, </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>then the old file&apos;s last %1 byte(s).</source>
-        <translation>
-            <numerusform>then the old file&apos;s last %1 byte.</numerusform>
-            <numerusform>then the old file&apos;s last %1 bytes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>and nothing of the old file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>was not written. The existing file was left unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>was not written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -128,6 +42,171 @@
     </message>
     <message>
         <source>%1 was converted, with these notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>not a PLS playlist: it does not begin with [playlist]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an %1 playlist: its root element is &lt;%2&gt;, not &lt;%3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a %1 playlist: its root element is &lt;%2&gt;, not &lt;%3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a document type declaration with declarations of its own is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an entity declaration is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements nest more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text of &lt;%1&gt; is longer than %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment is longer than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a processing instruction is longer than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a declaration is longer than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a reference is longer than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a piece of markup is longer than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tag is longer than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &lt;%1&gt; tag is longer than %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &lt;/%1&gt; tag is longer than %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document ends before it is closed: &lt;%1&gt; is still open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be saved to the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be put in the place of the existing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a temporary file that could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is in use by another conversion, or is this conversion&apos;s own input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is being written by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 MiB: this is not a playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file changed while it was read; convert it again once it is saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, so it is written in place, and its file system cannot set aside the space first, so that a full disk could cut it short: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder; the output must name a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
+        <translation>
+            <numerusform>was written only in part: it holds the first %1 byte of the new document, </numerusform>
+            <numerusform>was written only in part: it holds the first %1 bytes of the new document, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then the old file&apos;s last %1 byte(s).</source>
+        <translation>
+            <numerusform>then the old file&apos;s last %1 byte.</numerusform>
+            <numerusform>then the old file&apos;s last %1 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>and nothing of the old file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was not written. The existing file was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was not written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,100 +4,14 @@
 <context>
     <name>ConvertCommand</name>
     <message>
-        <source>the file is in use by another conversion, or is this conversion&apos;s own input</source>
-        <translation>filen er i bruk av en annen konvertering, eller er inndata for denne konverteringen</translation>
-    </message>
-    <message>
-        <source>the file is being written by another program</source>
-        <translation>et annet program skriver til filen</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>ikke en vanlig fil</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 MiB: this is not a playlist</source>
-        <translation>linje %1 er lengre enn %2 MiB: dette er ingen spilleliste</translation>
-    </message>
-    <message>
-        <source>the file changed while it was read; convert it again once it is saved</source>
-        <translation>filen ble endret mens den ble lest; konverter den på nytt når den er lagret</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>filen er skrivebeskyttet</translation>
-    </message>
-    <message>
-        <source>it is a folder; the output must name a file</source>
-        <translation>dette er en mappe; utdata må være en fil</translation>
-    </message>
-    <message>
-        <source>its folder takes no new file, so it is written in place, and its file system cannot set aside the space first, so that a full disk could cut it short: nothing was written</source>
-        <translation>mappen tar ikke imot nye filer, så filen skrives på stedet, og filsystemet kan ikke sette av plassen først, slik at en full disk kunne kutte den av: ingenting ble skrevet</translation>
-    </message>
-    <message>
-        <source>could not be opened</source>
-        <translation>kunne ikke åpnes</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>kunne ikke opprettes</translation>
-    </message>
-    <message>
-        <source>could not be read to its end</source>
-        <translation>kunne ikke leses helt til slutten</translation>
-    </message>
-    <message>
-        <source>could not be written</source>
-        <translation>kunne ikke skrives</translation>
-    </message>
-    <message>
-        <source>could not be closed</source>
-        <translation>kunne ikke lukkes</translation>
-    </message>
-    <message>
-        <source>could not be saved to the disk</source>
-        <translation>kunne ikke lagres på disken</translation>
-    </message>
-    <message>
-        <source>could not be put in the place of the existing file</source>
-        <translation>kunne ikke settes i stedet for den eksisterende filen</translation>
-    </message>
-    <message>
-        <source>is a temporary file that could not be removed</source>
-        <translation>er en midlertidig fil som ikke kunne fjernes</translation>
     </message>
     <message>
         <source>%1
     %2: %3.</source>
         <translation>%1
     %2: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
-        <translation>
-            <numerusform>ble bare skrevet delvis: den har den første %1 byten av det nye dokumentet, </numerusform>
-            <numerusform>ble bare skrevet delvis: den har de første %1 bytene av det nye dokumentet, </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>then the old file&apos;s last %1 byte(s).</source>
-        <translation>
-            <numerusform>deretter den siste %1 byten av den gamle filen.</numerusform>
-            <numerusform>deretter de siste %1 bytene av den gamle filen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>and nothing of the old file.</source>
-        <translation>og ingenting av den gamle filen.</translation>
-    </message>
-    <message>
-        <source>was not written. The existing file was left unchanged.</source>
-        <translation>ble ikke skrevet. Den eksisterende filen er uendret.</translation>
-    </message>
-    <message>
-        <source>was not written.</source>
-        <translation>ble ikke skrevet.</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -130,6 +44,171 @@
     <message>
         <source>%1 was converted, with these notes:</source>
         <translation>%1 ble konvertert, med disse merknadene:</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>not a PLS playlist: it does not begin with [playlist]</source>
+        <translation>ikke en PLS-spilleliste: den begynner ikke med [playlist]</translation>
+    </message>
+    <message>
+        <source>not an %1 playlist: its root element is &lt;%2&gt;, not &lt;%3&gt;</source>
+        <translation>ikke en %1-spilleliste: rotelementet er &lt;%2&gt;, ikke &lt;%3&gt;</translation>
+    </message>
+    <message>
+        <source>not a %1 playlist: its root element is &lt;%2&gt;, not &lt;%3&gt;</source>
+        <translation>ikke en %1-spilleliste: rotelementet er &lt;%2&gt;, ikke &lt;%3&gt;</translation>
+    </message>
+    <message>
+        <source>a document type declaration with declarations of its own is not read</source>
+        <translation>en dokumenttypedeklarasjon med egne deklarasjoner leses ikke</translation>
+    </message>
+    <message>
+        <source>an entity declaration is not read</source>
+        <translation>en entitetsdeklarasjon leses ikke</translation>
+    </message>
+    <message>
+        <source>elements nest more than %1 deep</source>
+        <translation>elementene er nøstet mer enn %1 nivåer dypt</translation>
+    </message>
+    <message>
+        <source>the text of &lt;%1&gt; is longer than %2 MiB</source>
+        <translation>teksten i &lt;%1&gt; er lengre enn %2 MiB</translation>
+    </message>
+    <message>
+        <source>a comment is longer than %1 MiB</source>
+        <translation>en kommentar er lengre enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>a processing instruction is longer than %1 MiB</source>
+        <translation>en prosesseringsinstruksjon er lengre enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>a declaration is longer than %1 MiB</source>
+        <translation>en deklarasjon er lengre enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>a reference is longer than %1 MiB</source>
+        <translation>en referanse er lengre enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>a piece of markup is longer than %1 MiB</source>
+        <translation>et stykke markering er lengre enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>a tag is longer than %1 MiB</source>
+        <translation>en tagg er lengre enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>the &lt;%1&gt; tag is longer than %2 MiB</source>
+        <translation>taggen &lt;%1&gt; er lengre enn %2 MiB</translation>
+    </message>
+    <message>
+        <source>the &lt;/%1&gt; tag is longer than %2 MiB</source>
+        <translation>taggen &lt;/%1&gt; er lengre enn %2 MiB</translation>
+    </message>
+    <message>
+        <source>the document ends before it is closed: &lt;%1&gt; is still open</source>
+        <translation>dokumentet slutter før det er lukket: &lt;%1&gt; er fortsatt åpent</translation>
+    </message>
+    <message>
+        <source>could not be opened</source>
+        <translation>kunne ikke åpnes</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>kunne ikke opprettes</translation>
+    </message>
+    <message>
+        <source>could not be read to its end</source>
+        <translation>kunne ikke leses helt til slutten</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>could not be saved to the disk</source>
+        <translation>kunne ikke lagres på disken</translation>
+    </message>
+    <message>
+        <source>could not be put in the place of the existing file</source>
+        <translation>kunne ikke settes i stedet for den eksisterende filen</translation>
+    </message>
+    <message>
+        <source>could not be closed</source>
+        <translation>kunne ikke lukkes</translation>
+    </message>
+    <message>
+        <source>is a temporary file that could not be removed</source>
+        <translation>er en midlertidig fil som ikke kunne fjernes</translation>
+    </message>
+    <message>
+        <source>the file is in use by another conversion, or is this conversion&apos;s own input</source>
+        <translation>filen er i bruk av en annen konvertering, eller er inndata for denne konverteringen</translation>
+    </message>
+    <message>
+        <source>the file is being written by another program</source>
+        <translation>et annet program skriver til filen</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 MiB: this is not a playlist</source>
+        <translation>linje %1 er lengre enn %2 MiB: dette er ingen spilleliste</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read; convert it again once it is saved</source>
+        <translation>filen ble endret mens den ble lest; konverter den på nytt når den er lagret</translation>
+    </message>
+    <message>
+        <source>its folder takes no new file, so it is written in place, and its file system cannot set aside the space first, so that a full disk could cut it short: nothing was written</source>
+        <translation>mappen tar ikke imot nye filer, så filen skrives på stedet, og filsystemet kan ikke sette av plassen først, slik at en full disk kunne kutte den av: ingenting ble skrevet</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linje %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>linje %1, kolonne %2: %3</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>filen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>it is a folder; the output must name a file</source>
+        <translation>dette er en mappe; utdata må være en fil</translation>
+    </message>
+    <message numerus="yes">
+        <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
+        <translation>
+            <numerusform>ble bare skrevet delvis: den har den første %1 byten av det nye dokumentet, </numerusform>
+            <numerusform>ble bare skrevet delvis: den har de første %1 bytene av det nye dokumentet, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then the old file&apos;s last %1 byte(s).</source>
+        <translation>
+            <numerusform>deretter den siste %1 byten av den gamle filen.</numerusform>
+            <numerusform>deretter de siste %1 bytene av den gamle filen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>and nothing of the old file.</source>
+        <translation>og ingenting av den gamle filen.</translation>
+    </message>
+    <message>
+        <source>was not written. The existing file was left unchanged.</source>
+        <translation>ble ikke skrevet. Den eksisterende filen er uendret.</translation>
+    </message>
+    <message>
+        <source>was not written.</source>
+        <translation>ble ikke skrevet.</translation>
     </message>
 </context>
 <context>

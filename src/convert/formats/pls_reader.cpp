@@ -309,7 +309,7 @@ class PlsReader {
         Flush(current_.Keys);
         held_.Entries([&](const EntryKeys& entry) { Flush(entry); });
         // Numbers that no entry has, from 1 to the highest.
-        if (highest_ > numbers_) findings_.MissingPlsNumbers = highest_ - numbers_;
+        if (highest_ > numbers_) findings_.Set(FindingKind::MissingPlsNumbers, highest_ - numbers_);
     }
 
   private:
@@ -333,8 +333,7 @@ class PlsReader {
     void Flush(const EntryKeys& entry) {
         if (!entry.HasFile) return;
         if (numbered_ && entry.Number == lastNumber_) {
-            if (findings_.RepeatedPlsNumbers++ == 0)
-                findings_.FirstRepeatedPlsNumberLine = entry.Line;
+            findings_.Note(FindingKind::RepeatedPlsNumbers, entry.Line, entry.File);
         } else {
             ++numbers_;
         }
@@ -343,8 +342,7 @@ class PlsReader {
         highest_ = std::max(highest_, entry.Number);
         // "File2=" names no file: its number is given, its entry left out.
         if (entry.File.empty()) {
-            if (findings_.EntriesWithoutLocation++ == 0)
-                findings_.FirstEntryWithoutLocationLine = entry.Line;
+            findings_.Note(FindingKind::EntriesWithoutLocation, entry.Line);
             return;
         }
         sink_.Track(entry.File,
@@ -387,18 +385,15 @@ std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, Tr
         if (!inSection) {
             if (IsBlankOrComment(line)) continue;
             if (!IsSectionStart(line))
-                return DocumentFault{.Line = number,
-                                     .Reason =
-                                         "not a PLS playlist: it does not begin with "
-                                         "[playlist]"};
+                return DocumentFault{.Line = number, .Code = DocumentFaultCode::NotPls};
             inSection = true;
             continue;
         }
         const PlsLine key = ParseLine(line);
         if (key.Kind == KeyKind::None) continue;
         if (key.OutOfRange) {
-            if (key.Kind == KeyKind::File && findings.OutOfRangePlsNumbers++ == 0)
-                findings.FirstOutOfRangePlsNumberLine = number;
+            if (key.Kind == KeyKind::File)
+                findings.Note(FindingKind::OutOfRangePlsNumbers, number, key.Value);
             continue;
         }
         if (inOrder)
@@ -407,9 +402,7 @@ std::optional<DocumentFault> ReadPlsPlaylist(LineReader& input, bool inOrder, Tr
             reader.Held(key, number);
     }
     if (input.Failure()) return std::nullopt;
-    if (!inSection)
-        return DocumentFault{.Line = 1,
-                             .Reason = "not a PLS playlist: it does not begin with [playlist]"};
+    if (!inSection) return DocumentFault{.Line = 1, .Code = DocumentFaultCode::NotPls};
     reader.Finish();
     return std::nullopt;
 }

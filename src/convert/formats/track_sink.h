@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/entries/track_info.h"
+#include "convert/files/file_failure.h"
 
 namespace tamvero {
 
@@ -43,7 +45,8 @@ class TrackSink {
 struct DocumentFault {
     std::uint64_t Line = 0;
     std::uint64_t Column = 0;  // from 1; 0 when the fault is the line's as a whole
-    std::string Reason;
+    DocumentFaultCode Code = DocumentFaultCode::None;
+    std::vector<std::string> Names;  // what the fault's words take, in their order
 };
 
 }  // namespace tamvero

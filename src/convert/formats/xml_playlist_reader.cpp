@@ -67,7 +67,8 @@ constexpr std::size_t kFeed = 1 << 20;
 // How much of an open element's name is kept, to say which one a document cut short left open.
 constexpr std::size_t kNameKept = 64;
 
-std::string MiB(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+// A limit in MiB, as its fault names it.
+std::string MiB(std::uint64_t bytes) { return std::to_string(bytes >> 20); }
 
 bool IsNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -91,22 +92,30 @@ std::string AsciiStart(std::string_view bytes, std::size_t wanted) {
     return text;
 }
 
-// What a piece of markup is, told by its first bytes: "the <media> tag", "a comment".
-std::string MarkupKind(std::string_view bytes) {
+// What a piece of markup is, told by its first bytes (a comment, the <media> tag), as the fault
+// of its being too long: its code, and a tag's name.
+DocumentFault MarkupTooLongFault(std::string_view bytes) {
     const std::string start = AsciiStart(bytes, kNameKept + 2);
-    if (start.starts_with("<!--")) return "a comment";
-    if (start.starts_with("<?")) return "a processing instruction";
-    if (start.starts_with("<!")) return "a declaration";
-    if (start.starts_with("&")) return "a reference";
-    if (!start.starts_with("<")) return "a piece of markup";
+    const std::vector<std::string> limit{MiB(kLongestMarkup)};
+    if (start.starts_with("<!--"))
+        return {.Code = DocumentFaultCode::CommentTooLong, .Names = limit};
+    if (start.starts_with("<?"))
+        return {.Code = DocumentFaultCode::InstructionTooLong, .Names = limit};
+    if (start.starts_with("<!"))
+        return {.Code = DocumentFaultCode::DeclarationTooLong, .Names = limit};
+    if (start.starts_with("&"))
+        return {.Code = DocumentFaultCode::ReferenceTooLong, .Names = limit};
+    if (!start.starts_with("<")) return {.Code = DocumentFaultCode::MarkupTooLong, .Names = limit};
     const std::size_t first = start.starts_with("</") ? 2 : 1;
     std::size_t name = first;
     while (name < start.size() && IsNameByte(start[name])) ++name;
     // Named only when the whole name was read.
     if (name == first || name == start.size() ||
         std::string_view(" \t\r\n/>").find(start[name]) == std::string_view::npos)
-        return "a tag";
-    return "the " + start.substr(0, name) + "> tag";
+        return {.Code = DocumentFaultCode::TagTooLong, .Names = limit};
+    return {
+        .Code = first == 2 ? DocumentFaultCode::EndTagTooLong : DocumentFaultCode::StartTagTooLong,
+        .Names = {start.substr(first, name - first), MiB(kLongestMarkup)}};
 }
 
 class XmlPlaylistReader {
@@ -201,12 +210,12 @@ class XmlPlaylistReader {
     static void Doctype(void* data, const XML_Char*, const XML_Char* systemId,
                         const XML_Char* publicId, int hasInternalSubset) {
         if (systemId || publicId || hasInternalSubset)
-            Self(data).Stop("a document type declaration with declarations of its own is not read");
+            Self(data).Stop(DocumentFaultCode::OwnDeclarations);
     }
 
     static void EntityDeclared(void* data, const XML_Char*, int, const XML_Char*, int,
                                const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
-        Self(data).Stop("an entity declaration is not read");
+        Self(data).Stop(DocumentFaultCode::EntityDeclaration);
     }
 
     // Windows-1252, which expat does not know by itself and older players declare.
@@ -228,11 +237,11 @@ class XmlPlaylistReader {
     }
 
     // Ends the reading with the fault, found where the parser is, or on the line given.
-    void Stop(std::string reason, std::uint64_t line = 0) {
-        if (!reason_.empty()) return;
-        reason_ = std::move(reason);
-        line_ = line ? line : XML_GetCurrentLineNumber(parser_);
-        column_ = line ? 0 : XML_GetCurrentColumnNumber(parser_) + 1;
+    void Stop(DocumentFaultCode code, std::vector<std::string> names = {}, std::uint64_t line = 0) {
+        if (fault_.Code != DocumentFaultCode::None) return;
+        fault_ = {.Code = code, .Names = std::move(names)};
+        fault_.Line = line ? line : XML_GetCurrentLineNumber(parser_);
+        fault_.Column = line ? 0 : XML_GetCurrentColumnNumber(parser_) + 1;
         XML_StopParser(parser_, XML_FALSE);
     }
 
@@ -240,25 +249,22 @@ class XmlPlaylistReader {
     void MarkupTooLong() {
         int offset = 0, size = 0;
         const char* buffer = XML_GetInputContext(parser_, &offset, &size);
-        const std::string kind =
-            buffer ? MarkupKind(
-                         std::string_view(buffer + offset, static_cast<std::size_t>(size - offset)))
-                   : "a piece of markup";
-        reason_ = kind + " is longer than " + MiB(kLongestMarkup);
-        line_ = XML_GetCurrentLineNumber(parser_);
-        column_ = XML_GetCurrentColumnNumber(parser_) + 1;
+        fault_ = MarkupTooLongFault(
+            buffer ? std::string_view(buffer + offset, static_cast<std::size_t>(size - offset))
+                   : std::string_view());
+        fault_.Line = XML_GetCurrentLineNumber(parser_);
+        fault_.Column = XML_GetCurrentColumnNumber(parser_) + 1;
     }
 
     DocumentFault Fault() const {
-        if (!reason_.empty()) return {.Line = line_, .Column = column_, .Reason = reason_};
+        if (fault_.Code != DocumentFaultCode::None) return fault_;
         const XML_Error error = XML_GetErrorCode(parser_);
+        // Said of a document cut short, whose elements were found.
+        const bool open = error == XML_ERROR_NO_ELEMENTS && !roles_.empty();
         return {.Line = XML_GetCurrentLineNumber(parser_),
                 .Column = XML_GetCurrentColumnNumber(parser_) + 1,
-                // Said of a document cut short, whose elements were found.
-                .Reason = error == XML_ERROR_NO_ELEMENTS && !roles_.empty()
-                              ? "the document ends before it is closed: <" + OpenName() +
-                                    "> is still open"
-                              : XML_ErrorString(error)};
+                .Code = open ? DocumentFaultCode::EndsOpen : DocumentFaultCode::Xml,
+                .Names = {open ? OpenName() : std::string(XML_ErrorString(error))}};
     }
 
     // The innermost open element's name.
@@ -299,11 +305,8 @@ class XmlPlaylistReader {
                 wanted = "smil";
         }
         if (Is(name, wanted)) return Role::Root;
-        Stop("not " +
-             std::string(format_ == PlaylistFormat::Asx || format_ == PlaylistFormat::Xspf ? "an "
-                                                                                           : "a ") +
-             std::string(FormatTitle(format_)) + " playlist: its root element is <" +
-             std::string(name) + ">, not <" + std::string(wanted) + ">");
+        Stop(DocumentFaultCode::WrongRoot,
+             {std::string(FormatTitle(format_)), std::string(name), std::string(wanted)});
         return Role::Other;
     }
 
@@ -353,7 +356,7 @@ class XmlPlaylistReader {
         if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entryref")) {
             const XML_Char* href = Attribute(attributes, "href");
             if (href && *href) {
-                Note(findings_.EntryReferences, findings_.FirstEntryReferenceLine);
+                Note(FindingKind::EntryReferences, 0, href);
                 TakeTitle();
                 sink_.Track(href, {}, parserLine_);
             } else {
@@ -383,7 +386,7 @@ class XmlPlaylistReader {
         if (parent == Role::Head && Is(name, "title")) return Role::Title;
         if (parent == Role::Root && Is(name, "body")) return Role::Body;
         if ((parent == Role::Body || parent == Role::Seq) && Is(name, "seq")) return Role::Seq;
-        if (Is(name, "smartPlaylist")) findings_.SmartPlaylists = true;
+        if (Is(name, "smartPlaylist")) Note(FindingKind::SmartPlaylists);
         if (parent == Role::Seq && Is(name, "media")) {
             const XML_Char* source = Attribute(attributes, "src");
             if (!source || !*source) {
@@ -405,7 +408,7 @@ class XmlPlaylistReader {
 
     void Opened(const XML_Char* name, const XML_Char** attributes) {
         if (roles_.size() == kDeepestNesting) {
-            Stop("elements nest more than " + std::to_string(kDeepestNesting) + " deep");
+            Stop(DocumentFaultCode::TooDeep, {std::to_string(kDeepestNesting)});
             return;
         }
         const std::string_view local = LocalName(name);
@@ -421,7 +424,7 @@ class XmlPlaylistReader {
                    SameName(local, "track", true)) {
             // VLC and totem read XSPF's names as they are written, and tracks only in the
             // <trackList>: neither does this reader, but it says so.
-            Note(findings_.UnreadTracks, findings_.FirstUnreadTrackLine);
+            Note(FindingKind::UnreadTracks);
         }
         roles_.push_back(role);
         Name& kept = names_[roles_.size() - 1];
@@ -483,21 +486,19 @@ class XmlPlaylistReader {
 
     void Took(std::string_view text) {
         if (text_.size() + text.size() > kLongestText) {
-            Stop("the text of <" + OpenName() + "> is longer than " + MiB(kLongestText), textLine_);
+            Stop(DocumentFaultCode::TextTooLong, {OpenName(), MiB(kLongestText)}, textLine_);
             return;
         }
         text_.append(text);
     }
 
     // A finding's count, and its first line: the parser's, unless given.
-    void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line = 0) {
-        if (count++ == 0) first = line ? line : XML_GetCurrentLineNumber(parser_);
+    void Note(FindingKind kind, std::uint64_t line = 0, std::string_view entry = {}) {
+        findings_.Note(kind, line ? line : XML_GetCurrentLineNumber(parser_), entry);
     }
 
     // An entry without a location, which no player can play, is left out.
-    void NoLocation(std::uint64_t line = 0) {
-        Note(findings_.EntriesWithoutLocation, findings_.FirstEntryWithoutLocationLine, line);
-    }
+    void NoLocation(std::uint64_t line = 0) { Note(FindingKind::EntriesWithoutLocation, line); }
 
     // The playlist's title goes to the sink before its first track, or not at all.
     void TakeTitle() {
@@ -534,8 +535,7 @@ class XmlPlaylistReader {
         std::uint64_t Number() const override { return XML_GetCurrentLineNumber(parser); }
         XML_Parser& parser;
     } parserLine_{parser_};
-    std::string reason_;
-    std::uint64_t line_ = 0, column_ = 0;
+    DocumentFault fault_;
     std::exception_ptr thrown_;
 };
 

@@ -85,6 +85,7 @@ RunRules MakeRules(const RunParameters& parameters) {
 // it, and whether it names a file.
 struct InputLine {
     std::string_view Text;
+    std::string_view AsWritten;  // the line as the input holds it, for the findings
     bool PrefixRemoved = false;
     bool Entry = false;    // not empty and no comment: a media entry
     bool Url = false;      // a stream or URI, left as it is
@@ -98,7 +99,7 @@ struct InputLine {
 [[gnu::always_inline]] inline InputLine ClassifyLine(std::string_view line, const RunRules& rules,
                                                      std::string& decoded) {
     const RunParameters& parameters = rules.parameters;
-    InputLine classified{.Text = line};
+    InputLine classified{.Text = line, .AsWritten = line};
     if (rules.locationsAreUris && !IsUrl(line) && !IsFileUri(line)) {
         // A relative reference, read as the path it names.
         decoded.clear();
@@ -182,12 +183,10 @@ WrittenText CommentForTarget(const InputLine& line, const RunParameters& paramet
     return {.Text = work, .Unchanged = false};
 }
 
-void Note(std::uint64_t& count, std::uint64_t& first, std::uint64_t line) {
-    if (count++ == 0) first = line;
-}
-
-void Note(std::uint64_t& count, std::uint64_t& first, const TrackLine& line) {
-    if (count++ == 0) first = line.Number();
+// A finding of an entry, whose line is asked for only the first time: an XML reader's costs a
+// pass over the document so far.
+void Note(RunFindings& findings, FindingKind kind, const TrackLine& line, std::string_view entry) {
+    findings.Note(kind, findings[kind].Count == 0 ? line.Number() : 0, entry);
 }
 
 // Entries seen before, by a 64-bit digest of their text, in a table that grows with them up to
@@ -262,17 +261,17 @@ struct RunFiles {
 void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
                const TrackLine& lineNumber, RunFindings& findings) {
     const RunParameters& parameters = rules.parameters;
-    if (input.Url) ++findings.Streams;
-    if (input.FileUri && !input.Decoded) ++findings.FileUris;
-    if (input.Decoded) ++findings.DecodedUris;
+    if (input.FileUri && !input.Decoded)
+        Note(findings, FindingKind::FileUris, lineNumber, input.AsWritten);
+    if (input.Decoded) Note(findings, FindingKind::DecodedUris, lineNumber, input.AsWritten);
     if (!parameters.Prefix.empty() && !input.PrefixRemoved && !input.Url)
-        Note(findings.UnprefixedEntries, findings.FirstUnprefixedLine, lineNumber);
+        Note(findings, FindingKind::UnprefixedEntries, lineNumber, input.AsWritten);
     // An entry made relative by the prefix names its file from where the prefix led, not from
     // the playlist's folder: that is what the user asked for.
     if (!parameters.Rebase && rules.otherFolder && !input.Url && !input.PrefixRemoved &&
         !IsAbsoluteEntry(written))
-        ++findings.RelativeElsewhere;
-    if (IsBlank(input.Text)) Note(findings.BlankEntries, findings.FirstBlankEntryLine, lineNumber);
+        Note(findings, FindingKind::RelativeElsewhere, lineNumber, input.AsWritten);
+    if (IsBlank(input.Text)) Note(findings, FindingKind::BlankEntries, lineNumber, input.AsWritten);
 }
 
 // A title for an output whose input gave none: its file name without the extension.
@@ -296,7 +295,8 @@ class EntrySteps : public TrackSink {
     void Begin() {
         if (begun_) return;
         begun_ = true;
-        findings_.UnfitTitle = writer_.Begin(title_ ? *title_ : FallbackTitle(rules_.parameters));
+        if (writer_.Begin(title_ ? *title_ : FallbackTitle(rules_.parameters)))
+            findings_.Note(FindingKind::UnfitTitle);
     }
     void End() {
         Begin();
@@ -324,14 +324,14 @@ class EntrySteps : public TrackSink {
         NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
         if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
             (input.Text.front() == '/' || input.Text.front() == '\\'))
-            Note(findings_.SeparatorFirst, findings_.FirstSeparatorFirstLine, lineNumber);
+            Note(findings_, FindingKind::SeparatorFirst, lineNumber, input.AsWritten);
         if (seen_.Repeats(written.Entry.Text))
-            Note(findings_.DuplicateEntries, findings_.FirstDuplicateLine, lineNumber);
+            Note(findings_, FindingKind::DuplicateEntries, lineNumber, input.AsWritten);
         const EntryNotes notes = writer_.Entry(written.Entry.Text, written.Scan, info);
         observer_.EntryFound(notes.Read, input.Url);
-        if (notes.Lost) Note(findings_.LossyEntries, findings_.FirstLossyEntryLine, lineNumber);
-        if (notes.LineBreak) Note(findings_.LineBreaks, findings_.FirstLineBreakLine, lineNumber);
-        if (notes.Unfit) Note(findings_.UnfitEntries, findings_.FirstUnfitEntryLine, lineNumber);
+        if (notes.Lost) Note(findings_, FindingKind::LossyEntries, lineNumber, input.AsWritten);
+        if (notes.LineBreak) Note(findings_, FindingKind::LineBreaks, lineNumber, input.AsWritten);
+        if (notes.Unfit) Note(findings_, FindingKind::UnfitEntries, lineNumber, input.AsWritten);
         // Saturate rather than overflow on a playlist of more than 2^31 - 1 entries.
         if (count_ < std::numeric_limits<std::int32_t>::max()) ++count_;
         observer_.TrackConverted(count_);
@@ -375,8 +375,8 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
         std::optional<TextScan> known;
         const std::string_view read = files.input.ReadFullLineView(line, known);
         const std::uint64_t lineNumber = files.input.LinesRead();
-        if (lineNumber == 1)
-            findings.LooksLikeUtf16 = !files.input.HadByteOrderMark() && LooksLikeUtf16(read);
+        if (lineNumber == 1 && !files.input.HadByteOrderMark() && LooksLikeUtf16(read))
+            findings.Note(FindingKind::LooksLikeUtf16, lineNumber);
         const InputLine input = ClassifyLine(read, rules, decoded);
         if (!input.Entry) {
             if (wantInfo) {
@@ -392,13 +392,13 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
                                AsciiPrefixLength(comment.Text) == comment.Text.size();
             const TextScan scan{.Ascii = ascii, .Utf8 = ascii || IsValidUtf8(comment.Text)};
             if (WriteLatin1Line(files.sideCopy, comment.Text, scan, work))
-                Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
+                findings.Note(FindingKind::LossyCopyLines, lineNumber, read);
             continue;
         }
         const EntrySteps::Written written = steps.Prepare(input, known);
         if (parameters.WantSideCopy &&
             WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work))
-            Note(findings.LossyLines, findings.FirstLossyLine, lineNumber);
+            findings.Note(FindingKind::LossyCopyLines, lineNumber, read);
         steps.Finish(input, written, KnownLine(lineNumber), track);
         track = {};
     }
@@ -439,19 +439,19 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
                             .Kind = FailureKind::NotAPlaylist,
                             .Line = notPlaylist->Line,
                             .Column = notPlaylist->Column,
-                            .Detail = std::move(notPlaylist->Reason)};
+                            .Fault = notPlaylist->Code,
+                            .FaultNames = std::move(notPlaylist->Names)};
     }
     steps.End();
     if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
-        findings.EndOfTextLine = end->Line;
-        findings.BytesIgnored = end->BytesAfter;
+        findings.Set(FindingKind::EndOfText, end->BytesAfter, end->Line);
     }
-    findings.CarriageReturnsOnly = files.input.CarriageReturnsOnly();
     // A classic Mac file's CRs are told of as such.
-    if (!findings.CarriageReturnsOnly) {
-        findings.StrayCarriageReturns = files.input.StrayCarriageReturnLines();
-        findings.FirstStrayCarriageReturnLine = files.input.FirstStrayCarriageReturnLine();
-    }
+    if (files.input.CarriageReturnsOnly())
+        findings.Note(FindingKind::CarriageReturnsOnly);
+    else
+        findings.Set(FindingKind::StrayCarriageReturns, files.input.StrayCarriageReturnLines(),
+                     files.input.FirstStrayCarriageReturnLine());
 
     // An input that was not read whole, or changed meanwhile, or not a playlist, replaces
     // nothing. The outputs replace their targets together: both are written, synced and, for

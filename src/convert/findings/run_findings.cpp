@@ -1,0 +1,35 @@
+#include "convert/findings/run_findings.h"
+
+namespace tamvero {
+
+namespace {
+
+// The entry cut to what is kept, before a byte that continues a UTF-8 character.
+std::string_view Kept(std::string_view entry) {
+    if (entry.size() <= kFirstEntryKept) return entry;
+    std::size_t size = kFirstEntryKept;
+    while (size > 0 && (static_cast<unsigned char>(entry[size]) & 0xC0) == 0x80) --size;
+    return entry.substr(0, size);
+}
+
+}  // namespace
+
+RunFindings::RunFindings() {
+    for (std::size_t kind = 0; kind < kFindingKinds; ++kind)
+        found_[kind].Kind = static_cast<FindingKind>(kind);
+}
+
+void RunFindings::Note(FindingKind kind, std::uint64_t line, std::string_view entry) {
+    Finding& found = found_[static_cast<std::size_t>(kind)];
+    if (found.Count++ > 0) return;
+    found.FirstLine = line;
+    found.FirstEntry.assign(Kept(entry));
+}
+
+void RunFindings::Set(FindingKind kind, std::uint64_t count, std::uint64_t firstLine) {
+    Finding& found = found_[static_cast<std::size_t>(kind)];
+    found.Count = count;
+    found.FirstLine = firstLine;
+}
+
+}  // namespace tamvero
