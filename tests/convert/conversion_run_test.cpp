@@ -518,7 +518,8 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
               "last\x1a"
               "after");
     RecordingObserver observer;
-    const RunResult result = ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
     const RunFindings& found = result.Findings;
     EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 3u);  // b.mp3, c.mp3 and "last"
     EXPECT_EQ(found[FindingKind::UnprefixedEntries].FirstLine, 3u);
@@ -539,7 +540,8 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
               "/m/Music/a.mp3\r\nhttp://radio/x\r\nfile:///m/b.mp3\r\nA/one.mp3\rtwo.mp3\r\n"
               " \t\r\n/m/Music/a.mp3\r\nBj\xF6rk.mp3\r\n");
     RecordingObserver observer;
-    const RunResult result = ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
+    const RunResult result =
+        ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
     const RunFindings& found = result.Findings;
     EXPECT_EQ(found[FindingKind::FileUris].Count, 1u);
     EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 3u);  // not the URLs
@@ -570,12 +572,14 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     // Made relative by the prefix, an entry names its file from where the prefix led.
     WriteFile(folder / "music.m3u", "/m/Music/a.mp3\n");
     RecordingObserver stripped;
-    const RunResult strippedResult = ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
+    const RunResult strippedResult =
+        ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
     EXPECT_EQ(strippedResult.Findings[FindingKind::RelativeElsewhere].Count, 0u);
 
     WriteFile(folder / "wide.m3u", std::string("#\0E\0X\0T\0M\0\n\0a\0", 14));
     RecordingObserver wide;
-    const RunResult wideResult = ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
+    const RunResult wideResult =
+        ConversionRun({folder / "wide.m3u", folder / "wide.wpl", ""}, wide);
     EXPECT_EQ(wideResult.Findings[FindingKind::LooksLikeUtf16].Count, 1u);
 }
 
@@ -624,7 +628,8 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
          }) {
         WriteFile(folder / "in.m3u", input);
         RecordingObserver observer;
-        const RunResult result = ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
+        const RunResult result =
+            ConversionRun({folder / "in.m3u", folder / "x.wpl", "", false}, observer, access);
         EXPECT_EQ(result.Findings[FindingKind::UnprefixedEntries].Count,
                   0u);  // no prefix given
         EXPECT_EQ(result.Findings[FindingKind::EndOfText].FirstLine, line)

@@ -241,8 +241,7 @@ TEST_P(PlsReadingTest, KeepsTheOrderOfTheNumbers) {
     EXPECT_EQ(converted.output, row.m3u8);
     EXPECT_EQ(converted.result.Findings[FindingKind::MissingPlsNumbers].Count, row.missing);
     EXPECT_EQ(converted.result.Findings[FindingKind::RepeatedPlsNumbers].Count, row.repeated);
-    EXPECT_EQ(converted.result.Findings[FindingKind::OutOfRangePlsNumbers].Count,
-              row.outOfRange);
+    EXPECT_EQ(converted.result.Findings[FindingKind::OutOfRangePlsNumbers].Count, row.outOfRange);
     EXPECT_EQ(converted.result.Findings[FindingKind::OutOfRangePlsNumbers].FirstLine,
               row.firstOutOfRangeLine);
 }
@@ -356,8 +355,8 @@ TEST_P(HugeDocumentTest, StopsInBoundedMemory) {
                              .OutputFormat = PlaylistFormat::M3u8};
     RecordingObserver observer;
     const RunResult result = ConversionRun(parameters, observer);
-    ASSERT_EQ(observer.failures.size(), 1u);
-    EXPECT_EQ(English(FaultText(observer.failures[0].Fault, observer.failures[0].FaultNames)),
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(English(FaultText(result.Failures[0].Fault, result.Failures[0].FaultNames)),
               row.reason);
     EXPECT_FALSE(FileExists(folder / "out.m3u8"));
     rusage after{};
@@ -521,13 +520,13 @@ TEST(XmlLimits, KeptTextIsLimitedAtItsElementAndTextNotKeptIsNot) {
                                      "<playlist>\n <title>" + std::string(4 * kMiB + 1, 't') +
                                          "</title>" + tracks + "</playlist>",
                                      "out.m3u8");
-    ASSERT_EQ(longer.observer.failures.size(), 1u);
-    EXPECT_EQ(longer.observer.failures[0].Fault, DocumentFaultCode::TextTooLong);
-    EXPECT_EQ(English(FaultText(longer.observer.failures[0].Fault,
-                                longer.observer.failures[0].FaultNames)),
-              "the text of <title> is longer than 4 MiB");
-    EXPECT_EQ(longer.observer.failures[0].Line, 2u);
-    EXPECT_EQ(longer.observer.failures[0].Column, 0u);
+    ASSERT_EQ(longer.result.Failures.size(), 1u);
+    EXPECT_EQ(longer.result.Failures[0].Fault, DocumentFaultCode::TextTooLong);
+    EXPECT_EQ(
+        English(FaultText(longer.result.Failures[0].Fault, longer.result.Failures[0].FaultNames)),
+        "the text of <title> is longer than 4 MiB");
+    EXPECT_EQ(longer.result.Failures[0].Line, 2u);
+    EXPECT_EQ(longer.result.Failures[0].Column, 0u);
     // A cover as a data: URI, which no output holds.
     const Converted image =
         Convert(folder, "x.xspf",
@@ -588,8 +587,7 @@ TEST_P(XmlWritingTest, WhatXmlCannotHoldIsReported) {
     const Converted converted = Convert(folder, row.inputName, row.input, row.outputName);
     EXPECT_EQ(converted.result.Findings[FindingKind::UnfitEntries].Count, row.unfitEntries);
     EXPECT_EQ(converted.result.Findings[FindingKind::UnfitEntries].FirstLine, row.firstLine);
-    EXPECT_EQ(converted.result.Findings[FindingKind::UnfitTitle].Count,
-              row.unfitTitle ? 1u : 0u);
+    EXPECT_EQ(converted.result.Findings[FindingKind::UnfitTitle].Count, row.unfitTitle ? 1u : 0u);
     EXPECT_EQ(converted.observer.entries, row.entries);
     // Still a document, which holds what the player reads.
     if (std::string(row.outputName).ends_with(".wpl")) {
