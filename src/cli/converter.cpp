@@ -11,6 +11,7 @@
 #include "cli/printing_observer.h"
 #include "cli/run_plan.h"
 #include "cli/track_check.h"
+#include "convert/entries/playlist_names.h"
 #include "convert/files/file_failure.h"
 #include "convert/run/conversion_run.h"
 #include "convert/text/text_transforms.h"
@@ -29,9 +30,15 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
         out.Say("Reading: " + ShownName(run.InputPath));
         out.Say("Writing: " + ShownName(run.OutputPath));
     }
-    std::optional<TrackCheck> tracks;
-    if (options.check) tracks.emplace(run.OutputPath, options.separator == '\\');
-    PrintingObserver observer(out, options.quiet, tracks ? &*tracks : nullptr);
+    // Each output is checked as a player reads it: the document, and the side copy too.
+    std::optional<TrackCheck> tracks, copyTracks;
+    if (options.check) {
+        tracks.emplace(run.OutputPath, options.separator == '\\');
+        if (run.WantSideCopy)
+            copyTracks.emplace(SideCopyPath(run.OutputPath), options.separator == '\\');
+    }
+    PrintingObserver observer(out, options.quiet, tracks ? &*tracks : nullptr,
+                              copyTracks ? &*copyTracks : nullptr);
     const RunResult result = ConversionRun(
         run, observer,
         {.Calls = &SystemFileCalls(), .BlockSize = kBlockSize, .Sync = !options.noSync});
@@ -39,8 +46,11 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     const bool documentWritten = result.Document().Written;
     if (documentWritten && !options.quiet)
         out.Say("Tracks converted: " + CountText(observer.Count()));
-    const bool missing = tracks && documentWritten && tracks->Missing() > 0;
+    const bool copyChecked = copyTracks && result.SideCopyWritten();
+    const bool missing = (tracks && documentWritten && tracks->Missing() > 0) ||
+                         (copyChecked && copyTracks->Missing() > 0);
     if (tracks && documentWritten) tracks->Report(run.OutputPath);
+    if (copyChecked) copyTracks->Report(SideCopyPath(run.OutputPath));
     // A failure wins over tracks not found.
     if (!result.Succeeded()) return kFileFailed;
     return missing ? kTracksMissing : kConverted;

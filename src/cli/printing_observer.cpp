@@ -13,6 +13,10 @@ void PrintingObserver::EntryFound(std::string_view entry, bool url) {
     if (check_) check_->Check(entry, url);
 }
 
+void PrintingObserver::CopyEntryFound(std::string_view entry, bool url) {
+    if (copyCheck_) copyCheck_->Check(entry, url);
+}
+
 void PrintResult(const RunResult& result, const RunParameters& run) {
     for (const FileFailure& failure : result.Failures) {
         // Where a document is not a playlist says it all: "x.wpl: line 12, column 3: mismatched

@@ -12,11 +12,14 @@ namespace tamvero {
 // Tells a run's progress on standard output (unless quiet), and hands each entry to the check.
 class PrintingObserver : public RunObserver {
   public:
-    PrintingObserver(StandardOutput& output, bool quiet, TrackCheck* check)
-        : output_(output), quiet_(quiet), check_(check) {}
+    // `copyCheck`: the side copy's, where one is written and checked.
+    PrintingObserver(StandardOutput& output, bool quiet, TrackCheck* check,
+                     TrackCheck* copyCheck = nullptr)
+        : output_(output), quiet_(quiet), check_(check), copyCheck_(copyCheck) {}
 
     void SideCopyNamed(const std::string& path) override;
     void EntryFound(std::string_view entry, bool url) override;
+    void CopyEntryFound(std::string_view entry, bool url) override;
     void TrackConverted(std::int32_t count) override { count_ = count; }
 
     std::int32_t Count() const { return count_; }
@@ -25,6 +28,7 @@ class PrintingObserver : public RunObserver {
     StandardOutput& output_;
     bool quiet_;
     TrackCheck* check_;
+    TrackCheck* copyCheck_;
     std::int32_t count_ = 0;
 };
 

@@ -381,6 +381,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"xspf", {}}),
     test::CaseName());
 
+// The ISO-8859-1 copy is checked as its player reads it: "?" where a character was lost, and a
+// Latin-1 name read as the UTF-8 name it stands for.
+TEST(ConvertCommandTest, CheckLooksUpTheCopysEntriesToo) {
+    TempFolder folder;
+    WriteFile(folder / "\xE6\x97\xA5.mp3", "");
+    WriteFile(folder / "caf\xC3\xA9.mp3", "");
+    WriteFile(folder / "Mix.m3u8", "\xE6\x97\xA5.mp3\ncaf\xC3\xA9.mp3\n");
+    auto result = RunProgram(kProgram, {"-q", "--check", folder / "Mix.m3u8"});
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_EQ(result.err.find("Mix.wpl: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Mix.m3u: 1 track was not found:\ntamvero-convert:   " +
+                              (folder / "?.mp3") + "\n"),
+              std::string::npos)
+        << result.err;
+}
+
 // A file: URI of this machine is a local file: looked up, not counted as a stream.
 TEST(ConvertCommandTest, CheckLooksUpFileUris) {
     TempFolder folder;

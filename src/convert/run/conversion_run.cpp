@@ -361,13 +361,23 @@ class EntrySteps : public TrackSink {
     std::string decoded_, target_;
 };
 
+// A side copy's entry as a player reads it back: the text in UTF-8, with the "?" of what
+// ISO-8859-1 could not hold.
+std::string_view CopyEntryAsRead(std::string_view text, const TextScan& scan, bool lost,
+                                 std::string& work) {
+    if (scan.Ascii) return text;
+    const std::string utf8(AsUtf8(text, scan, work));
+    work = lost ? Latin1ToUtf8(Utf8ToLatin1(utf8)) : utf8;
+    return work;
+}
+
 // The lines of an M3U input: its entries, with what its "#EXTINF:" lines tell of them, and the
 // side copy of every line.
 void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles files,
-             EntrySteps& steps, RunFindings& findings) {
+             EntrySteps& steps, RunFindings& findings, RunObserver& observer) {
     // What a WPL document cannot hold is not looked for.
     const bool wantInfo = parameters.OutputFormat != PlaylistFormat::Wpl;
-    std::string line, decoded, target, work, info;
+    std::string line, decoded, target, work, info, copyRead;
     TrackInfo track;
     while (!files.input.AtEnd()) {
         Release(line);
@@ -396,9 +406,13 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
             continue;
         }
         const EntrySteps::Written written = steps.Prepare(input, known);
-        if (parameters.WantSideCopy &&
-            WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work))
-            findings.Note(FindingKind::LossyCopyLines, lineNumber, read);
+        if (parameters.WantSideCopy) {
+            const bool lost =
+                WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work);
+            if (lost) findings.Note(FindingKind::LossyCopyLines, lineNumber, read);
+            observer.CopyEntryFound(
+                CopyEntryAsRead(written.Entry.Text, written.Scan, lost, copyRead), input.Url);
+        }
         steps.Finish(input, written, KnownLine(lineNumber), track);
         track = {};
     }
@@ -431,7 +445,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
             files.sideCopy.OpenForWriting(sideCopyPath);
             if (files.input.Failure()) files.sideCopy.Discard();
         }
-        ReadM3u(parameters, rules, files, steps, findings);
+        ReadM3u(parameters, rules, files, steps, findings, observer);
     } else if (std::optional<DocumentFault> notPlaylist =
                    reader->Read(files.input, steps, findings)) {
         fault = FileFailure{.Path = parameters.InputPath,

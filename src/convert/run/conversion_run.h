@@ -87,6 +87,8 @@ class RunObserver {
     // where the output could not hold what the input gave), and whether the input's entry is
     // a URL...
     virtual void EntryFound(std::string_view /*entry*/, bool /*url*/) {}
+    // The same of the side copy, just before: its entry read back as ISO-8859-1, in UTF-8.
+    virtual void CopyEntryFound(std::string_view /*entry*/, bool /*url*/) {}
     // ...then the count of entries written, including it.
     virtual void TrackConverted(std::int32_t /*count*/) {}
 };
