@@ -593,6 +593,15 @@ TEST(ConversionRunTest, FirstEntryIsCutAtACharacter) {
     const Finding& unprefixed = result.Findings[FindingKind::UnprefixedEntries];
     EXPECT_EQ(unprefixed.FirstLine, 2u);
     EXPECT_EQ(unprefixed.FirstEntry, start);
+
+    // An ISO-8859-1 entry, whose bytes past 0x7F are characters each: cut a few bytes short.
+    const std::string degrees(200, '\xB0');
+    WriteFile(folder / "latin.m3u", degrees + "\n");
+    RecordingObserver latin;
+    ConversionRun({folder / "latin.m3u", folder / "latin.wpl", "/m/"}, latin);
+    ASSERT_EQ(latin.findings.size(), 1u);
+    EXPECT_EQ(latin.findings[0][FindingKind::UnprefixedEntries].FirstEntry,
+              degrees.substr(0, kFirstEntryKept - 3));
 }
 
 TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {

@@ -151,14 +151,11 @@ constexpr std::array kRows{
                                    "mark")},
 };
 
-// Each kind has its one row.
+// Each kind has its one row, in the kinds' order.
 constexpr bool EveryKindOnce() {
     if (kRows.size() != kFindingKinds) return false;
-    for (std::size_t kind = 0; kind < kFindingKinds; ++kind) {
-        std::size_t rows = 0;
-        for (const FindingRow& row : kRows) rows += static_cast<std::size_t>(row.Kind) == kind;
-        if (rows != 1) return false;
-    }
+    for (std::size_t kind = 0; kind < kFindingKinds; ++kind)
+        if (static_cast<std::size_t>(kRows[kind].Kind) != kind) return false;
     return true;
 }
 static_assert(EveryKindOnce());

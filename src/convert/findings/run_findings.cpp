@@ -4,11 +4,13 @@ namespace tamvero {
 
 namespace {
 
-// The entry cut to what is kept, before a byte that continues a UTF-8 character.
+// The entry cut to what is kept, not within a UTF-8 character. A character is at most four
+// bytes, so no more than three go back: text in another encoding is cut at most that short.
 std::string_view Kept(std::string_view entry) {
     if (entry.size() <= kFirstEntryKept) return entry;
     std::size_t size = kFirstEntryKept;
-    while (size > 0 && (static_cast<unsigned char>(entry[size]) & 0xC0) == 0x80) --size;
+    while (size > kFirstEntryKept - 3 && (static_cast<unsigned char>(entry[size]) & 0xC0) == 0x80)
+        --size;
     return entry.substr(0, size);
 }
 
