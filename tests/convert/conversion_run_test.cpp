@@ -598,9 +598,9 @@ TEST(ConversionRunTest, FirstEntryIsCutAtACharacter) {
     const std::string degrees(200, '\xB0');
     WriteFile(folder / "latin.m3u", degrees + "\n");
     RecordingObserver latin;
-    ConversionRun({folder / "latin.m3u", folder / "latin.wpl", "/m/"}, latin);
-    ASSERT_EQ(latin.findings.size(), 1u);
-    EXPECT_EQ(latin.findings[0][FindingKind::UnprefixedEntries].FirstEntry,
+    const RunResult latinResult =
+        ConversionRun({folder / "latin.m3u", folder / "latin.wpl", "/m/"}, latin);
+    EXPECT_EQ(latinResult.Findings[FindingKind::UnprefixedEntries].FirstEntry,
               degrees.substr(0, kFirstEntryKept - 3));
 }
 
