@@ -19,6 +19,7 @@ class PrintingObserver : public RunObserver {
 
     void SideCopyNamed(const std::string& path) override;
     void EntryFound(std::string_view entry, bool url) override;
+    bool WantsCopyEntries() const override { return copyCheck_ != nullptr; }
     void CopyEntryFound(std::string_view entry, bool url) override;
     void TrackConverted(std::int32_t count) override { count_ = count; }
 

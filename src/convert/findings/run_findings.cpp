@@ -21,9 +21,7 @@ RunFindings::RunFindings() {
         found_[kind].Kind = static_cast<FindingKind>(kind);
 }
 
-void RunFindings::Note(FindingKind kind, std::uint64_t line, std::string_view entry) {
-    Finding& found = found_[static_cast<std::size_t>(kind)];
-    if (found.Count++ > 0) return;
+void RunFindings::NoteFirst(Finding& found, std::uint64_t line, std::string_view entry) {
     found.FirstLine = line;
     found.FirstEntry.assign(Kept(entry));
 }

@@ -62,7 +62,11 @@ class RunFindings {
     RunFindings();
 
     // One more of the kind, on `line`, in `entry`; the first one's line and entry are kept.
-    void Note(FindingKind kind, std::uint64_t line = 0, std::string_view entry = {});
+    // Inline: most entries note a kind already found, which costs a count alone.
+    void Note(FindingKind kind, std::uint64_t line = 0, std::string_view entry = {}) {
+        Finding& found = found_[static_cast<std::size_t>(kind)];
+        if (found.Count++ == 0) NoteFirst(found, line, entry);
+    }
     // A kind counted whole where it is found: the bytes after the end of the text, the
     // numbers no entry has.
     void Set(FindingKind kind, std::uint64_t count, std::uint64_t firstLine = 0);
@@ -72,6 +76,8 @@ class RunFindings {
     }
 
   private:
+    static void NoteFirst(Finding& found, std::uint64_t line, std::string_view entry);
+
     std::array<Finding, kFindingKinds> found_;
 };
 

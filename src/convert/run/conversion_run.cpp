@@ -365,9 +365,8 @@ class EntrySteps : public TrackSink {
 // ISO-8859-1 could not hold.
 std::string_view CopyEntryAsRead(std::string_view text, const TextScan& scan, bool lost,
                                  std::string& work) {
-    if (scan.Ascii) return text;
-    const std::string utf8(AsUtf8(text, scan, work));
-    work = lost ? Latin1ToUtf8(Utf8ToLatin1(utf8)) : utf8;
+    if (!lost) return AsUtf8(text, scan, work);
+    work = Latin1ToUtf8(Utf8ToLatin1(AsUtf8(text, scan, work)));
     return work;
 }
 
@@ -378,6 +377,7 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
     // What a WPL document cannot hold is not looked for.
     const bool wantInfo = parameters.OutputFormat != PlaylistFormat::Wpl;
     std::string line, decoded, target, work, info, copyRead;
+    const bool copyEntries = parameters.WantSideCopy && observer.WantsCopyEntries();
     TrackInfo track;
     while (!files.input.AtEnd()) {
         Release(line);
@@ -410,8 +410,9 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
             const bool lost =
                 WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work);
             if (lost) findings.Note(FindingKind::LossyCopyLines, lineNumber, read);
-            observer.CopyEntryFound(
-                CopyEntryAsRead(written.Entry.Text, written.Scan, lost, copyRead), input.Url);
+            if (copyEntries)
+                observer.CopyEntryFound(
+                    CopyEntryAsRead(written.Entry.Text, written.Scan, lost, copyRead), input.Url);
         }
         steps.Finish(input, written, KnownLine(lineNumber), track);
         track = {};

@@ -88,6 +88,9 @@ class RunObserver {
     // a URL...
     virtual void EntryFound(std::string_view /*entry*/, bool /*url*/) {}
     // The same of the side copy, just before: its entry read back as ISO-8859-1, in UTF-8.
+    // Told only to an observer that wants the copy's entries, which spares the others the
+    // work of making them.
+    virtual bool WantsCopyEntries() const { return false; }
     virtual void CopyEntryFound(std::string_view /*entry*/, bool /*url*/) {}
     // ...then the count of entries written, including it.
     virtual void TrackConverted(std::int32_t /*count*/) {}
