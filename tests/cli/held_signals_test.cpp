@@ -80,5 +80,34 @@ TEST(HeldSignalsTest, CopyInPlaceIsWholeBeforeAnySignalActs) {
     }
 }
 
+// A signal that was ignored when the converter started (nohup's SIGHUP, the SIGINT and SIGQUIT
+// of a shell's background job) stays ignored: sent in the middle of a write, it ends nothing.
+TEST(HeldSignalsTest, SignalIgnoredAtStartStaysIgnored) {
+    TempFolder folder;
+    const std::string target = folder / "out.wpl";
+    std::string text;
+    for (int i = 0; i < kLines; ++i) text += Line(i) + "\r\n";
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        WriteFile(target, "the old document");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::prctl(PR_SET_DUMPABLE, 0);
+            ::signal(signal, SIG_IGN);
+            if (!HandleEndingSignals()) ::_exit(100);
+            FaultyFileCalls calls;
+            calls.BeforeWrite(kLines / 2, [signal] { ::kill(::getpid(), signal); });
+            LineWriter writer(calls, 16, /*sync=*/false);
+            writer.OpenForWriting(target);
+            for (int i = 0; i < kLines; ++i) writer.WriteLine(Line(i));
+            writer.CloseFile();
+            ::_exit(writer.Committed() ? 0 : 102);
+        }
+        EXPECT_EQ(test::WaitForProgram(pid), 0);
+        EXPECT_EQ(ReadFile(target), text);
+        EXPECT_EQ(FolderEntries(folder.Path()).size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace tamvero

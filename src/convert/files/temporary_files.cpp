@@ -34,10 +34,14 @@ sigset_t CaughtEndingSignalSet() {
 
 bool CatchEndingSignals(const struct sigaction& action) {
     const sigset_t caught = CaughtEndingSignalSet();
-    for (int signal = 1; signal < NSIG; ++signal)
-        if (sigismember(&caught, signal) == 1 && ::sigaction(signal, &action, nullptr) != 0 &&
-            errno != EINVAL)
-            return false;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (sigismember(&caught, signal) != 1) continue;
+        // One ignored at the start (nohup's SIGHUP, a background job's SIGINT) ends nothing and
+        // stays ignored, as whoever started the program asked.
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        if (::sigaction(signal, &action, nullptr) != 0 && errno != EINVAL) return false;
+    }
     return true;
 }
 

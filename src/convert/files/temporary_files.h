@@ -14,7 +14,7 @@ sigset_t CaughtEndingSignalSet();
 
 // Has `action` take each of CaughtEndingSignalSet; false, with errno, when one could not be
 // taken. A signal that the system, or a tool the program runs under, keeps for itself (valgrind
-// keeps a real-time one) is left to it.
+// keeps a real-time one) is left to it, and so is one that is ignored when this is called.
 bool CatchEndingSignals(const struct sigaction& action);
 
 // The temporary files being written, so that a signal handler can remove them before the
