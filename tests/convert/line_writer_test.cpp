@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,23 @@ TEST(LineWriterTest, ExistingFileStaysAsItWasUntilTheNewOneIsCommitted) {
     EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
 }
 
+// A file made at a new output's name while it was written (another run's, say) was never
+// agreed to be replaced: it stays, and the output fails.
+TEST(LineWriterTest, FileMadeMeanwhileAtANewTargetIsKept) {
+    TempFolder folder;
+    LineWriter writer(SystemFileCalls(), 4);
+    writer.OpenForWriting(folder / "out");
+    writer.WriteLine("new contents");
+    WriteFile(folder / "out", "made meanwhile\n");
+    writer.CloseFile();
+    EXPECT_FALSE(writer.Committed());
+    ASSERT_TRUE(writer.Failure());
+    EXPECT_EQ(writer.Failure()->Operation, FileOperation::Replace);
+    EXPECT_EQ(writer.Failure()->Error, EEXIST);
+    EXPECT_EQ(ReadFile(folder / "out"), "made meanwhile\n");
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string>{"out"}));
+}
+
 TEST(LineWriterTest, DiscardLeavesTheTargetAndNoNewFile) {
     TempFolder folder;
     WriteFile(folder / "out", "old contents\n");
@@ -155,8 +173,10 @@ TEST(LineWriterTest, StaleNewFilesAreRemovedOneInUseIsKept) {
     second.WriteLine("two");
     first.CloseFile();
     second.CloseFile();
-    EXPECT_TRUE(first.Committed() && second.Committed());
-    EXPECT_EQ(ReadFile(folder / "out.wpl"), "two\r\n");
+    // The first made the file; the second, which found none there, replaces no one's.
+    EXPECT_TRUE(first.Committed());
+    EXPECT_FALSE(second.Committed());
+    EXPECT_EQ(ReadFile(folder / "out.wpl"), "one\r\n");
     EXPECT_EQ(test::FolderEntries(folder.Path()),
               (std::vector<std::string>{".out.wpl.notes", "out.wpl"}));
 }

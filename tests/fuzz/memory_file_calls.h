@@ -72,7 +72,7 @@ class MemoryFileCalls : public FileCalls {
     int ChangeOwner(int, uid_t, gid_t) override { return 0; }
     int ChangeMode(int, mode_t) override { return 0; }
     int Sync(int) override { return 0; }
-    int Rename(const char* from, const char* to) override {
+    int Rename(const char* from, const char* to, bool) override {
         auto it = files.find(from);
         if (it == files.end()) {
             errno = ENOENT;

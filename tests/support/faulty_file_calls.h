@@ -218,9 +218,9 @@ class FaultyFileCalls : public FileCalls {
         if (Faulty(Call::DropCachedPages) != Fault::None) return -1;
         return FileCalls::DropCachedPages(fd);
     }
-    int Rename(const char* from, const char* to) override {
+    int Rename(const char* from, const char* to, bool replace) override {
         if (Faulty(Call::Rename) != Fault::None) return -1;
-        return FileCalls::Rename(from, to);
+        return FileCalls::Rename(from, to, replace);
     }
     int Unlink(const char* path) override {
         if (Faulty(Call::Unlink) != Fault::None) return -1;

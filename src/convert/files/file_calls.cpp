@@ -128,7 +128,13 @@ int FileCalls::DropCachedPages(int fd) {
     return -1;
 }
 
-int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::Rename(const char* from, const char* to, bool replace) {
+    if (!replace) {
+        const int done = ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+        if (done == 0 || (errno != EINVAL && errno != ENOSYS)) return done;
+    }
+    return ::rename(from, to);
+}
 
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }
 

@@ -48,7 +48,9 @@ class FileCalls {
     virtual int StartWriteback(int fd, off_t offset, off_t count);
     // posix_fadvise(2) with POSIX_FADV_DONTNEED: the system may let the file's cached pages go.
     virtual int DropCachedPages(int fd);
-    virtual int Rename(const char* from, const char* to);
+    // With `replace` false, fails with EEXIST when `to` exists (renameat2's RENAME_NOREPLACE;
+    // a plain rename where the file system has no such rename).
+    virtual int Rename(const char* from, const char* to, bool replace = true);
     virtual int Unlink(const char* path);
     virtual int Close(int fd);
 };

@@ -314,7 +314,9 @@ void LineWriter::Commit() {
         Release();
         return;
     }
-    if (calls_.Rename(temporary_.c_str(), target_.c_str()) != 0) {
+    // A target that was not there when it was opened replaces nothing: a file made meanwhile,
+    // by another run or program, was never consented to.
+    if (calls_.Rename(temporary_.c_str(), target_.c_str(), existed_) != 0) {
         Fail(FileOperation::Replace, errno);
         Release();
         return;
