@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "case_name.h"
 
@@ -115,6 +116,62 @@ TEST(PathAsUriTest, EncodesWhatAUriCannotHoldAndDecodesBack) {
     std::string kept;
     AppendPercentDecoded("100% a%2 long enough for eight %zz %4", kept);
     EXPECT_EQ(kept, "100% a%2 long enough for eight %zz %4");
+}
+
+// A Windows path's "\\" are separators: as "/" in the URI, a UNC path's server its host.
+TEST(PathAsUriTest, WritesWindowsPathsWithTheirSeparatorsAsSlashes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\\\\server\\vol\\music\\track 01.mp3", "file://server/vol/music/track%2001.mp3"},
+        {"D:\\Muzyka\\x.mp3", "file:///D:/Muzyka/x.mp3"},
+        {"d:\\M/mixed\\x.mp3", "file:///d:/M/mixed/x.mp3"},
+        {"\\M\\x.mp3", "file:///M/x.mp3"},
+        {"M\\x.mp3", "M%5Cx.mp3"},
+    };
+    for (const auto& [path, uri] : cases) {
+        std::string encoded;
+        AppendPathAsUri(path, encoded);
+        EXPECT_EQ(encoded, uri) << path;
+    }
+    std::string decoded;
+    EXPECT_TRUE(DecodeFileUri("file:///D:/Muzyka/x.mp3", decoded));
+    EXPECT_EQ(decoded, "D:/Muzyka/x.mp3");
+}
+
+}  // namespace
+}  // namespace tamvero
+
+namespace tamvero {
+namespace {
+
+// RFC 3986's own examples (5.4) against its base, and the relative bases of playlists.
+TEST(ResolvedReferenceTest, ResolvesAsRfc3986AndKeepsRelativeBasesRelative) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"http://a/b/c/d;p?q", "g", "http://a/b/c/g"},
+        {"http://a/b/c/d;p?q", "./g/", "http://a/b/c/g/"},
+        {"http://a/b/c/d;p?q", "/g", "http://a/g"},
+        {"http://a/b/c/d;p?q", "//g", "http://g"},
+        {"http://a/b/c/d;p?q", "?y", "http://a/b/c/d;p?y"},
+        {"http://a/b/c/d;p?q", "g?y#s", "http://a/b/c/g?y#s"},
+        {"http://a/b/c/d;p?q", "#s", "http://a/b/c/d;p?q#s"},
+        {"http://a/b/c/d;p?q", "", "http://a/b/c/d;p?q"},
+        {"http://a/b/c/d;p?q", "..", "http://a/b/"},
+        {"http://a/b/c/d;p?q", "../../g", "http://a/g"},
+        {"http://a/b/c/d;p?q", "../../../g", "http://a/g"},
+        {"http://a/b/c/d;p?q", "gh:i", "gh:i"},
+        // One letter is a drive, not a scheme.
+        {"file:///m/", "C:/x.mp3", "file:///m/C:/x.mp3"},
+        {"http://a", "g", "http://a/g"},
+        {"file:///music/", "a%20b.mp3", "file:///music/a%20b.mp3"},
+        {"three/", "four", "three/four"},
+        {"three", "four", "four"},
+        {"../one/two/", "../x.mp3", "../one/x.mp3"},
+        {"../", "../x.mp3", "../../x.mp3"},
+        {"", "../x.mp3", "../x.mp3"},
+        {"three/", "http://radio.example/live", "http://radio.example/live"},
+        {"three/", "/abs.mp3", "/abs.mp3"},
+    };
+    for (const auto& [base, reference, resolved] : cases)
+        EXPECT_EQ(ResolvedReference(base, reference), resolved) << base << " " << reference;
 }
 
 }  // namespace

@@ -117,7 +117,12 @@ void PrintTo(const RoundTripCase& row, std::ostream* out) { *out << row.name; }
 
 const RoundTripCase kRoundTrips[] = {
     {"M3u8", "via.m3u8", kRoundTripInput},
-    {"Xspf", "via.xspf", kRoundTripInput},
+    // A URI's separators are "/", a Windows path's too.
+    {"Xspf", "via.xspf",
+     "#EXTM3U\r\n#EXTINF:215,Artist - Song & \"Co\" <live>\r\n/music/a b/01 Intro.mp3\r\n"
+     "#EXTINF:-1,Radio\r\nhttp://radio.example/stream?x=1&y=2\r\n"
+     "/music/Bj\xC3\xB6rk/J\xC3\xB3ga \xE2\x82\xAC.flac\r\nRelative/100% #1.ogg\r\n"
+     "#EXTINF:61,\r\nC:/Music/Windows.mp3\r\n"},
     {"Pls", "via.pls", kRoundTripInput},
     // WPL holds the entries alone.
     {"Wpl", "via.wpl",
@@ -165,8 +170,11 @@ TEST(WplRoundTrip, OurDocumentReadAndWrittenAgainIsTheSameBytes) {
 
 TEST(XspfWriting, LocationsAreUrisAndTheTitleIsTheInputsOrTheName) {
     TempFolder folder;
-    const Converted fromM3u = Convert(
-        folder, "in.m3u8", "/a b/\xC3\xA9.mp3\r\nrel\\x:y.mp3\r\nC:/M/z.mp3\r\n", "Mix.xspf");
+    const Converted fromM3u =
+        Convert(folder, "in.m3u8",
+                "/a b/\xC3\xA9.mp3\r\nrel\\x:y.mp3\r\nC:/M/z.mp3\r\n\\\\server\\vol\\t "
+                "1.mp3\r\nD:\\M\\x.mp3\r\n",
+                "Mix.xspf");
     EXPECT_EQ(fromM3u.output,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
               "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\r\n"
@@ -174,6 +182,8 @@ TEST(XspfWriting, LocationsAreUrisAndTheTitleIsTheInputsOrTheName) {
               "    <track><location>file:///a%20b/%C3%A9.mp3</location></track>\r\n"
               "    <track><location>rel%5Cx%3Ay.mp3</location></track>\r\n"
               "    <track><location>file:///C:/M/z.mp3</location></track>\r\n"
+              "    <track><location>file://server/vol/t%201.mp3</location></track>\r\n"
+              "    <track><location>file:///D:/M/x.mp3</location></track>\r\n"
               "  </trackList>\r\n</playlist>\r\n");
     const Converted fromWpl = Convert(
         folder, "road.wpl", ReadFile(std::string(TAMVERO_FIXTURES) + "/wmp12.wpl"), "road.xspf");
@@ -692,6 +702,101 @@ TEST(XspfReading, TextOnLinesOfItsOwnIsTrimmed) {
                 "</playlist>",
                 "out.m3u8");
     EXPECT_EQ(converted.output, "#EXTM3U\r\n#EXTINF:61,T\r\n/a b.ogg\r\n");
+}
+
+}  // namespace
+}  // namespace tamvero
+
+namespace tamvero {
+namespace {
+
+// Shapes that players and Windows write, each into every written format and read back: the
+// entries a player finds in each.
+struct ShapeCase {
+    const char* name;
+    const char* file;
+    std::vector<std::string> entries;
+    // Where a format says them otherwise: XSPF as URIs, M3U in ISO-8859-1.
+    std::vector<std::string> viaXspf = {};
+    std::vector<std::string> viaM3u = {};
+};
+
+void PrintTo(const ShapeCase& row, std::ostream* out) { *out << row.name; }
+
+const ShapeCase kShapes[] = {
+    {"NestedXmlBase",
+     "nested-base.xspf",
+     {"one/two/three/four.mp3", "one/five/six and a half.mp3",
+      "http://radio.example/live/stream.ogg", "/music/abs.mp3"},
+     {}},
+    // A UNC path's server is the URI's host; a drive path's separators are "/".
+    {"WindowsPathsInCapitals",
+     "WINDOWS.M3U",
+     {"\\\\server\\vol\\music\\track01.mp3", "D:\\Muzyka\\x.mp3"},
+     {"file://server/vol/music/track01.mp3", "D:/Muzyka/x.mp3"}},
+    // "&#146;" is Windows-1252's U+2019, which ISO-8859-1 lacks.
+    {"C1References",
+     "c1-references.xspf",
+     {"Don\xE2\x80\x99t Stop.mp3", "plain.mp3"},
+     {},
+     {"Don?t Stop.mp3", "plain.mp3"}},
+};
+
+struct ShapeTest : ::testing::TestWithParam<ShapeCase> {
+    TempFolder folder;
+};
+
+TEST_P(ShapeTest, ReadsAsAPlayerInEveryWrittenFormat) {
+    const ShapeCase& row = GetParam();
+    const std::string input = ReadFile(std::string(TAMVERO_FIXTURES) + "/" + row.file);
+    ASSERT_FALSE(input.empty());
+    for (const FormatFacts& facts : AllFormats()) {
+        if (!facts.MakeWriter) continue;
+        SCOPED_TRACE(facts.Title);
+        const bool uris = facts.Format == PlaylistFormat::Xspf && !row.viaXspf.empty();
+        const bool latin1 = facts.Format == PlaylistFormat::M3u && !row.viaM3u.empty();
+        const std::string via = std::string("via.").append(facts.Extension);
+        const Converted there = Convert(folder, row.file, input, via);
+        ASSERT_TRUE(there.result.Failures.empty());
+        EXPECT_EQ(there.observer.entries, latin1 ? row.viaM3u : row.entries);
+        const Converted back = Convert(folder, via, there.output, "back.m3u8");
+        ASSERT_TRUE(back.result.Failures.empty());
+        EXPECT_EQ(back.observer.entries, uris ? row.viaXspf : latin1 ? row.viaM3u : row.entries);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, ShapeTest, ::testing::ValuesIn(kShapes), test::CaseName());
+
+}  // namespace
+}  // namespace tamvero
+
+namespace tamvero {
+namespace {
+
+// Windows software wrote "&#146;" for U+2019: read so in texts, entries and WPL's attributes,
+// with a finding that names the first.
+TEST(XmlReading, C1ReferencesReadAsWindows1252) {
+    TempFolder folder;
+    const Converted xspf =
+        Convert(folder, "in.xspf", ReadFile(std::string(TAMVERO_FIXTURES) + "/c1-references.xspf"),
+                "out.m3u8");
+    EXPECT_EQ(xspf.output,
+              "#EXTM3U\r\n#EXTINF:-1,Don\xE2\x80\x99t Stop\r\nDon\xE2\x80\x99t Stop.mp3\r\n"
+              "#EXTINF:-1,Caf\xC3\xA9\r\nplain.mp3\r\n");
+    const Finding& found = xspf.result.Findings[FindingKind::C1Controls];
+    EXPECT_EQ(found.Count, 3u);
+    EXPECT_EQ(found.FirstLine, 3u);
+    EXPECT_EQ(found.FirstEntry, "Rock \xE2\x80\x93 Best");
+
+    const Converted wpl = Convert(folder, "in.wpl",
+                                  "<?wpl version=\"1.0\"?><smil><body><seq>\n"
+                                  "<media src=\"a&#128;.mp3\" trackTitle=\"&#147;Hi&#148;\"/>\n"
+                                  "<media src=\"b.mp3\"/></seq></body></smil>",
+                                  "out.m3u8");
+    EXPECT_EQ(wpl.output,
+              "#EXTM3U\r\n#EXTINF:-1,\xE2\x80\x9CHi\xE2\x80\x9D\r\na\xE2\x82\xAC.mp3\r\nb.mp3\r\n");
+    EXPECT_EQ(wpl.result.Findings[FindingKind::C1Controls].Count, 2u);
+    EXPECT_EQ(wpl.result.Findings[FindingKind::C1Controls].FirstLine, 2u);
 }
 
 }  // namespace

@@ -305,6 +305,13 @@
         <source>--rebase rewrites them for its folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n texts or entries held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</source>
+        <translation>
+            <numerusform>%n text or entry held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</numerusform>
+            <numerusform>%n texts or entries held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
         <translation type="unfinished"></translation>

@@ -310,6 +310,13 @@
         <source>the playlist&apos;s title held characters that XML cannot hold, each written as U+FFFD</source>
         <translation>spillelistens tittel hadde tegn som XML ikke kan ha, hvert skrevet som U+FFFD</translation>
     </message>
+    <message numerus="yes">
+        <source>%n texts or entries held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</source>
+        <translation>
+            <numerusform>%n tekst eller oppføring hadde C1-kontrolltegn (som «&amp;#146;»), lest som Windows-1252-tegnene de står for (første på linje %1)</numerusform>
+            <numerusform>%n tekster eller oppføringer hadde C1-kontrolltegn (som «&amp;#146;»), lest som Windows-1252-tegnene de står for (første på linje %1)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
         <translation>filen har ikke noe byte-rekkefølgemerke, men ser ut som UTF-16 (en NUL i annenhver byte); lagre den som UTF-8, eller som UTF-16 med merket</translation>

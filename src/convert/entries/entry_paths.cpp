@@ -46,7 +46,78 @@ std::vector<std::string_view> Names(std::string_view path) {
     return names;
 }
 
+// The length of a URI's scheme with its ":", or 0; one letter is a drive, not a scheme.
+std::size_t SchemeLength(std::string_view uri) {
+    if (uri.empty() || !IsLetter(uri[0])) return 0;
+    for (std::size_t at = 1; at < uri.size(); ++at) {
+        const char c = uri[at];
+        if (c == ':') return at >= 2 ? at + 1 : 0;
+        if (!IsLetter(c) && !IsDigit(c) && c != '+' && c != '-' && c != '.') return 0;
+    }
+    return 0;
+}
+
+// A URI path with its "." and ".." segments resolved, appended to `into`. The ".." that a
+// relative path begins with are kept: they lead out of a folder the reader knows.
+void AppendDotsResolved(std::string_view path, std::string& into) {
+    const bool rooted = path.starts_with('/');
+    if (rooted) path.remove_prefix(1);
+    std::vector<std::string_view> segments;
+    bool endsInFolder = false;
+    for (;;) {
+        const std::size_t end = std::min(path.find('/'), path.size());
+        const std::string_view segment = path.substr(0, end);
+        const bool last = end == path.size();
+        endsInFolder = last && (segment == "." || segment == "..");
+        if (segment == "..") {
+            if (!segments.empty() && segments.back() != "..")
+                segments.pop_back();
+            else if (!rooted)
+                segments.push_back(segment);
+        } else if (segment != ".") {
+            segments.push_back(segment);
+        }
+        if (last) break;
+        path.remove_prefix(end + 1);
+    }
+    if (rooted) into += '/';
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i > 0) into += '/';
+        into.append(segments[i]);
+    }
+    if (endsInFolder && !segments.empty()) into += '/';
+}
+
 }  // namespace
+
+std::string ResolvedReference(std::string_view base, std::string_view reference) {
+    if (base.empty() || SchemeLength(reference) > 0) return std::string(reference);
+    const std::size_t scheme = SchemeLength(base);
+    if (reference.starts_with("//")) return std::string(base.substr(0, scheme)).append(reference);
+    std::size_t pathStart = scheme;
+    if (base.substr(scheme).starts_with("//"))
+        pathStart = std::min(base.find_first_of("/?#", scheme + 2), base.size());
+    const std::size_t pathEnd = std::min(base.find_first_of("?#", pathStart), base.size());
+    if (reference.empty() || reference.starts_with('#'))
+        return std::string(base.substr(0, std::min(base.find('#'), base.size()))).append(reference);
+    if (reference.starts_with('?')) return std::string(base.substr(0, pathEnd)).append(reference);
+    const std::size_t referencePathEnd = std::min(reference.find_first_of("?#"), reference.size());
+    const std::string_view referencePath = reference.substr(0, referencePathEnd);
+    std::string merged;
+    if (referencePath.starts_with('/')) {
+        merged = referencePath;
+    } else {
+        const std::string_view basePath = base.substr(pathStart, pathEnd - pathStart);
+        // A base of a host alone has the root for its path.
+        if (basePath.empty() && pathStart > scheme) merged = "/";
+        const std::size_t slash = basePath.rfind('/');
+        if (slash != std::string_view::npos) merged = basePath.substr(0, slash + 1);
+        merged.append(referencePath);
+    }
+    std::string resolved(base.substr(0, pathStart));
+    AppendDotsResolved(merged, resolved);
+    return resolved.append(reference.substr(referencePathEnd));
+}
 
 bool IsUrl(std::string_view entry) {
     if (entry.empty() || !IsLetter(entry[0])) return false;
@@ -144,11 +215,20 @@ void AppendPathAsUri(std::string_view path, std::string& into) {
         return kept;
     }();
     static constexpr char kHex[] = "0123456789ABCDEF";
-    if (path.starts_with('/')) {
+    // A Windows path's "\\" are its separators, written as "/"; a UNC path's server is the
+    // URI's host.
+    bool windows = true;
+    if (path.starts_with("\\\\")) {
+        into.append("file://");
+        path.remove_prefix(2);
+    } else if (path.starts_with('\\')) {
         into.append("file://");
     } else if (BeginsWithDrive(path)) {
         into.append("file:///").append(path.substr(0, 2));
         path.remove_prefix(2);
+    } else {
+        windows = false;
+        if (path.starts_with('/')) into.append("file://");
     }
     // Written into room for the longest it can be, each byte as three.
     const std::size_t start = into.size();
@@ -158,6 +238,8 @@ void AppendPathAsUri(std::string_view path, std::string& into) {
         const auto byte = static_cast<unsigned char>(c);
         if (kKept[byte]) {
             *out++ = c;
+        } else if (windows && c == '\\') {
+            *out++ = '/';
         } else {
             out[0] = '%';
             out[1] = kHex[byte >> 4];

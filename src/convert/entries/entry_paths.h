@@ -22,11 +22,19 @@ bool DecodeFileUri(std::string_view entry, std::string& path);
 // any other "%" stays.
 void AppendPercentDecoded(std::string_view text, std::string& into);
 
-// A path as a URI reference, appended to `into`: an absolute one ("/a b", "C:/a") as a file: URI
-// ("file:///a%20b", "file:///C:/a"), a relative one as a relative reference; every byte but the
-// unreserved ones and "/" percent-encoded, "\\" among them, so that decoding gives the path
+// A path as a URI reference, appended to `into`: an absolute one ("/a b", "C:\\a", "\\\\srv\\a")
+// as a file: URI ("file:///a%20b", "file:///C:/a", "file://srv/a"), the "\\" of a Windows path
+// as "/"; a relative one as a relative reference. Every other byte but the unreserved ones and
+// "/" is percent-encoded, a relative path's "\\" among them, so that decoding gives the path
 // back.
 void AppendPathAsUri(std::string_view path, std::string& into);
+
+// `reference` resolved against `base`, both URI references, as RFC 3986 resolves them (5.2),
+// kept small: a reference with a scheme stands as it is; one that begins with "//", "/", "?"
+// or a path takes what it lacks from the base, and the "." and ".." of the merged path are
+// resolved, the ".." a relative base begins with kept. An empty base leaves it as it is:
+// ("three/", "four") gives "three/four", ("http://h/a/b", "../c") "http://h/c".
+std::string ResolvedReference(std::string_view base, std::string_view reference);
 
 // True for "file:" at the start, in any case.
 bool IsFileUri(std::string_view entry);

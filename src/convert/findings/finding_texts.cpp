@@ -144,6 +144,13 @@ constexpr std::array kRows{
                       "in lower case (first on line %1)",
                .Many = "%n <track>s were not read: players read only <track> within "
                        "<trackList>, in lower case (first on line %1)"},
+    FindingRow{.Kind = FindingKind::C1Controls,
+               .One = "%n text or entry held C1 controls (as \"&#146;\"), read as the Windows-1252 "
+                      "characters they stand for (first on line %1)",
+               .Many = TAMVERO_COUNTED_TEXT("Findings",
+                                            "%n texts or entries held C1 controls (as \"&#146;\"), "
+                                            "read as the Windows-1252 characters they stand for "
+                                            "(first on line %1)")},
     FindingRow{.Kind = FindingKind::LooksLikeUtf16,
                .One = TAMVERO_TEXT("Findings",
                                    "the file has no byte-order mark but reads like UTF-16 (a NUL "

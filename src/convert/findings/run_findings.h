@@ -36,6 +36,7 @@ enum class FindingKind : std::uint8_t {
     EntriesWithoutLocation,  // XML entries with no location or an empty one: left out
     EntryReferences,         // ASX <entryref>s, each written as an entry naming the playlist
     UnreadTracks,    // XSPF <track>s not read: not in lower case, or not within the <trackList>
+    C1Controls,      // XML texts or entries whose C1 controls were read as Windows-1252's
     LooksLikeUtf16,  // no byte-order mark, but a NUL in every other byte
 };
 

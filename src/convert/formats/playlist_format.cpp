@@ -72,10 +72,9 @@ std::optional<PlaylistFormat> FormatNamed(std::string_view word) {
 
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
     const std::string_view name = FileNamePart(path);
-    // Compared exactly, as the names of playlists always are.
+    // In any case: FAT players and Windows name them "WINAMP.M3U" as often as "winamp.m3u".
     if (const std::size_t dot = ExtensionDot(name); dot != std::string_view::npos)
-        for (const FormatFacts& known : kFormats)
-            if (name.substr(dot + 1) == known.Extension) return known.Format;
+        if (std::optional<PlaylistFormat> format = FormatNamed(name.substr(dot + 1))) return format;
     if (NamesPlaylist(path))
         return WantsSideCopy(path) ? PlaylistFormat::M3u8 : PlaylistFormat::M3u;
     return std::nullopt;

@@ -41,8 +41,8 @@ const FormatFacts& FactsOf(PlaylistFormat format);
 // The format a word names, in any case: "m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx".
 std::optional<PlaylistFormat> FormatNamed(std::string_view word);
 
-// The format a path's name says: the extension of its file name, exactly as above, or else M3U
-// (M3U8 for ".m3u8") for a path that holds ".m3u" anywhere, as the converter has always taken
+// The format a path's name says: the extension of its file name, in any case, as above, or else
+// M3U (M3U8 for ".m3u8") for a path that holds ".m3u" anywhere, as the converter has always taken
 // them.
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path);
 
@@ -57,7 +57,7 @@ bool IsXml(PlaylistFormat format);
 
 // The file name proposed for the output in `to`: for an M3U input whose path holds ".m3u", as
 // ProposedDocumentName names it; otherwise its file name up to and including the "." of its
-// extension, or the whole name and a "."; then the format's extension.
+// extension, or the whole name and a "."; then the format's extension, in lower case.
 std::string ProposedOutputName(std::string_view inputPath, PlaylistFormat from, PlaylistFormat to);
 
 }  // namespace tamvero

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/entries/entry_paths.h"
 #include "convert/formats/playlist_reader.h"
 #include "convert/text/ascii.h"
 #include "convert/text/text_encoding.h"
@@ -396,11 +397,16 @@ class XmlPlaylistReader {
                 const XML_Char* title = wantInfo_ ? Attribute(attributes, "trackTitle") : nullptr;
                 const XML_Char* artist = wantInfo_ ? Attribute(attributes, "trackArtist") : nullptr;
                 const XML_Char* duration = wantInfo_ ? Attribute(attributes, "duration") : nullptr;
-                TrackInfo info{.Title = title ? title : "",
-                               .Creator = artist ? artist : "",
+                location_ = source;
+                title_ = title ? title : "";
+                creator_ = artist ? artist : "";
+                for (std::string* text : {&location_, &title_, &creator_})
+                    C1AsWindows1252(*text, XML_GetCurrentLineNumber(parser_));
+                TrackInfo info{.Title = title_,
+                               .Creator = creator_,
                                .DurationMs = duration ? MillisecondsAsMs(duration) : -1};
                 TakeTitle();
-                sink_.Track(source, info, parserLine_);
+                sink_.Track(location_, info, parserLine_);
             }
         }
         return Role::Other;
@@ -414,6 +420,7 @@ class XmlPlaylistReader {
         const std::string_view local = LocalName(name);
         const std::string_view full(name, static_cast<std::size_t>(local.end() - name));
         const Role role = RoleOf(local, attributes);
+        if (format_ == PlaylistFormat::Xspf) TakeBase(role, attributes);
         if (role == Role::Track) {
             location_.clear();
             title_.clear();
@@ -445,6 +452,7 @@ class XmlPlaylistReader {
         // kept as it is, which a name may need.
         if (HoldsText(role) && (role != Role::Title || Parent() == Role::Track))
             TrimXmlSpace(text_);
+        if (HoldsText(role)) C1AsWindows1252(text_, textLine_);
         const bool inTrack = Parent() == Role::Track;
         switch (role) {
             case Role::Title:
@@ -454,7 +462,10 @@ class XmlPlaylistReader {
                     playlistTitle_.swap(text_);
                 break;
             case Role::Location:
-                location_.swap(text_);
+                if (text_.empty() || LocationBase().empty())
+                    location_.swap(text_);
+                else
+                    location_ = ResolvedReference(LocationBase(), text_);
                 break;
             case Role::Creator:
                 creator_.swap(text_);
@@ -477,6 +488,38 @@ class XmlPlaylistReader {
         }
     }
 
+    // XSPF's xml:base, as XML Base reads it: an element's base is its own attribute resolved
+    // against its parent's base. Only the elements that hold a location are followed, one base
+    // each: <playlist>, <trackList>, <track> and <location>.
+    static int BaseIndex(Role role) {
+        switch (role) {
+            case Role::Root:
+                return 0;
+            case Role::TrackList:
+                return 1;
+            case Role::Track:
+                return 2;
+            case Role::Location:
+                return 3;
+            default:
+                return -1;
+        }
+    }
+
+    void TakeBase(Role role, const XML_Char** attributes) {
+        const int index = BaseIndex(role);
+        if (index < 0) return;
+        std::string& base = bases_[static_cast<std::size_t>(index)];
+        base = index == 0 ? std::string() : bases_[static_cast<std::size_t>(index - 1)];
+        for (; attributes[0]; attributes += 2)
+            if (std::strcmp(attributes[0], "xml:base") == 0)
+                base = ResolvedReference(base, attributes[1]);
+    }
+
+    std::string_view LocationBase() const {
+        return format_ == PlaylistFormat::Xspf ? std::string_view(bases_[3]) : std::string_view();
+    }
+
     // The parser hands text only where it is kept: the blanks between elements cost nothing.
     void Collect(bool collecting) {
         if (collecting == collecting_) return;
@@ -495,6 +538,14 @@ class XmlPlaylistReader {
     // A finding's count, and its first line: the parser's, unless given.
     void Note(FindingKind kind, std::uint64_t line = 0, std::string_view entry = {}) {
         findings_.Note(kind, line ? line : XML_GetCurrentLineNumber(parser_), entry);
+    }
+
+    // A C1 control is a character nobody means: it stands for the Windows-1252 character of
+    // its number, which Windows software wrote as a reference ("&#146;" for U+2019). The parser
+    // gives the character, not whether a reference made it, so a raw U+0092 in UTF-8 text is
+    // read the same way.
+    void C1AsWindows1252(std::string& text, std::uint64_t line) {
+        if (C1ControlsAsWindows1252(text) > 0) Note(FindingKind::C1Controls, line, text);
     }
 
     // An entry without a location, which no player can play, is left out.
@@ -527,6 +578,7 @@ class XmlPlaylistReader {
     std::string playlistTitle_;
     bool titleGiven_ = false;
     std::string location_, title_, creator_;
+    std::array<std::string, 4> bases_;  // by BaseIndex
     std::int64_t durationMs_ = -1;
     std::uint64_t trackStart_ = 0;  // the line of the track's start tag
     // The line of the event the parser is at.

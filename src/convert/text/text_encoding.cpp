@@ -213,4 +213,25 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::size_t C1ControlsAsWindows1252(std::string& text) {
+    std::size_t replaced = 0;
+    std::size_t at = text.find('\xC2');
+    if (at == std::string::npos) return 0;
+    std::string out(text, 0, at);
+    for (; at < text.size(); ++at) {
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
+        const char16_t unit = next >= 0x80 && next <= 0x9F ? kWindows1252High[next - 0x80] : 0;
+        if (text[at] != '\xC2' || unit == 0 || unit == next) {
+            out += text[at];
+            continue;
+        }
+        char encoded[4];
+        out.append(encoded, EncodeUtf8(unit, encoded));
+        ++replaced;
+        ++at;
+    }
+    if (replaced) text.swap(out);
+    return replaced;
+}
+
 }  // namespace tamvero

@@ -32,6 +32,11 @@ bool IsValidUtf8(std::string_view bytes);
 // Windows-1252 bytes as UTF-8; its five undefined bytes become the controls of the same value.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// Each C1 control (U+0080 to U+009F) of UTF-8 text as the Windows-1252 character of its number
+// ("\xC2\x92", U+0092, as U+2019), in place, as browsers and players read them; its five
+// undefined numbers stay. Gives how many were replaced.
+std::size_t C1ControlsAsWindows1252(std::string& text);
+
 // ISO-8859-1 bytes as UTF-8.
 std::string Latin1ToUtf8(std::string_view bytes);
 
