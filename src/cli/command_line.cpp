@@ -33,7 +33,7 @@ std::string Footer() {
         .append(" are read and written; ")
         .append(Listed(FormatNames(FormatsListed::ReadOnly), "and"))
         .append(" are read.\nAn INPUT's format is its extension's (")
-        .append(Joined(FormatNames(FormatsListed::All, "."), ", "))
+        .append(Joined(FormatExtensions(FormatsListed::All, "."), ", "))
         .append(", compared\n")
         .append(kFooter);
 }

@@ -16,8 +16,8 @@ int main() {
     const std::pair<std::string_view, std::string> fills[]{
         {"@FORMATS_READ@", Joined(FormatNames(FormatsListed::All), " ")},
         {"@FORMATS_WRITTEN@", Joined(FormatNames(FormatsListed::Written), " ")},
-        {"@EXTENSIONS_READ@", Joined(FormatNames(FormatsListed::All), "|")},
-        {"@EXTENSIONS_WRITTEN@", Joined(FormatNames(FormatsListed::Written), "|")},
+        {"@EXTENSIONS_READ@", Joined(FormatExtensions(FormatsListed::All), "|")},
+        {"@EXTENSIONS_WRITTEN@", Joined(FormatExtensions(FormatsListed::Written), "|")},
     };
     for (const auto& [mark, words] : fills)
         for (std::size_t at = text.find(mark); at != std::string::npos;

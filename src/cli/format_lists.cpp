@@ -27,6 +27,17 @@ std::vector<std::string> FormatNames(FormatsListed which, std::string_view befor
     return names;
 }
 
+std::vector<std::string> FormatExtensions(FormatsListed which, std::string_view before) {
+    std::vector<std::string> extensions;
+    for (const FormatFacts& facts : AllFormats()) {
+        if (!Holds(which, facts)) continue;
+        extensions.push_back(std::string(before).append(facts.Extension));
+        for (const std::string_view other : facts.OtherExtensions)
+            extensions.push_back(std::string(before).append(other));
+    }
+    return extensions;
+}
+
 std::vector<std::string> FormatTitles(FormatsListed which) {
     std::vector<std::string> titles;
     for (const FormatFacts& facts : AllFormats())

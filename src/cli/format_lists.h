@@ -13,6 +13,10 @@ enum class FormatsListed { All, Written, ReadOnly };
 // `before` ("." for an extension): "m3u", "m3u8", ...
 std::vector<std::string> FormatNames(FormatsListed which, std::string_view before = {});
 
+// Every extension their files are named with, each after `before`: their names, and the others
+// of a format ("wax" of ASX) after its own.
+std::vector<std::string> FormatExtensions(FormatsListed which, std::string_view before = {});
+
 // Their titles: "M3U", "M3U8", ...
 std::vector<std::string> FormatTitles(FormatsListed which);
 

@@ -26,7 +26,7 @@ std::string OutputPath(const ConverterOptions& options, const std::string& input
 
 // The formats' extensions that the rule of ".m3u" does not take.
 std::vector<std::string> ExtensionsNotM3u() {
-    std::vector<std::string> extensions = FormatNames(FormatsListed::All, ".");
+    std::vector<std::string> extensions = FormatExtensions(FormatsListed::All, ".");
     std::erase_if(extensions,
                   [](const std::string& extension) { return NamesPlaylist("x" + extension); });
     return extensions;

@@ -510,6 +510,16 @@ TEST(ConvertCommandFormatsTest, EveryFormatIsOfferedAsTheFormatTableSays) {
     }
 }
 
+TEST(ConvertCommandFormatsTest, WindowsMediaNamesAreAsxAndTheOutputTakesItsOwnExtension) {
+    TempFolder folder;
+    for (const std::string name : {"a.wax", "b.wvx", "c.wmx"}) {
+        WriteFile(folder / name, "<ASX><Entry><Ref href=\"x.wma\"/></entry></ASX>");
+        const auto result = RunProgram(kProgram, {"-f", "--to", "m3u8", folder / name});
+        EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
+        EXPECT_EQ(ReadFile(folder / (name.substr(0, 1) + ".m3u8")), "#EXTM3U\r\nx.wma\r\n");
+    }
+}
+
 TEST(ConvertCommandFormatsTest, AnOutputNamedAsItsInputIsRefused) {
     TempFolder folder;
     const std::string pls = "[playlist]\nFile1=b.mp3\n";
@@ -546,6 +556,8 @@ TEST(ConvertCommandFormatsTest, DocumentFaultsAreSaidWhereTheyAre) {
         {"x.asx", "<smil/>",
          ": line 1, column 1: not an ASX playlist: its root element is <smil>, "
          "not <asx>"},
+        {"x.wvx", "\x30\x26\xB2\x75\x8E\x66\xCF\x11",
+         ": line 1: not an ASX playlist: it is neither XML nor a [Reference] list"},
     };
     for (const auto& row : rows) {
         WriteFile(folder / row.name, row.document);

@@ -202,8 +202,8 @@ TEST(RunPlanTest, RefusalsAreWordedOnce) {
         {{.Code = PlanRefusalCode::InputNotRegular, .Path = "in.m3u"},
          "'in.m3u': not a regular file"},
         {{.Code = PlanRefusalCode::InputFormatUnknown, .Path = "in.M3U"},
-         "'in.M3U': an input's path must hold \".m3u\" or end in .wpl, .zpl, .xspf, .pls or "
-         ".asx; --from names the format of any other"},
+         "'in.M3U': an input's path must hold \".m3u\" or end in .wpl, .zpl, .xspf, .pls, "
+         ".asx, .wax, .wvx or .wmx; --from names the format of any other"},
         {{.Code = PlanRefusalCode::OutputNotWpl, .Path = "out.wpl.wpl"},
          "'out.wpl.wpl': an output's path must end in its first \".wpl\""},
     };

@@ -1,7 +1,8 @@
-// A reader on arbitrary bytes, into every written format: the XML reader (WPL, ZPL, XSPF, ASX)
-// when built with TAMVERO_FUZZ_XML, else the PLS reader. A run either fails as "not a
-// playlist" and writes nothing, or writes a document that is read back, by the same readers,
-// as the same number of tracks; XML it writes is well-formed.
+// A reader on arbitrary bytes, into every written format: the XML reader (WPL, ZPL, XSPF, and
+// ASX with its fold of names and its [Reference] form) when built with TAMVERO_FUZZ_XML, else
+// the PLS reader. A run either fails as "not a playlist" and writes nothing, or writes a
+// document that is read back, by the same readers, as the same number of tracks; XML it writes
+// is well-formed.
 #include <expat.h>
 
 #include <array>

@@ -52,6 +52,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not an ASX playlist: it is neither XML nor a [Reference] list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the [Reference] list is longer than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>not an %1 playlist: its root element is &lt;%2&gt;, not &lt;%3&gt;</source>
         <translation type="unfinished"></translation>
     </message>

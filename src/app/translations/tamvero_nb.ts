@@ -53,6 +53,14 @@
         <translation>ikke en PLS-spilleliste: den begynner ikke med [playlist]</translation>
     </message>
     <message>
+        <source>not an ASX playlist: it is neither XML nor a [Reference] list</source>
+        <translation>ikke en ASX-spilleliste: den er verken XML eller en [Reference]-liste</translation>
+    </message>
+    <message>
+        <source>the [Reference] list is longer than %1 MiB</source>
+        <translation>[Reference]-lista er lengre enn %1 MiB</translation>
+    </message>
+    <message>
         <source>not an %1 playlist: its root element is &lt;%2&gt;, not &lt;%3&gt;</source>
         <translation>ikke en %1-spilleliste: rotelementet er &lt;%2&gt;, ikke &lt;%3&gt;</translation>
     </message>

@@ -26,6 +26,8 @@ enum class FailureKind {
 enum class DocumentFaultCode {
     None,
     NotPls,              // no [playlist] before its first key
+    NotAsx,              // neither XML nor the [Reference] form
+    ReferencesTooLong,   // a [Reference] list longer than the MiB given
     WrongRoot,           // the format's title, the root element found, the one wanted
     OwnDeclarations,     // a document type declaration with declarations of its own
     EntityDeclaration,   // an entity declaration

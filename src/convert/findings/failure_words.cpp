@@ -32,6 +32,12 @@ FaultRow FaultRowOf(DocumentFaultCode code, const std::vector<std::string>& name
             return {
                 TAMVERO_TEXT("Failures", "not a PLS playlist: it does not begin with [playlist]"),
                 0};
+        case DocumentFaultCode::NotAsx:
+            return {TAMVERO_TEXT("Failures",
+                                 "not an ASX playlist: it is neither XML nor a [Reference] list"),
+                    0};
+        case DocumentFaultCode::ReferencesTooLong:
+            return {TAMVERO_TEXT("Failures", "the [Reference] list is longer than %1 MiB"), 1};
         case DocumentFaultCode::WrongRoot:
             // "an" before a format's name said with a vowel first: ASX, XSPF.
             if (!names.empty() && (names[0].starts_with('A') || names[0].starts_with('X')))

@@ -10,6 +10,9 @@ namespace tamvero {
 
 namespace {
 
+// Windows Media's own names for ASX lists: of audio, of video, of both.
+constexpr std::string_view kAsxExtensions[]{"wax", "wvx", "wmx"};
+
 // The format table. Adding a format: its row here, its value in PlaylistFormat, and its reader
 // or writer in a file of its own, declared beside the others in playlist_reader.h or
 // playlist_writer.h.
@@ -49,6 +52,7 @@ constexpr FormatFacts kFormats[]{
      .MakeWriter = MakePlsWriter},
     {.Format = PlaylistFormat::Asx,
      .Extension = "asx",
+     .OtherExtensions = kAsxExtensions,
      .Title = "ASX",
      .Xml = true,
      .MakeReader =
@@ -72,9 +76,16 @@ std::optional<PlaylistFormat> FormatNamed(std::string_view word) {
 
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
     const std::string_view name = FileNamePart(path);
-    // In any case: FAT players and Windows name them "WINAMP.M3U" as often as "winamp.m3u".
-    if (const std::size_t dot = ExtensionDot(name); dot != std::string_view::npos)
-        if (std::optional<PlaylistFormat> format = FormatNamed(name.substr(dot + 1))) return format;
+    // In any case: FAT players and Windows name them "WINAMP.M3U" as often as "winamp.m3u"; a
+    // format's other extensions too (".wax" is ASX).
+    if (const std::size_t dot = ExtensionDot(name); dot != std::string_view::npos) {
+        const std::string_view extension = name.substr(dot + 1);
+        if (std::optional<PlaylistFormat> format = FormatNamed(extension)) return format;
+        for (const FormatFacts& known : kFormats)
+            for (const std::string_view other : known.OtherExtensions)
+                if (extension.size() == other.size() && StartsWithNoCase(extension, other))
+                    return known.Format;
+    }
     if (NamesPlaylist(path))
         return WantsSideCopy(path) ? PlaylistFormat::M3u8 : PlaylistFormat::M3u;
     return std::nullopt;

@@ -22,6 +22,9 @@ struct FormatFacts {
     PlaylistFormat Format;
     // Its extension, without the ".", which is also its name for --from and --to: "m3u8".
     std::string_view Extension;
+    // Other extensions its files are named with, which the converter reads as this format too:
+    // ASX's ".wax".
+    std::span<const std::string_view> OtherExtensions = {};
     // As it is named to the user: "M3U8".
     std::string_view Title;
     // Read as XML: the document declares its own encoding.
@@ -41,8 +44,9 @@ const FormatFacts& FactsOf(PlaylistFormat format);
 // The format a word names, in any case: "m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx".
 std::optional<PlaylistFormat> FormatNamed(std::string_view word);
 
-// The format a path's name says: the extension of its file name, in any case, as above, or else
-// M3U (M3U8 for ".m3u8") for a path that holds ".m3u" anywhere, as the converter has always taken
+// The format a path's name says: the extension of its file name, its own or another of its
+// format's, in any case, as above, or else M3U (M3U8 for ".m3u8") for a path that holds ".m3u"
+// anywhere, as the converter has always taken
 // them.
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path);
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "convert/entries/entry_paths.h"
+#include "convert/formats/asx_name_fold.h"
+#include "convert/formats/asx_references.h"
 #include "convert/formats/playlist_reader.h"
 #include "convert/text/ascii.h"
 #include "convert/text/text_encoding.h"
@@ -70,6 +72,23 @@ constexpr std::size_t kNameKept = 64;
 
 // A limit in MiB, as its fault names it.
 std::string MiB(std::uint64_t bytes) { return std::to_string(bytes >> 20); }
+
+// A UTF-16 document, by its first two bytes: its byte order mark, or "<" or a blank beside a
+// zero byte.
+bool IsUtf16(std::string_view start) {
+    if (start.starts_with("\xFE\xFF") || start.starts_with("\xFF\xFE")) return true;
+    if (start.size() < 2 || (start[0] == '\0') == (start[1] == '\0')) return false;
+    const char other = start[0] == '\0' ? start[1] : start[0];
+    return other == '<' || IsXmlSpace(other);
+}
+
+// The document's first byte other than blanks, after a UTF-8 byte order mark, is "<", or it has
+// none: what an XML document begins with.
+bool BeginsMarkup(std::string_view start) {
+    if (start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
+    while (!start.empty() && IsXmlSpace(start.front())) start.remove_prefix(1);
+    return start.empty() || start.front() == '<';
+}
 
 bool IsNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -169,6 +188,14 @@ class XmlPlaylistReader {
             }
             if (input.Failure()) return std::nullopt;
             const bool last = filled < wanted;
+            if (const std::string_view start(piece, filled);
+                fed == 0 && format_ == PlaylistFormat::Asx && !IsUtf16(start)) {
+                if (BeginsReferences(start)) return ReadAsxReferences(start, input, sink_);
+                if (!BeginsMarkup(start))
+                    return DocumentFault{.Line = 1, .Code = DocumentFaultCode::NotAsx};
+                fold_.emplace();
+            }
+            if (fold_) fold_->Fold(piece, filled);
             fed += filled;
             const XML_Status status =
                 XML_ParseBuffer(parser_, static_cast<int>(filled), last ? XML_TRUE : XML_FALSE);
@@ -564,6 +591,8 @@ class XmlPlaylistReader {
     bool anyCase_;
     bool wantInfo_;  // the output holds the tracks' titles and lengths
     Vocabulary vocabulary_;
+    // ASX's names, folded to lower case before the parser sees them.
+    std::optional<AsxNameFold> fold_;
     XML_Parser parser_ = nullptr;
     std::vector<Role> roles_;
     // The names of the open elements, as far as kNameKept.

@@ -24,12 +24,13 @@ inline constexpr std::size_t kLongestText = std::size_t{4} << 20;
 // document declares its encoding), a block at a time, and hands its tracks to `sink`: WPL's and
 // ZPL's <media src> in every <seq>, XSPF's <track> with its <location>, <title>, <creator> and
 // <duration>, ASX's <entry> with its first <ref href>, <title>, <author> and <duration>, and
-// its <entryref href> as an entry, element and attribute names in any case as Windows Media
-// Player reads them. Entries without a location, <entryref>s and XSPF <track>s that are not
-// read go into the findings, with the line of their start tag. No piece of markup longer than
-// kLongestMarkup is read, nor a kept text longer than kLongestText. No document type
-// declaration with a subset or an external part is read, and no entity declared. The fault
-// when the document is not well-formed, or not that format; nothing when it was read whole or
+// its <entryref href> as an entry, element and attribute names in any case, end tags too, as
+// Windows Media Player reads them; an ASX file in the [Reference] form is read as that form, and
+// one that is neither that nor XML is not an ASX playlist. Entries without a location, <entryref>s
+// and XSPF <track>s that are not read go into the findings, with the line of their start tag. No
+// piece of markup longer than kLongestMarkup is read, nor a kept text longer than kLongestText. No
+// document type declaration with a subset or an external part is read, and no entity declared. The
+// fault when the document is not well-formed, or not that format; nothing when it was read whole or
 // the input failed (the input's own failure). Without `wantInfo` the tracks' titles, creators
 // and lengths are not looked for: the output holds none.
 std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& input,
