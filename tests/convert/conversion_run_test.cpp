@@ -53,7 +53,7 @@ const RunCase kRunCases[] = {
     {"LineThatIsThePrefixIsPassedOver", "/m/\n/m/a\n", "/m/", {"a"}, "\r\na\r\n"},
     {"EmptyLinesArePassedOver", "\n\na\n", "", {"a"}, "\r\n\r\na\r\n"},
     {"HashPrefixUncomments", "#a\n##b\n", "#", {"a"}, "a\r\n#b\r\n"},
-    {"HashAfterBlankIsAnEntry", " #a\n", "", {" #a"}, " #a\r\n"},
+    {"HashAfterBlankIsAComment", " \t#a\n", "", {}, " \t#a\r\n"},
     {"AmpersandsEscapedInDocumentOnly",
      "R&B/a&amp;b.mp3\n",
      "",

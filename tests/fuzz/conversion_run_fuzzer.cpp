@@ -125,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t next = 0;
     while (!entries.AtEnd()) {
         std::string line = entries.Read(std::string::npos);
-        std::string_view text = line;
+        // A player reads the line up to its first NUL.
+        std::string_view text = std::string_view(line).substr(0, line.find('\0'));
         if (!LooksLikeUrl(text)) {
             if (!prefix.empty() && text.substr(0, prefix.size()) == prefix)
                 text.remove_prefix(prefix.size());
@@ -133,7 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      text.substr(0, windowsPrefix.size()) == windowsPrefix)
                 text.remove_prefix(windowsPrefix.size());
         }
-        if (text.empty() || text.front() == '#') continue;
+        // A comment's first byte other than space and tab is "#".
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (text.empty() || (first != std::string_view::npos && text[first] == '#')) continue;
         if (next >= read.sources.size() || read.sources[next++] != ExpectedSource(text))
             std::abort();
     }

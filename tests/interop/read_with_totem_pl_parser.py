@@ -27,7 +27,8 @@ TRACKS = [
 HOSTILE = [
     ("b\x01c.mp3", "b\ufffdc.mp3"),
     ("tab\there.mp3", "tab\there.mp3"),
-    ("nul\x00byte.mp3", "nul\ufffdbyte.mp3"),
+    # A NUL ends the line, as players read it.
+    ("nul\x00byte.mp3", "nul"),
     ("non\ufffecharacter.mp3", "non\ufffdcharacter.mp3"),
     ("non\uffffcharacter.mp3", "non\ufffdcharacter.mp3"),
     ("escape\x1b[31m.mp3", "escape\ufffd[31m.mp3"),

@@ -249,6 +249,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n lines hold a NUL byte, which ends them as players read them; the rest was dropped (first on line %1)</source>
+        <translation>
+            <numerusform>%n line holds a NUL byte, which ends it as players read it; the rest was dropped (first on line %1)</numerusform>
+            <numerusform>%n lines hold a NUL byte, which ends them as players read them; the rest was dropped (first on line %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n entries are file: URIs, kept as written</source>
         <translation>
             <numerusform>%n entry is a file: URI, kept as written</numerusform>

@@ -258,6 +258,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n lines hold a NUL byte, which ends them as players read them; the rest was dropped (first on line %1)</source>
+        <translation>
+            <numerusform>%n linje har en NUL-byte, som avslutter den slik spillere leser den; resten ble fjernet (første på linje %1)</numerusform>
+            <numerusform>%n linjer har en NUL-byte, som avslutter dem slik spillere leser dem; resten ble fjernet (første på linje %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n entries are file: URIs, kept as written</source>
         <translation>
             <numerusform>%n oppføring er en file:-URI, beholdt slik den står</numerusform>

@@ -56,6 +56,12 @@ constexpr std::array kRows{
                .Many = TAMVERO_COUNTED_TEXT("Findings",
                                             "%n lines hold a carriage return that does not end "
                                             "them, which was dropped (first on line %1)")},
+    FindingRow{.Kind = FindingKind::NulEndedLines,
+               .One = "%n line holds a NUL byte, which ends it as players read it; the rest was "
+                      "dropped (first on line %1)",
+               .Many = TAMVERO_COUNTED_TEXT("Findings",
+                                            "%n lines hold a NUL byte, which ends them as players "
+                                            "read them; the rest was dropped (first on line %1)")},
     FindingRow{
         .Kind = FindingKind::FileUris,
         .One = "%n entry is a file: URI, kept as written",

@@ -15,6 +15,7 @@ enum class FindingKind : std::uint8_t {
     EndOfText,             // the text ended at byte 26: its line, and the bytes after it
     CarriageReturnsOnly,   // line ends of a classic Mac file, which run together
     StrayCarriageReturns,  // lines that held a CR that did not end them
+    NulEndedLines,         // M3U lines cut at a NUL byte, as players read them
     FileUris,              // file: URIs left as they are, without DecodeUris
     DecodedUris,           // file: URIs read as their paths
     SeparatorFirst,        // entries that begin with a separator once a prefix without one was cut

@@ -94,6 +94,22 @@ struct InputLine {
     bool Escaped = false;  // the text is a URI's, its escapes read as the bytes they name
 };
 
+// A line whose first byte other than space and tab is "#", as servers indent them. Told by its
+// first byte nearly always.
+inline bool IsComment(std::string_view text) {
+    if (text.front() == '#') return true;
+    if (text.front() != ' ' && text.front() != '\t') return false;
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first != std::string_view::npos && text[first] == '#';
+}
+
+// A line without the spaces and tabs that begin it.
+std::string_view WithoutIndent(std::string_view line) {
+    if (line.empty() || (line.front() != ' ' && line.front() != '\t')) return line;
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : line.substr(first);
+}
+
 // The steps of every line are inlined into both loops, the M3U lines' and the other formats'
 // tracks: as calls they cost the M3U path a tenth more instructions (callgrind).
 [[gnu::always_inline]] inline InputLine ClassifyLine(std::string_view line, const RunRules& rules,
@@ -127,7 +143,7 @@ struct InputLine {
         !IsValidUtf8(classified.Text))
         cut(rules.windowsPrefix);
     // An empty line names no file: it is passed over like a comment.
-    classified.Entry = !classified.Text.empty() && classified.Text.front() != '#';
+    classified.Entry = !classified.Text.empty() && !IsComment(classified.Text);
     return classified;
 }
 
@@ -383,14 +399,22 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
         Release(line);
         Release(target);
         std::optional<TextScan> known;
-        const std::string_view read = files.input.ReadFullLineView(line, known);
+        std::string_view read = files.input.ReadFullLineView(line, known);
         const std::uint64_t lineNumber = files.input.LinesRead();
         if (lineNumber == 1 && !files.input.HadByteOrderMark() && LooksLikeUtf16(read))
             findings.Note(FindingKind::LooksLikeUtf16, lineNumber);
+        // No name holds a NUL: players read the line up to it. A plain line holds none.
+        if (!(known && known->Plain)) {
+            if (const std::size_t nul = read.find('\0'); nul != std::string_view::npos) {
+                read = read.substr(0, nul);
+                known.reset();
+                findings.Note(FindingKind::NulEndedLines, lineNumber, read);
+            }
+        }
         const InputLine input = ClassifyLine(read, rules, decoded);
         if (!input.Entry) {
             if (wantInfo) {
-                if (std::optional<TrackInfo> extinf = ParseExtinf(read)) {
+                if (std::optional<TrackInfo> extinf = ParseExtinf(WithoutIndent(read))) {
                     info.assign(extinf->Title);
                     track = {.Title = info, .DurationMs = extinf->DurationMs};
                 }
