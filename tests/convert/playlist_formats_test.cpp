@@ -574,14 +574,16 @@ TEST(M3uWriting, WhatALineCannotHoldIsReported) {
         Convert(folder, "in.xspf",
                 "<playlist><trackList><track><location>a%0Ab.mp3</location><title>x&#10;y</title>"
                 "</track><track><location>%231.mp3</location></track><track>"
+                "<location>%20%232.mp3</location></track><track>"
                 "<location>%E2%82%AC.mp3</location></track></trackList></playlist>",
                 "out.m3u");
-    EXPECT_EQ(converted.output, "#EXTM3U\r\n#EXTINF:-1,x y\r\na b.mp3\r\n./#1.mp3\r\n?.mp3\r\n");
+    EXPECT_EQ(converted.output,
+              "#EXTM3U\r\n#EXTINF:-1,x y\r\na b.mp3\r\n./#1.mp3\r\n./ #2.mp3\r\n?.mp3\r\n");
     EXPECT_EQ(converted.result.Findings[FindingKind::LineBreaks].Count, 1u);
     EXPECT_EQ(converted.result.Findings[FindingKind::LossyEntries].Count, 1u);
     // The entries as a player reads them back: what --check looks up.
     EXPECT_EQ(converted.observer.entries,
-              (std::vector<std::string>{"a b.mp3", "./#1.mp3", "?.mp3"}));
+              (std::vector<std::string>{"a b.mp3", "./#1.mp3", "./ #2.mp3", "?.mp3"}));
 }
 
 // Characters that XML cannot hold, in entries and titles: written as U+FFFD, and told of.

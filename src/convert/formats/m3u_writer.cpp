@@ -26,8 +26,10 @@ class M3uWriter : public PlaylistWriter {
             notes.Lost = Line(line, ScanText(line));
         }
         std::string_view text = AsOneLine(entry, unbroken_, notes.LineBreak);
-        // An entry that begins like a comment would be read as one: "./" names the same file.
-        if (text.front() == '#') {
+        // An entry that begins like a comment, after any blanks, would be read as one: "./"
+        // names the same file.
+        if (const std::size_t first = text.find_first_not_of(" \t");
+            first != std::string_view::npos && text[first] == '#') {
             marked_.assign("./").append(text);
             text = marked_;
         }
