@@ -357,6 +357,11 @@ class EntrySteps : public TrackSink {
     void Track(std::string_view entry, const TrackInfo& info,
                const TrackLine& lineNumber) override {
         Begin();
+        // No name holds a NUL, in any format: players read the entry up to it.
+        if (const std::size_t nul = entry.find('\0'); nul != std::string_view::npos) {
+            entry = entry.substr(0, nul);
+            findings_.Note(FindingKind::NulEndedLines, lineNumber.Number(), entry);
+        }
         InputLine input = ClassifyLine(entry, rules_, decoded_);
         if (input.Text.empty()) return;
         input.Entry = true;
