@@ -107,20 +107,13 @@ TEST(FullDiskTest, DocumentAndCopyAreReplacedTogetherOrNotAtAll) {
     EXPECT_GT(written, 0);
 }
 
-// Whether this process may start a program as nobody (a container may deny it even to root).
-bool MayBecomeNobody() {
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? 0 : 1);
-    return pid > 0 && test::WaitForProgram(pid) == 0;
-}
-
 // A folder nobody may add to, with a file nobody may write: the file is written in place, and
 // only once the space for the new text is set aside in it.
 TEST(FullDiskTest, FileWrittenInPlaceIsWholeOrAsItWas) {
     TempFolder folder;
     SmallDisk disk(folder, "192k");
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs takes root";
-    if (!MayBecomeNobody()) GTEST_SKIP() << "root here cannot become nobody";
+    if (!test::MayRunAs(kNobody)) GTEST_SKIP() << "root here cannot become nobody";
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
     const std::string program = folder / "tamvero-convert", temporaryFolder = folder / "tmp";
     WriteFile(program, ReadFile(kProgram));

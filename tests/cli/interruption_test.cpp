@@ -40,13 +40,6 @@ off_t FileSize(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
 }
 
-// Whether this process may start a program as nobody (a container may deny it even to root).
-bool MayBecomeNobody() {
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? 0 : 1);
-    return pid > 0 && test::WaitForProgram(pid) == 0;
-}
-
 // Waits until `folder` holds a new file of `target` with more than 1 MiB in it.
 void WaitForNewFile(const std::string& folder, const std::string& target) {
     const std::string start = "." + target + ".";
@@ -137,7 +130,7 @@ class InPlaceInterruptionTest : public InterruptionTest {
   protected:
     void SetUp() override {
         InterruptionTest::SetUp();
-        if (::geteuid() == 0 && !MayBecomeNobody())
+        if (::geteuid() == 0 && !test::MayRunAs(65534))
             GTEST_SKIP() << "root here cannot become nobody";
         ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
         WriteFile(program, ReadFile(kProgram));
