@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,27 @@ class TLabel : public QLabel {
   private:
     bool pressed_ = false;
 };
+
+// A link: its text in the palette's link colour, made readable on the window's background
+// where the palette's is not; the keyboard reaches it, and Enter, Space and a click follow it.
+// Assistive tools meet it as a link that can be pressed.
+class TLink : public TLabel {
+    Q_OBJECT
+  public:
+    TLink(QWidget* parent, const QRect& geometry, const QString& text);
+
+    // The colour the text is drawn in.
+    QColor TextColour() const;
+    // As a click does.
+    void Follow() { emit clicked(); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The roles Qt does not give the controls of its own accord: a link's.
+QAccessibleInterface* AccessibleControl(const QString& className, QObject* object);
 
 // A status row: raised 1-pixel panel in the background colour of text fields.
 class TPanel : public QFrame {

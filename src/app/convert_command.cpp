@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <algorithm>
 #include <cerrno>
 
@@ -185,10 +186,19 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
                                    .WantSideCopy = wantSideCopy};
     // What the closed dialog covered is drawn before the run holds the thread.
     window_.repaint();
+    const QScreen* screen = window_.screen();
+    const qreal framesPerSecond = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
+    frameNanoseconds_ = static_cast<qint64>(1e9 / framesPerSecond);
+    count_ = countDrawn_ = 0;
     converting_ = true;
     sinceEvents_.start();
-    const RunResult result = ConversionRun(parameters, *this);
+    sinceCountDrawn_.start();
+    const RunResult result = [&] {
+        const auto held = window_.HoldInput();
+        return ConversionRun(parameters, *this);
+    }();
     converting_ = false;
+    if (count_ != countDrawn_) DrawCount();
 
     ReportFailures(result);
     // What was found of a document that was not written would tell of nothing there.
@@ -242,14 +252,22 @@ void ConvertCommand::ReportFindings(const std::string& input, const RunResult& r
 
 void ConvertCommand::KeepDrawn() {
     if (sinceEvents_.elapsed() < kEventInterval) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The user's input is held back meanwhile (HoldInput), but for what ends the program.
+    QCoreApplication::processEvents();
     sinceEvents_.restart();
+}
+
+void ConvertCommand::DrawCount() {
+    window_.ShowCount(QString::fromStdString(CountText(count_)));
+    countDrawn_ = count_;
+    sinceCountDrawn_.restart();
 }
 
 void ConvertCommand::SideCopyNamed(const std::string& path) { window_.ShowSideCopy(Display(path)); }
 
 void ConvertCommand::TrackConverted(std::int32_t count) {
-    window_.ShowCount(QString::fromStdString(CountText(count)));
+    count_ = count;
+    if (sinceCountDrawn_.nsecsElapsed() >= frameNanoseconds_) DrawCount();
     KeepDrawn();
 }
 

@@ -34,6 +34,7 @@ class ConvertCommand : public RunObserver {
     // A run holds the window's thread; the program is to end after it.
     bool Converting() const { return converting_; }
     void QuitAfterRun() { quitAfterRun_ = true; }
+    bool QuitsAfterRun() const { return quitAfterRun_; }
 
   private:
     void SideCopyNamed(const std::string& path) override;
@@ -41,6 +42,8 @@ class ConvertCommand : public RunObserver {
     // The command from its second step, for a chosen input; false when the user cancelled.
     bool ConvertChosen(const std::string& input);
     void KeepDrawn();
+    // The count of tracks on the window, at most once a screen frame while the run goes on.
+    void DrawCount();
     // The path, made whole against the folder the window was started in when it is relative.
     std::string Whole(const std::string& path) const;
     // True when the file is not there, or the user agrees that it is replaced.
@@ -61,6 +64,12 @@ class ConvertCommand : public RunObserver {
     bool commandRunning_ = false;
     bool quitAfterRun_ = false;
     QElapsedTimer sinceEvents_;
+    // Drawing the count at each track would cost most of a run's time: it is drawn when a
+    // frame has passed since it was last drawn, and once at the end.
+    std::int32_t count_ = 0;
+    std::int32_t countDrawn_ = 0;
+    qint64 frameNanoseconds_ = 0;
+    QElapsedTimer sinceCountDrawn_;
 };
 
 }  // namespace tamvero

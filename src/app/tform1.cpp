@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
@@ -23,14 +24,15 @@ namespace tamvero {
 
 namespace {
 
-const QString kHomePage = QStringLiteral(TAMVERO_HOME_PAGE);
+// The program's manual, where the package installs it.
+const QString kManual = QStringLiteral(TAMVERO_MANUAL);
 
 // The window is a frame to assistive tools, as a main window is; Qt takes a plain widget for
 // a filler without a role of its own.
 QAccessibleInterface* WindowAsFrame(const QString& className, QObject* object) {
     if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
+    return AccessibleControl(className, object);
 }
 
 template <typename Control>
@@ -67,10 +69,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Label7 =
         Named(new TLabel(this, {18, 165, 295, 16}, tr("Remove absolute path from start if found:")),
               "Label7");
-    WebLink = Named(new TLabel(this, {238, 212, 142, 16}, QUrl(kHomePage).host()), "WebLink");
-    QPalette link = WebLink->palette();
-    link.setColor(QPalette::WindowText, QColor(32, 32, 255));
-    WebLink->setPalette(link);
+    WebLink = Named(new TLink(this, {238, 212, 142, 16}, tr("Manual (README)")), "WebLink");
 
     Panel1 = Named(new TPanel(this, {14, 13, 619, 25}), "Panel1");
     Label1 = Named(new TLabel(Panel1, {6, 4, 75, 16}, tr("Reading:")), "Label1");
@@ -83,9 +82,10 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Label2 = Named(new TLabel(Panel2, {6, 4, 75, 16}, tr("Writing:")), "Label2");
     UtFilNavn = Named(new TLabel(Panel2, {80, 4, 532, 16}, QString()), "UtFilNavn");
 
-    Panel5 = Named(new TPanel(this, {14, 208, 190, 25}), "Panel5");
+    // The count box holds the nine digits of the longest count shown.
+    Panel5 = Named(new TPanel(this, {14, 208, 214, 25}), "Panel5");
     Label4 = Named(new TLabel(Panel5, {6, 4, 131, 16}, tr("Tracks converted:")), "Label4");
-    AntUt = Named(new TLabel(Panel5, {140, 4, 44, 16}, QString(), Qt::AlignRight), "AntUt");
+    AntUt = Named(new TLabel(Panel5, {140, 4, 68, 16}, QString(), Qt::AlignRight), "AntUt");
 
     AbsPath = Named(new QLineEdit(QStringLiteral("D:\\Musikk\\"), this), "AbsPath");
     AbsPath->setGeometry(320, 162, 313, 24);
@@ -100,6 +100,11 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     // them at each track draws nothing of the row around it.
     for (TLabel* value : {InnFilNavn, UtFilNavn, AntUt, UtFil2Title, UtFil2Navn})
         value->setAutoFillBackground(true);
+    // A path can be selected and copied, with the mouse: the keyboard's tab order stays as it is.
+    for (TLabel* path : {InnFilNavn, UtFilNavn, UtFil2Navn})
+        path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A playlist dropped on the prefix box is converted, a folder becomes the prefix; no text.
+    AbsPath->installEventFilter(this);
 
     // Names that say what each control is for, as a screen reader speaks them; a row's label
     // tells what it shows in its description, which ShowStatus keeps up to date.
@@ -116,18 +121,20 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     UtFilNavn->setAccessibleName(tr("WPL playlist being written"));
     UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
     AntUt->setAccessibleName(tr("Tracks converted"));
-    WebLink->setAccessibleName(tr("The maker's web page"));
-    WebLink->setAccessibleDescription(kHomePage);
+    WebLink->setAccessibleName(tr("Manual (README)"));
+    WebLink->setAccessibleDescription(tr("Opens Tamvero's manual, %1").arg(kManual));
+    WebLink->setToolTip(kManual);
 
     setTabOrder(Start, Avslutt);
     setTabOrder(Avslutt, AbsPath);
-    setTabOrder(AbsPath, Start);
+    setTabOrder(AbsPath, WebLink);
+    setTabOrder(WebLink, Start);
 
     command_ = std::make_unique<ConvertCommand>(*this);
 
     connect(Start, &QPushButton::clicked, this, &TForm1::KonverterFil);
     connect(Avslutt, &QPushButton::clicked, this, &TForm1::AvsluttProg);
-    connect(WebLink, &TLabel::clicked, this, &TForm1::OnWebLinkClick);
+    connect(WebLink, &TLink::clicked, this, &TForm1::OnWebLinkClick);
 
     // Esc clicks "Exit" wherever the focus is in the window, while the button can be clicked.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -145,6 +152,17 @@ void TForm1::KonverterFil() { command_->Run(); }
 
 void TForm1::ConvertFiles(const std::vector<std::string>& inputs) {
     command_->ConvertFiles(inputs);
+}
+
+std::unique_ptr<HeldInput> TForm1::HoldInput() {
+    return std::make_unique<HeldInput>(*this, *Avslutt, [this] { EndAfterRun(); });
+}
+
+void TForm1::EndAfterRun() {
+    command_->QuitAfterRun();
+    Avslutt->setDown(true);
+    Avslutt->setEnabled(false);
+    Avslutt->setAccessibleDescription(tr("Ends Tamvero once the conversion is done"));
 }
 
 void TForm1::OnCreate() {
@@ -183,6 +201,44 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
     if (!command_->Busy() && !LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
+// A drop of one folder alone: the folder's path.
+QString DroppedFolder(const QMimeData* data) {
+    if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return QString();
+    const QString path = data->urls().first().toLocalFile();
+    return QFileInfo(path).isDir() ? path : QString();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != AbsPath) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            const bool taken = !command_->Busy() && !LocalFiles(drag->mimeData()).empty();
+            if (taken)
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            QString folder = DroppedFolder(drop->mimeData());
+            if (folder.isEmpty() || command_->Busy()) {
+                dropEvent(drop);
+                return true;
+            }
+            if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+            AbsPath->setText(folder);
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void TForm1::dropEvent(QDropEvent* event) {
     std::vector<std::string> files = LocalFiles(event->mimeData());
     if (command_->Busy() || files.empty()) return;
@@ -195,7 +251,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (command_->Converting()) {
         // The run ends first; the program after it.
         event->ignore();
-        command_->QuitAfterRun();
+        EndAfterRun();
         return;
     }
     event->accept();
@@ -208,10 +264,17 @@ void TForm1::AvsluttProg() {
                               Qt::QueuedConnection);
 }
 
-void TForm1::OnWebLinkClick() { OpenWithShell(kHomePage, QString(), QString(), 1); }
+void TForm1::OnWebLinkClick() {
+    OpenWithShell(QUrl::fromLocalFile(kManual).toString(), QString(), QString(), 1);
+}
 
 void TForm1::ShowStatus(QLabel* label, const QString& text) {
-    label->setText(text);
+    // A long path keeps its beginning and its file name, which differ from row to row; the
+    // whole of it is in the tooltip and told to assistive tools.
+    const QString shown =
+        label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->contentsRect().width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
     label->setAccessibleDescription(text);
     // The convert command holds the event loop: the row's pending repaint, which is just this
     // label's area (the label paints its own background), is carried out now.

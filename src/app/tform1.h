@@ -8,6 +8,7 @@
 
 #include "app/controls.h"
 #include "app/convert_command.h"
+#include "app/held_input.h"
 
 namespace tamvero {
 
@@ -57,6 +58,11 @@ class TForm1 : public QWidget {
     // a cancelled save dialog ends the rest. For the program's arguments and dropped files.
     void ConvertFiles(const std::vector<std::string>& inputs);
 
+    // For the length of a run: the user's input waits until the run has ended, but for Esc
+    // and a click on "Exit", which end the program after the run and show at once that they
+    // were heard.
+    std::unique_ptr<HeldInput> HoldInput();
+
   public slots:
     // The convert command of "Convert file...".
     void KonverterFil();
@@ -69,11 +75,13 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Drops on the prefix box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     TLabel* Label6;
     TLabel* Label7;
-    TLabel* WebLink;
+    TLink* WebLink;
     TPanel* Panel1;
     TLabel* Label1;
     TLabel* InnFilNavn;
@@ -91,6 +99,8 @@ class TForm1 : public QWidget {
     TLabel* UtFil2Navn;
 
     void OnCreate();
+    // The program ends once the run has: "Exit" shows, pressed and disabled, that it was heard.
+    void EndAfterRun();
 
     std::string inputFolder_;
     std::string outputFolder_;

@@ -246,8 +246,9 @@ class TestConvertCommand : public QObject {
             return;
         }
         std::string documentPath = out_ + "/" + QFile::encodeName(document).toStdString();
-        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(inputPath));
-        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->text(), Q(documentPath));
+        // The whole paths: a long one shows cut in the middle.
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->accessibleDescription(), Q(inputPath));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->accessibleDescription(), Q(documentPath));
         QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
         QCOMPARE(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible(), sideCopy);
         QVERIFY(QFile::exists(Q(documentPath)));
@@ -255,7 +256,8 @@ class TestConvertCommand : public QObject {
         QCOMPARE(QFile::exists(Q(sideCopyPath)), sideCopy);
         if (sideCopy) {
             QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(), QStringLiteral("Writing:"));
-            QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), Q(sideCopyPath));
+            QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->accessibleDescription(),
+                     Q(sideCopyPath));
         }
     }
 

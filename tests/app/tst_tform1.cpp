@@ -1,5 +1,7 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -9,12 +11,15 @@
 #include <QTest>
 #include <QTimer>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
+#include "app/arguments.h"
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "convert/findings/failure_words.h"
+#include "convert/text/text_transforms.h"
 #include "dialog_answers.h"
 #include "temp_folder.h"
 #include "window_controls.h"
@@ -37,6 +42,25 @@ bool LoopEnds() {
 
 // The user's language is Norwegian Bokmål; else the window speaks English.
 bool Bokmal() { return QLocale().uiLanguages().value(0).startsWith(QStringLiteral("nb")); }
+
+// The contrast of two colours, as readers' guidelines measure it (1 to 21).
+double Contrast(const QColor& one, const QColor& other) {
+    auto luminance = [](const QColor& colour) {
+        auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) list << QString::fromUtf8(text);
+    return list;
+}
 
 // Records the label's text at each paint.
 struct PaintRecorder : QObject {
@@ -115,7 +139,7 @@ class TestTForm1 : public QObject {
             "If input is a .m3u8 file (utf-8 encoded) a .m3u file (ansi encoded) will also be "
             "created ");
         row("Label7", "Form1", {18, 165, 295, 16}, "Remove absolute path from start if found:");
-        row("WebLink", "Form1", {238, 212, 142, 16}, "www.example.org");
+        row("WebLink", "Form1", {238, 212, 142, 16}, "Manual (README)");
         row("Panel1", "Form1", {14, 13, 619, 25}, "");
         row("Label1", "Panel1", {6, 4, 75, 16}, "Reading:");
         row("InnFilNavn", "Panel1", {80, 4, 532, 16}, "");
@@ -124,9 +148,9 @@ class TestTForm1 : public QObject {
         row("Panel2", "Form1", {14, 46, 619, 25}, "");
         row("Label2", "Panel2", {6, 4, 75, 16}, "Writing:");
         row("UtFilNavn", "Panel2", {80, 4, 532, 16}, "");
-        row("Panel5", "Form1", {14, 208, 190, 25}, "");
+        row("Panel5", "Form1", {14, 208, 214, 25}, "");
         row("Label4", "Panel5", {6, 4, 131, 16}, "Tracks converted:");
-        row("AntUt", "Panel5", {140, 4, 44, 16}, "", true);
+        row("AntUt", "Panel5", {140, 4, 68, 16}, "", true);
         row("AbsPath", "Form1", {320, 162, 313, 24}, "");
         row("UtFil2Panel", "Form1", {14, 118, 619, 25}, "");
         row("UtFil2Title", "UtFil2Panel", {6, 4, 75, 16}, "Writing:");
@@ -291,14 +315,87 @@ class TestTForm1 : public QObject {
     void colours() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        QCOMPARE(Find<QLabel>(form, "WebLink")->palette().color(QPalette::WindowText),
-                 QColor(32, 32, 255));
         QCOMPARE(form->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
         QCOMPARE(Find<QLabel>(form, "Label1")->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Text));
         QVERIFY(!Find<QLabel>(form, "WebLink")->font().underline());
         QCOMPARE(Find<QLabel>(form, "WebLink")->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The link takes the palette's link colour, made readable where it is not: on a light
+    // theme, on a dark one, and on one whose link colour is as dark as its background.
+    void linkIsReadableOnEveryTheme_data() {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("link");
+        QTest::addColumn<bool>("asGiven");
+        QTest::newRow("light") << QColor(239, 239, 239) << QColor(0, 0, 255) << true;
+        QTest::newRow("dark") << QColor(49, 54, 59) << QColor(61, 174, 233) << true;
+        QTest::newRow("dark with a light theme's link")
+            << QColor(30, 30, 30) << QColor(0, 0, 255) << false;
+        QTest::newRow("light with a dark theme's link")
+            << QColor(255, 255, 255) << QColor(120, 200, 255) << false;
+    }
+
+    void linkIsReadableOnEveryTheme() {
+        QFETCH(QColor, background);
+        QFETCH(QColor, link);
+        QFETCH(bool, asGiven);
+        struct Theme {
+            const QPalette before = QApplication::palette();
+            ~Theme() { QApplication::setPalette(before); }
+        } theme;
+        QPalette colours = theme.before;
+        colours.setColor(QPalette::Button, background);
+        colours.setColor(QPalette::Link, link);
+        QApplication::setPalette(colours);
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        const QColor shown = Find<tamvero::TLink>(form, "WebLink")->TextColour();
+        QVERIFY2(Contrast(shown, background) >= 4.5, qPrintable(shown.name()));
+        QCOMPARE(shown == link, asGiven);
+        // What the screen shows, not just what the link says it draws.
+        const QImage drawn = Find<QWidget>(form, "WebLink")->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < drawn.height() && !found; ++y)
+            for (int x = 0; x < drawn.width() && !found; ++x)
+                found = drawn.pixelColor(x, y) == shown;
+        QVERIFY(found);
+    }
+
+    // The link is reached by the keyboard and followed with Enter or Space: the desktop's
+    // handler (here one that notes what it was given) gets the manual's address.
+    void linkIsFollowedByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void linkIsFollowedByKeyboard() {
+        QFETCH(int, key);
+        const std::string handed = folder_.Path() + "/handed";
+        WriteFile(folder_.Path() + "/xdg-open",
+                  "#!/bin/sh\nprintf '%s\\n' \"$@\" >" + handed + "\n");
+        QCOMPARE(::chmod((folder_.Path() + "/xdg-open").c_str(), 0755), 0);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(folder_.Path()) + ":" + path);
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        auto* link = Find<QWidget>(form, "WebLink");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Manual (README)"));
+        QVERIFY(accessible->state().focusable);
+        QVERIFY(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        // Tab from the prefix box reaches it.
+        Find<QLineEdit>(form, "AbsPath")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QTest::keyClick(link, Qt::Key(key));
+        QTRY_COMPARE(tamvero::test::ReadFile(handed), std::string("file://" TAMVERO_MANUAL "\n"));
+        qputenv("PATH", path);
+        ::unlink(handed.c_str());
     }
 
     void focusAndTabOrder() {
@@ -310,9 +407,11 @@ class TestTForm1 : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(form, "AbsPath"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(form, "WebLink"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(form, "Start"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(form, "AbsPath"));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(form, "WebLink"));
     }
 
     void enterAndSpaceClickTheFocusedButton_data() {
@@ -457,7 +556,103 @@ class TestTForm1 : public QObject {
         qputenv("PATH", path);
         QVERIFY(form->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(Find<QLabel>(form, "WebLink")->text(), QStringLiteral("www.example.org"));
+        QCOMPARE(Find<QLabel>(form, "WebLink")->text(), QStringLiteral("Manual (README)"));
+    }
+
+    // Any count CountText gives is shown whole, in the box's own font: set as a run sets it.
+    void countIsShownWhole_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("1,234,567") << 1234567;
+        QTest::newRow("the longest") << INT_MAX;
+    }
+
+    void countIsShownWhole() {
+        QFETCH(int, count);
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        const QString text = QString::fromStdString(tamvero::CountText(count));
+        form->ShowCount(text);
+        auto* box = Find<QLabel>(form, "AntUt");
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->fontMetrics().horizontalAdvance(text) <= box->contentsRect().width());
+        const QRect inPanel = box->geometry();
+        QVERIFY(box->parentWidget()->contentsRect().contains(inPanel));
+    }
+
+    // A long path keeps its file name: cut in the middle, whole in the tooltip and for
+    // assistive tools, and selectable.
+    void longPathsShowTheirFileName() {
+        TForm1* form = StartWindow();
+        QVERIFY(form);
+        const QString folder = QStringLiteral("/home/me/") + QString(200, QLatin1Char('f'));
+        const QString input = folder + QStringLiteral("/Road trip.m3u8");
+        const QString output = folder + QStringLiteral("/Road trip.wpl");
+        form->ShowFiles(input, output);
+        form->ShowSideCopy(folder + QStringLiteral("/Road trip.m3u"));
+        for (auto [name, path] :
+             {std::pair{"InnFilNavn", input}, std::pair{"UtFilNavn", output},
+              std::pair{"UtFil2Navn", folder + QStringLiteral("/Road trip.m3u")}}) {
+            auto* row = Find<QLabel>(form, name);
+            const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            QVERIFY2(row->text().endsWith(fileName), qPrintable(row->text()));
+            QVERIFY2(row->text().startsWith(QStringLiteral("/home/me/")), qPrintable(row->text()));
+            QVERIFY(row->text().contains(QChar(0x2026)));
+            QVERIFY(row->fontMetrics().horizontalAdvance(row->text()) <= row->width());
+            QCOMPARE(row->toolTip(), path);
+            QCOMPARE(row->accessibleDescription(), path);
+            QVERIFY(row->textInteractionFlags() & Qt::TextSelectableByMouse);
+            QCOMPARE(row->focusPolicy() & Qt::TabFocus, 0);  // the tab order stays as it is
+        }
+        // A short path stands whole, with no tooltip.
+        form->ShowFiles(QStringLiteral("/m/a.m3u"), QStringLiteral("/m/a.wpl"));
+        QCOMPARE(Find<QLabel>(form, "InnFilNavn")->text(), QStringLiteral("/m/a.m3u"));
+        QCOMPARE(Find<QLabel>(form, "InnFilNavn")->toolTip(), QString());
+    }
+
+    // The program's arguments: --help and --version, "--" and the options not known.
+    void arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("unknown");
+        using Asked = tamvero::Arguments::Asked;
+        QTest::newRow("files") << Texts({"a.m3u", "/b c.m3u8"}) << int(Asked::Window)
+                               << Texts({"a.m3u", "/b c.m3u8"}) << QStringList{};
+        QTest::newRow("help") << Texts({"a.m3u", "--help"}) << int(Asked::Help) << Texts({"a.m3u"})
+                              << QStringList{};
+        QTest::newRow("version") << Texts({"--version"}) << int(Asked::Version) << QStringList{}
+                                 << QStringList{};
+        QTest::newRow("the first of the two")
+            << Texts({"--version", "--help"}) << int(Asked::Version) << QStringList{}
+            << QStringList{};
+        QTest::newRow("unknown") << Texts({"-x", "a.m3u", "--verbose", "-"}) << int(Asked::Window)
+                                 << Texts({"a.m3u"}) << Texts({"-x", "--verbose", "-"});
+        QTest::newRow("after --") << Texts({"--", "--help", "-a.m3u"}) << int(Asked::Window)
+                                  << Texts({"--help", "-a.m3u"}) << QStringList{};
+    }
+
+    void arguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, asked);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, unknown);
+        std::vector<QByteArray> bytes{QByteArray("tamvero")};
+        for (const QString& argument : arguments) bytes.push_back(argument.toUtf8());
+        std::vector<char*> argv;
+        for (QByteArray& argument : bytes) argv.push_back(argument.data());
+        const tamvero::Arguments read =
+            tamvero::ReadArguments(static_cast<int>(argv.size()), argv.data());
+        QCOMPARE(int(read.What), asked);
+        auto listed = [](const std::vector<std::string>& texts) {
+            QStringList list;
+            for (const std::string& text : texts) list << QString::fromStdString(text);
+            return list;
+        };
+        QCOMPARE(listed(read.Files), files);
+        QCOMPARE(listed(read.Unknown), unknown);
+        if (!unknown.isEmpty())
+            QVERIFY(read.UnknownText().startsWith(unknown.first() +
+                                                  QStringLiteral(": unknown option")));
     }
 };
 

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Arguments</name>
+    <message>
+        <source>Usage: tamvero [FILE]...
+Converts playlists in a window. Each FILE is converted as if it had been chosen in
+the open dialog, one after another.
+
+  --help     show this help and end
+  --version  show the version and end
+  --         take every argument after it as a FILE, also one that begins with &quot;-&quot;
+
+The manual: %1, and man tamvero.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamvero takes the playlists to convert, and --help and --version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConvertCommand</name>
     <message>
         <source>not a regular file</source>
@@ -415,7 +439,15 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The maker&apos;s web page</source>
+        <source>Manual (README)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Tamvero&apos;s manual, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends Tamvero once the conversion is done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

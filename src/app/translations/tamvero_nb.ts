@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
+    <name>Arguments</name>
+    <message>
+        <source>Usage: tamvero [FILE]...
+Converts playlists in a window. Each FILE is converted as if it had been chosen in
+the open dialog, one after another.
+
+  --help     show this help and end
+  --version  show the version and end
+  --         take every argument after it as a FILE, also one that begins with &quot;-&quot;
+
+The manual: %1, and man tamvero.
+</source>
+        <translation>Bruk: tamvero [FIL]...
+Konverterer spillelister i et vindu. Hver FIL konverteres som om den var valgt i
+åpne-dialogen, én etter én.
+
+  --help     vis denne hjelpen og avslutt
+  --version  vis versjonen og avslutt
+  --         ta hvert argument etter dette som en FIL, også et som begynner med «-»
+
+Håndboka: %1, og man tamvero.
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <translation>%1: ukjent valg</translation>
+    </message>
+    <message>
+        <source>Tamvero takes the playlists to convert, and --help and --version.</source>
+        <translation>Tamvero tar imot spillelistene som skal konverteres, og --help og --version.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCommand</name>
     <message>
         <source>not a regular file</source>
@@ -417,8 +450,16 @@ Vil du erstatte den?</translation>
         <translation>Spor konvertert</translation>
     </message>
     <message>
-        <source>The maker&apos;s web page</source>
-        <translation>Nettsiden til utvikleren</translation>
+        <source>Manual (README)</source>
+        <translation>Håndbok (README)</translation>
+    </message>
+    <message>
+        <source>Opens Tamvero&apos;s manual, %1</source>
+        <translation>Åpner håndboka til Tamvero, %1</translation>
+    </message>
+    <message>
+        <source>Ends Tamvero once the conversion is done</source>
+        <translation>Avslutter Tamvero når konverteringen er ferdig</translation>
     </message>
 </context>
 <context>
