@@ -14,6 +14,7 @@
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "convert/entries/playlist_names.h"
+#include "convert/files/block_size.h"
 #include "convert/findings/failure_words.h"
 #include "convert/text/path_parts.h"
 #include "convert/text/text_transforms.h"
@@ -46,9 +47,6 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
     chosen = QFile::encodeName(files.first()).toStdString();
     return true;
 }
-
-// Events other than input reach the window at most this often during a run.
-constexpr qint64 kEventInterval = 100;  // milliseconds
 
 // A text of the failure words in the user's language, its places filled.
 QString Translated(const FailureText& text) {
@@ -191,11 +189,10 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     frameNanoseconds_ = static_cast<qint64>(1e9 / framesPerSecond);
     count_ = countDrawn_ = 0;
     converting_ = true;
-    sinceEvents_.start();
     sinceCountDrawn_.start();
     const RunResult result = [&] {
         const auto held = window_.HoldInput();
-        return ConversionRun(parameters, *this);
+        return ConversionRun(parameters, *this, {.BlockSize = kLargeBlockSize});
     }();
     converting_ = false;
     if (count_ != countDrawn_) DrawCount();
@@ -250,13 +247,6 @@ void ConvertCommand::ReportFindings(const std::string& input, const RunResult& r
     window_.activateWindow();
 }
 
-void ConvertCommand::KeepDrawn() {
-    if (sinceEvents_.elapsed() < kEventInterval) return;
-    // The user's input is held back meanwhile (HoldInput), but for what ends the program.
-    QCoreApplication::processEvents();
-    sinceEvents_.restart();
-}
-
 void ConvertCommand::DrawCount() {
     window_.ShowCount(QString::fromStdString(CountText(count_)));
     countDrawn_ = count_;
@@ -267,8 +257,11 @@ void ConvertCommand::SideCopyNamed(const std::string& path) { window_.ShowSideCo
 
 void ConvertCommand::TrackConverted(std::int32_t count) {
     count_ = count;
-    if (sinceCountDrawn_.nsecsElapsed() >= frameNanoseconds_) DrawCount();
-    KeepDrawn();
+    if (sinceCountDrawn_.nsecsElapsed() < frameNanoseconds_) return;
+    DrawCount();
+    // With the count, the events other than the user's input, which waits (HoldInput): the
+    // window stays drawn and answers the window manager.
+    QCoreApplication::processEvents();
 }
 
 }  // namespace tamvero

@@ -41,7 +41,6 @@ class ConvertCommand : public RunObserver {
     void TrackConverted(std::int32_t count) override;
     // The command from its second step, for a chosen input; false when the user cancelled.
     bool ConvertChosen(const std::string& input);
-    void KeepDrawn();
     // The count of tracks on the window, at most once a screen frame while the run goes on.
     void DrawCount();
     // The path, made whole against the folder the window was started in when it is relative.
@@ -58,12 +57,11 @@ class ConvertCommand : public RunObserver {
     std::string startFolder_;  // the folder the window was started in, ending in "/"
     QFileDialog* VelgeFiler;   // the open dialog
     QFileDialog* Lagrefil;     // the save dialog
-    // While a run holds the window's thread: events other than input are let through now and
-    // then, so the window stays drawn and answers the window manager.
+    // While a run holds the window's thread: events other than input are let through once a
+    // screen frame, with the count.
     bool converting_ = false;
     bool commandRunning_ = false;
     bool quitAfterRun_ = false;
-    QElapsedTimer sinceEvents_;
     // Drawing the count at each track would cost most of a run's time: it is drawn when a
     // frame has passed since it was last drawn, and once at the end.
     std::int32_t count_ = 0;

@@ -160,8 +160,8 @@ std::unique_ptr<HeldInput> TForm1::HoldInput() {
 
 void TForm1::EndAfterRun() {
     command_->QuitAfterRun();
+    // Pressed, as a screen reader tells it too; disabled it could not be shown pressed.
     Avslutt->setDown(true);
-    Avslutt->setEnabled(false);
     Avslutt->setAccessibleDescription(tr("Ends Tamvero once the conversion is done"));
 }
 

@@ -99,7 +99,7 @@ class TForm1 : public QWidget {
     TLabel* UtFil2Navn;
 
     void OnCreate();
-    // The program ends once the run has: "Exit" shows, pressed and disabled, that it was heard.
+    // The program ends once the run has: "Exit" shows, pressed down, that it was heard.
     void EndAfterRun();
 
     std::string inputFolder_;

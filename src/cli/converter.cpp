@@ -12,6 +12,7 @@
 #include "cli/run_plan.h"
 #include "cli/track_check.h"
 #include "convert/entries/playlist_names.h"
+#include "convert/files/block_size.h"
 #include "convert/files/file_failure.h"
 #include "convert/run/conversion_run.h"
 #include "convert/text/text_transforms.h"
@@ -19,10 +20,6 @@
 namespace tamvero {
 
 namespace {
-
-// Not bound by the window's blocks: 64 KiB, 256 KiB and 1 MiB measured alike, 256 KiB a little
-// ahead.
-constexpr std::size_t kBlockSize = 256 * 1024;
 
 // Converts one run; gives its exit status.
 int Convert(const RunParameters& run, const ConverterOptions& options, StandardOutput& out) {
@@ -41,7 +38,7 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
                               copyTracks ? &*copyTracks : nullptr);
     const RunResult result = ConversionRun(
         run, observer,
-        {.Calls = &SystemFileCalls(), .BlockSize = kBlockSize, .Sync = !options.noSync});
+        {.Calls = &SystemFileCalls(), .BlockSize = kLargeBlockSize, .Sync = !options.noSync});
     PrintResult(result, run);
     const bool documentWritten = result.Document().Written;
     if (documentWritten && !options.quiet)

@@ -631,8 +631,8 @@ class TestConvertCommand : public QObject {
     void windowAnswersDuringALongRunAndClosesAfterIt() {
         QVERIFY(StartWindow());
         std::string input;
-        // Long enough, at the window's small blocks, to last several of its redraws.
-        const int tracks = 100000;
+        // Long enough to last many screen frames.
+        const int tracks = 300000;
         const std::string album = "/m/" + std::string(100, 'a') + "/track ";
         for (int i = 0; i < tracks; ++i) input += album + std::to_string(i) + ".mp3\n";
         WriteFile(in_ + "/Big.m3u", input);
@@ -723,6 +723,121 @@ class TestConvertCommand : public QObject {
         QVERIFY2(!text.contains(QStringLiteral("Permission denied")), qPrintable(text));
         QCOMPARE(ReadFile(out_ + "/a.wpl"), old);
         QVERIFY(findings_.isEmpty());
+    }
+
+    // What a file manager drops on the prefix box: a playlist is converted as on the rest of
+    // the window, a folder becomes the prefix with a final "/", and text is not pasted.
+    void dropsOnThePrefixBox() {
+        QVERIFY(StartWindow());
+        auto* box = Find<QLineEdit>(form_.get(), "AbsPath");
+        const QString before = box->text();
+        auto drop = [box](const QMimeData& data) {
+            QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent dropped(QPointF(box->rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(box, &dropped);
+            return dropped.isAccepted();
+        };
+        // As a file manager offers a file: its URL, and the URL as text.
+        auto files = [](const std::vector<std::string>& paths) {
+            auto* data = new QMimeData;
+            QList<QUrl> urls;
+            for (const std::string& path : paths) urls << QUrl::fromLocalFile(Q(path));
+            data->setUrls(urls);
+            data->setText(urls.first().toString());
+            return std::unique_ptr<QMimeData>(data);
+        };
+
+        QMimeData text;
+        text.setText(QStringLiteral("/home/me/Music/"));
+        QVERIFY(!drop(text));
+        QCOMPARE(box->text(), before);
+
+        QVERIFY(drop(*files({in_})));
+        QCOMPARE(box->text(), Q(in_ + "/"));
+
+        WriteFile(in_ + "/plain.m3u", in_ + "/a.mp3\n");
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"),
+                        [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QVERIFY(drop(*files({in_ + "/plain.m3u"})));
+        QTRY_COMPARE(OutputFiles(), std::vector<std::string>{"plain.wpl"});
+        // Converted with the prefix the folder's drop gave.
+        QCOMPARE(ReadFile(out_ + "/plain.wpl"), ExpectedDocument("plain", {"a.mp3"}));
+        QCOMPARE(box->text(), Q(in_ + "/"));
+    }
+
+    // Esc, "Exit" and the close box during a run: the run goes on to its end and the program
+    // ends after it, but "Exit" shows at once, pressed down, that it was heard.
+    void endAskedDuringARunIsShownAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << QStringLiteral("Esc");
+        QTest::newRow("Exit") << QStringLiteral("Exit");
+        QTest::newRow("close box") << QStringLiteral("close box");
+    }
+
+    void endAskedDuringARunIsShownAtOnce() {
+        QFETCH(QString, how);
+        QVERIFY(StartWindow());
+        // Long enough to last many screen frames.
+        const int tracks = 300000;
+        std::string input;
+        const std::string album = "/m/" + std::string(100, 'a') + "/track ";
+        for (int i = 0; i < tracks; ++i) input += album + std::to_string(i) + ".mp3\n";
+        WriteFile(in_ + "/Big.m3u", input);
+        auto* exit = Find<QPushButton>(form_.get(), "Avslutt");
+        bool asked = false, shownDown = false, shownToReaders = false, runGoesOn = false;
+        QString typedDuringRun;
+        // The box of findings would wait for an answer.
+        ReadFindings();
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        failsafe.start(60000);
+        QTimer::singleShot(0, [&] {
+            Convert(in_ + "/Big.m3u", [&](QWidget* dialog) {
+                // Timers reach the window while the run holds its thread.
+                auto* asking = new QTimer(form_.get());
+                QObject::connect(asking, &QTimer::timeout, [&, asking] {
+                    const QString count = Find<QLabel>(form_.get(), "AntUt")->text();
+                    if (count.isEmpty()) return;
+                    asking->stop();
+                    asked = true;
+                    // Other keys wait for the end of the run, as in a queue.
+                    QTest::keyClick(Find<QLineEdit>(form_.get(), "AbsPath"), Qt::Key_X);
+                    typedDuringRun = Find<QLineEdit>(form_.get(), "AbsPath")->text();
+                    if (how == QStringLiteral("Esc"))
+                        QTest::keyClick(form_.get(), Qt::Key_Escape);
+                    else if (how == QStringLiteral("Exit"))
+                        QTest::mouseClick(exit, Qt::LeftButton);
+                    else
+                        form_->close();
+                    // Still inside the run, which has not yet counted every track.
+                    runGoesOn = Find<QLabel>(form_.get(), "AntUt")->text() == count &&
+                                count != QString::number(tracks);
+                    shownDown = exit->isDown();
+                    const QAccessible::State state =
+                        QAccessible::queryAccessibleInterface(exit)->state();
+                    shownToReaders = state.pressed;
+                });
+                asking->start(10);
+                TypeAndAccept(dialog, NameField(dialog));
+            });
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);  // the program ended, after the run
+        QVERIFY(asked);
+        QVERIFY(runGoesOn);
+        QVERIFY(shownDown);
+        QVERIFY(shownToReaders);
+        QCOMPARE(typedDuringRun, QStringLiteral("/m/"));
+        QCOMPARE(Find<QLineEdit>(form_.get(), "AbsPath")->text(), QStringLiteral("/m/x"));
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QString::number(tracks));
+        std::size_t entries = 0;
+        QCOMPARE(tamvero::test::WplDocumentProblem(ReadFile(out_ + "/Big.wpl"), entries),
+                 std::string());
+        QCOMPARE(entries, std::size_t(tracks));
     }
 };
 
