@@ -1,6 +1,6 @@
 // Converts a 100,000-track M3U8 through the window's whole convert command, with the dialogs
-// answered by code, beside its floor: the same conversion through the core plus one bare
-// repaint of a label per track. Run under xvfb-run for the figures of a real X server.
+// answered by code, beside its floor: the same conversion through the core alone, in the same
+// blocks. Run under xvfb-run for the figures of a real X server.
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
+#include "convert/files/block_size.h"
 #include "dialog_answers.h"
 #include "playlist_generator.h"
 #include "run_failures.h"
@@ -40,38 +41,18 @@ int main(int argc, char** argv) {
     // Each figure is the best of three rounds: Xvfb shares the two cores with us.
     constexpr int kRounds = 3;
 
-    // The floor: the core alone, then the repaints alone.
+    // The floor: the core alone.
     QElapsedTimer timer;
     double core = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         timer.start();
         RunObserver observer;
         if (bench::RunFailed(
-                ConversionRun({input, folder + "/floor.wpl", bench::kMusicPrefix, true}, observer)))
+                ConversionRun({input, folder + "/floor.wpl", bench::kMusicPrefix, true}, observer,
+                              {.BlockSize = kLargeBlockSize})))
             return 1;
         core = std::min(core, Seconds(timer));
     }
-
-    QWidget window;
-    window.setFixedSize(200, 40);
-    // A label as the count's: same box, same face, right-aligned, as plain as a label gets.
-    QLabel label(&window);
-    label.setGeometry(10, 10, 44, 16);
-    label.setFont(ControlFont());
-    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    double repaints = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        label.clear();
-        timer.restart();
-        for (std::size_t i = 1; i <= tracks; ++i) {
-            label.setText(QString::number(i));
-            label.repaint();
-        }
-        repaints = std::min(repaints, Seconds(timer));
-    }
-    window.hide();
 
     TForm1 form;
     Find<QLineEdit>(&form, "AbsPath")->setText(QString::fromLatin1(bench::kMusicPrefix));
@@ -99,10 +80,9 @@ int main(int argc, char** argv) {
     std::printf("window (%s): %zu tracks, count shown: %s\n",
                 qPrintable(QGuiApplication::platformName()), tracks,
                 qPrintable(Find<QLabel>(&form, "AntUt")->text()));
-    std::printf("  convert command: %.2f s\n", command);
-    std::printf("  floor:           %.2f s (core %.2f s + %zu bare repaints %.2f s)\n",
-                core + repaints, core, tracks, repaints);
-    std::printf("  ratio:           %.2f\n", command / (core + repaints));
+    std::printf("  convert command:  %.2f s\n", command);
+    std::printf("  floor (the core): %.2f s\n", core);
+    std::printf("  ratio:            %.2f\n", command / core);
     for (const char* name :
          {"/Library.m3u8", "/Library.wpl", "/Library.m3u", "/floor.wpl", "/floor.m3u"})
         ::unlink((folder + name).c_str());
