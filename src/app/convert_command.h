@@ -34,7 +34,6 @@ class ConvertCommand : public RunObserver {
     // A run holds the window's thread; the program is to end after it.
     bool Converting() const { return converting_; }
     void QuitAfterRun() { quitAfterRun_ = true; }
-    bool QuitsAfterRun() const { return quitAfterRun_; }
 
   private:
     void SideCopyNamed(const std::string& path) override;

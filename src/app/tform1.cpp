@@ -97,7 +97,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     UtFil2Navn = Named(new TLabel(UtFil2Panel, {80, 4, 532, 16}, QString()), "UtFil2Navn");
     UtFil2Panel->hide();
     // The value labels paint their own background, the row's colour, so that drawing one of
-    // them at each track draws nothing of the row around it.
+    // them with each new count draws nothing of the row around it.
     for (TLabel* value : {InnFilNavn, UtFilNavn, AntUt, UtFil2Title, UtFil2Navn})
         value->setAutoFillBackground(true);
     // A path can be selected and copied, with the mouse: the keyboard's tab order stays as it is.
