@@ -562,7 +562,6 @@ class TestConvertCommand : public QObject {
                  {.Kind = FindingKind::UnprefixedEntries, .Count = n, .FirstLine = 2},
                  {.Kind = FindingKind::LossyCopyLines, .Count = n, .FirstLine = 3},
                  {.Kind = FindingKind::EndOfText, .Count = n, .FirstLine = 4},
-                 {.Kind = FindingKind::CarriageReturnsOnly, .Count = 1},
                  {.Kind = FindingKind::FileUris, .Count = n},
                  {.Kind = FindingKind::DecodedUris, .Count = n},
                  {.Kind = FindingKind::RelativeElsewhere, .Count = n},
@@ -573,7 +572,7 @@ class TestConvertCommand : public QObject {
                  {.Kind = FindingKind::LooksLikeUtf16, .Count = 1}})
             every.Set(found.Kind, found.Count, found.FirstLine);
         const std::vector<tamvero::FindingText> texts = tamvero::FindingTexts(every, true);
-        QCOMPARE(texts.size(), std::size_t{12});
+        QCOMPARE(texts.size(), std::size_t{11});
         for (const tamvero::FindingText& finding : texts) {
             QString expected = QString::fromStdString(tamvero::Worded(finding));
             expected.replace(QStringLiteral("; --"), QStringLiteral("; tamvero-convert --"));

@@ -280,12 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "2 entries held characters that XML cannot hold, each written as U+FFFD "
                     "(first on line 4)\ntamvero-convert: warning: in.m3u8: the playlist's title "
-                    "held characters that XML cannot hold, each written as U+FFFD"},
-        WarningCase{"ClassicMac",
-                    {{.Kind = FindingKind::CarriageReturnsOnly, .Count = 1}},
-                    true,
-                    "the file ends its lines with carriage returns alone (a classic Mac file); "
-                    "its lines ran together"}),
+                    "held characters that XML cannot hold, each written as U+FFFD"}),
     test::CaseName());
 
 }  // namespace

@@ -309,10 +309,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file ends its lines with carriage returns alone (a classic Mac file); its lines ran together</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--decode-uris reads them as paths</source>
         <translation type="unfinished"></translation>
     </message>

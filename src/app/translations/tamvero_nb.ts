@@ -246,10 +246,6 @@
             <numerusform>teksten slutter ved byte 26 på linje %1; de %n bytene etter den ble oversett</numerusform>
         </translation>
     </message>
-    <message>
-        <source>the file ends its lines with carriage returns alone (a classic Mac file); its lines ran together</source>
-        <translation>filen avslutter linjene med vognretur alene (en klassisk Mac-fil); linjene fløt sammen</translation>
-    </message>
     <message numerus="yes">
         <source>%n lines hold a carriage return that does not end them, which was dropped (first on line %1)</source>
         <translation>

@@ -490,12 +490,8 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
         findings.Set(FindingKind::EndOfText, end->BytesAfter, end->Line);
     }
-    // A classic Mac file's CRs are told of as such.
-    if (files.input.CarriageReturnsOnly())
-        findings.Note(FindingKind::CarriageReturnsOnly);
-    else
-        findings.Set(FindingKind::StrayCarriageReturns, files.input.StrayCarriageReturnLines(),
-                     files.input.FirstStrayCarriageReturnLine());
+    findings.Set(FindingKind::StrayCarriageReturns, files.input.StrayCarriageReturnLines(),
+                 files.input.FirstStrayCarriageReturnLine());
 
     // An input that was not read whole, or changed meanwhile, or not a playlist, replaces
     // nothing. The outputs replace their targets together: both are written, synced and, for
