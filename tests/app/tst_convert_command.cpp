@@ -694,6 +694,31 @@ class TestConvertCommand : public QObject {
         QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
     }
 
+    // An HLS playlist is a stream's, not a list of tracks: the failure box says so, and nothing
+    // is written.
+    void hlsPlaylistIsRefusedWithItsReason() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/live.m3u8",
+                  "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1280000\nhttp://example.com/low.m3u8\n");
+        QString text;
+        Convert(in_ + "/live.m3u8", [&](QWidget* dialog) {
+            AnswerWhen(IsMessageBox, [&](QWidget* warning) {
+                text = static_cast<QMessageBox*>(warning)->text();
+                static_cast<QMessageBox*>(warning)->accept();
+            });
+            TypeAndAccept(dialog, NameField(dialog));
+        });
+        QTRY_VERIFY(!text.isEmpty());
+        QCOMPARE(text, QStringLiteral("The playlist was not converted completely.\n\n") +
+                           Q(in_ + "/live.m3u8") +
+                           QStringLiteral("\n    line 2: an HLS stream playlist, not a list of "
+                                          "tracks.\n\n") +
+                           Q(out_ + "/live.wpl") + QStringLiteral("\n    was not written.\n\n") +
+                           Q(out_ + "/live.m3u") + QStringLiteral("\n    was not written."));
+        QCOMPARE(OutputFiles(), std::vector<std::string>{});
+        QVERIFY(findings_.isEmpty());
+    }
+
     void readOnlyOutputIsSaidToBeReadOnlyAndKept() {
         if (::geteuid() == 0) QSKIP("root may write a read-only file");
         QVERIFY(StartWindow());

@@ -558,6 +558,8 @@ TEST(ConvertCommandFormatsTest, DocumentFaultsAreSaidWhereTheyAre) {
          "not <asx>"},
         {"x.wvx", "\x30\x26\xB2\x75\x8E\x66\xCF\x11",
          ": line 1: not an ASX playlist: it is neither XML nor a [Reference] list"},
+        {"x.m3u", "#EXTM3U\n#EXTINF:10,\nseg1.ts\n#EXT-X-TARGETDURATION:10\n",
+         ": line 4: an HLS stream playlist, not a list of tracks"},
     };
     for (const auto& row : rows) {
         WriteFile(folder / row.name, row.document);
@@ -566,6 +568,22 @@ TEST(ConvertCommandFormatsTest, DocumentFaultsAreSaidWhereTheyAre) {
         EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
                   "tamvero-convert: " + (folder / row.name) + row.said);
     }
+}
+
+// An HLS playlist into the default WPL: refused, the existing document kept and no side copy
+// made.
+TEST(ConvertCommandFormatsTest, AnHlsPlaylistWritesNothing) {
+    TempFolder folder;
+    WriteFile(folder / "live.m3u8", "#EXTM3U\r\n#EXT-X-STREAM-INF:BANDWIDTH=1\r\nlow.m3u8\r\n");
+    WriteFile(folder / "live.wpl", "kept");
+    auto result = RunProgram(kProgram, {"-f", folder / "live.m3u8"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(": line 2: an HLS stream playlist, not a list of tracks\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(ReadFile(folder / "live.wpl"), "kept");
+    EXPECT_EQ(test::FolderEntries(folder.Path()),
+              (std::vector<std::string>{"live.m3u8", "live.wpl"}));
 }
 
 // What a run leaves and says when it must write nothing or may write only part: every file

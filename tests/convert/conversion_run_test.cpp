@@ -650,6 +650,21 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
     }
 }
 
+// A classic Mac file's lines, an empty one among them, each into the document and the copy,
+// whose lines end with CR LF as all lines written do.
+TEST(ConversionRunTest, ClassicMacFileGivesItsLinesAndACopyInCrLf) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8", "#EXTM3U\r/m/a & b.mp3\r\r/m/caf\xC3\xA9.mp3\r");
+    RecordingObserver observer;
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
+    EXPECT_TRUE(result.Failures.empty());
+    EXPECT_EQ(ReadFile(folder / "x.wpl"),
+              ExpectedDocument("x", {"a &amp; b.mp3", "caf\xC3\xA9.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "x.m3u"), "#EXTM3U\r\na & b.mp3\r\n\r\ncaf\xE9.mp3\r\n");
+    EXPECT_EQ(result.Findings[FindingKind::StrayCarriageReturns].Count, 0u);
+}
+
 TEST(ConversionRunTest, LongLinesComeOutWhole) {
     TempFolder folder;
     std::string longLine = std::string(100000, 'x') + "&" + std::string(3000, 'y');

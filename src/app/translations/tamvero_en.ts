@@ -9,6 +9,11 @@
     </message>
     <message>
         <source>%1
+    %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
     %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -49,6 +54,10 @@
     <name>Failures</name>
     <message>
         <source>not a PLS playlist: it does not begin with [playlist]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an HLS stream playlist, not a list of tracks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

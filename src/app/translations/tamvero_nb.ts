@@ -9,6 +9,12 @@
     </message>
     <message>
         <source>%1
+    %2.</source>
+        <translation>%1
+    %2.</translation>
+    </message>
+    <message>
+        <source>%1
     %2: %3.</source>
         <translation>%1
     %2: %3.</translation>
@@ -51,6 +57,10 @@
     <message>
         <source>not a PLS playlist: it does not begin with [playlist]</source>
         <translation>ikke en PLS-spilleliste: den begynner ikke med [playlist]</translation>
+    </message>
+    <message>
+        <source>an HLS stream playlist, not a list of tracks</source>
+        <translation>en HLS-strømmespilleliste, ikke en liste over spor</translation>
     </message>
     <message>
         <source>not an ASX playlist: it is neither XML nor a [Reference] list</source>
