@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"M3u8ToFolder", "b.m3u8", {"-d", "@/out"}, "out/b.wpl"},
                       NamingCase{"FolderWithSlash", "b.m3u", {"-d", "@/out/"}, "out/b.wpl"},
                       NamingCase{"ExplicitOutput", "c.m3u", {"-o", "@/out/x.wpl"}, "out/x.wpl"},
+                      NamingCase{
+                          "ExplicitOutputInCapitals", "c.m3u", {"-o", "@/out/X.WPL"}, "out/X.WPL"},
                       NamingCase{"LeadingDash", "-x.m3u", {}, "-x.wpl"},
                       NamingCase{"CapitalExtension", "a.M3U", {}, "a.wpl"},
                       NamingCase{"CapitalM3u8", "Mix.M3U8", {}, "Mix.wpl"},
@@ -93,6 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"ExtensionOnlyInFolder", "list.m3u8/plain", {}, ""},
                       NamingCase{"ExtensionOnlyInFolderNotInName", "list.m3u8/plain.txt", {}, ""}),
     test::CaseName());
+
+// An output named in capitals, as Windows names them: its title without the extension, and
+// the copy beside it with its own extension in lower case.
+TEST(ConvertCommandTest, OutputNamedInCapitalsGetsItsTitleAndACopy) {
+    TempFolder folder;
+    WriteFile(folder / "mix.m3u8", "/m/a.mp3\n");
+    auto result = RunProgram(kProgram, {"-q", "-o", folder / "MIX.WPL", folder / "mix.m3u8"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadFile(folder / "MIX.WPL"), ExpectedDocument("MIX", {"/m/a.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "MIX.m3u"), "/m/a.mp3\r\n");
+}
 
 TEST(ConvertCommandTest, RefusesAMissingInputBeforeWritingAnything) {
     TempFolder folder;

@@ -84,6 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"NoCopy", {"b.m3u8"}, "", "", true, {"b.wpl"}},
         PlanCase{"IntoAFolder", {"b.m3u8", "c.m3u"}, "", "out", false, {"out/b.wpl+", "out/c.wpl"}},
         PlanCase{"NamedOutput", {"c.m3u"}, "out/x.wpl", "", false, {"out/x.wpl"}},
+        // A named WPL output's extension in any case too; the copy's in lower case.
+        PlanCase{"NamedOutputInCapitals", {"b.m3u8"}, "out/X.WPL", "", false, {"out/X.WPL+"}},
+        PlanCase{"NamedOutputWithTwoWplInAnyCase",
+                 {"a.m3u"},
+                 "out/x.WPL.wpl",
+                 "",
+                 false,
+                 {},
+                 PlanRefusalCode::OutputNotWpl,
+                 "out/x.WPL.wpl"},
         PlanCase{"LeadingDash", {"-x.m3u"}, "", "", false, {"-x.wpl"}},
         // Extensions in any case name the format; the output's is in lower case.
         PlanCase{"CapitalM3u", {"WINAMP.M3U"}, "", "", false, {"WINAMP.wpl"}},
