@@ -75,6 +75,9 @@ QString Reason(const FileFailure& failure) {
 }
 
 QString Problem(const FileFailure& failure) {
+    // Where a document is not a playlist, why says it all.
+    if (failure.Kind == FailureKind::NotAPlaylist)
+        return ConvertCommand::tr("%1\n    %2.").arg(Display(failure.Path), Reason(failure));
     const QString what =
         QCoreApplication::translate(kFailuresContext, WordsOf(failure.Operation).Failed);
     return ConvertCommand::tr("%1\n    %2: %3.").arg(Display(failure.Path), what, Reason(failure));

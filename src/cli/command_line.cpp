@@ -13,11 +13,11 @@ namespace {
 
 // The help's closing text after its first lines.
 constexpr const char* kFooter =
-    "exactly), or that of --from; a path that holds \".m3u\" anywhere is an M3U playlist.\n"
+    "in any case), or that of --from; a path that holds \".m3u\" anywhere is an M3U playlist.\n"
     "The output is written in the format of --to (wpl unless given) and named after the input,\n"
     "with the format's extension after the \".\" of its first \".m3u\", or of its extension;\n"
-    "a WPL output must end in its first \".wpl\". An M3U input whose path holds \".m3u8\" also\n"
-    "gets an ISO-8859-1 copy beside a WPL output, with the extension \".m3u\".\n"
+    "a WPL output must end in its first \".wpl\" (in any case). An M3U input whose path holds\n"
+    "\".m3u8\" also gets an ISO-8859-1 copy beside a WPL output, with the extension \".m3u\".\n"
     "An output replaces its file only once it is written whole; a failure leaves it as it was.\n"
     "An existing file is replaced only when you agree: on a terminal you are asked; without\n"
     "one, give --force or --no-clobber. An output named with -o counts as agreed, unless\n"

@@ -61,7 +61,8 @@ std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOp
                           .InputFormat = *from,
                           .OutputFormat = options.to};
         const bool m3u = *from == PlaylistFormat::M3u || *from == PlaylistFormat::M3u8;
-        if (options.to == PlaylistFormat::Wpl && !EndsInFirstWpl(run.OutputPath))
+        // In any case, as the input's extension: "MUSIC.WPL".
+        if (options.to == PlaylistFormat::Wpl && !EndsInFirstWplInAnyCase(run.OutputPath))
             return PlanRefusal{.Code = PlanRefusalCode::OutputNotWpl, .Path = run.OutputPath};
         // The copy is of M3U8 text, beside the WPL document.
         run.WantSideCopy = options.to == PlaylistFormat::Wpl && m3u && !options.noCopy &&

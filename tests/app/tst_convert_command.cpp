@@ -564,7 +564,6 @@ class TestConvertCommand : public QObject {
                  {.Kind = FindingKind::UnprefixedEntries, .Count = n, .FirstLine = 2},
                  {.Kind = FindingKind::LossyCopyLines, .Count = n, .FirstLine = 3},
                  {.Kind = FindingKind::EndOfText, .Count = n, .FirstLine = 4},
-                 {.Kind = FindingKind::CarriageReturnsOnly, .Count = 1},
                  {.Kind = FindingKind::FileUris, .Count = n},
                  {.Kind = FindingKind::DecodedUris, .Count = n},
                  {.Kind = FindingKind::RelativeElsewhere, .Count = n},
@@ -575,7 +574,7 @@ class TestConvertCommand : public QObject {
                  {.Kind = FindingKind::LooksLikeUtf16, .Count = 1}})
             every.Set(found.Kind, found.Count, found.FirstLine);
         const std::vector<tamvero::FindingText> texts = tamvero::FindingTexts(every, true);
-        QCOMPARE(texts.size(), std::size_t{12});
+        QCOMPARE(texts.size(), std::size_t{11});
         for (const tamvero::FindingText& finding : texts) {
             QString expected = QString::fromStdString(tamvero::Worded(finding));
             expected.replace(QStringLiteral("; --"), QStringLiteral("; tamvero-convert --"));
@@ -695,6 +694,31 @@ class TestConvertCommand : public QObject {
         QVERIFY2(text.contains(QStringLiteral("could not be created")), qPrintable(text));
         QCOMPARE(ReadFile(in_ + "/same.m3u.wpl"), input);
         QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
+    }
+
+    // An HLS playlist is a stream's, not a list of tracks: the failure box says so, and nothing
+    // is written.
+    void hlsPlaylistIsRefusedWithItsReason() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/live.m3u8",
+                  "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1280000\nhttp://example.com/low.m3u8\n");
+        QString text;
+        Convert(in_ + "/live.m3u8", [&](QWidget* dialog) {
+            AnswerWhen(IsMessageBox, [&](QWidget* warning) {
+                text = static_cast<QMessageBox*>(warning)->text();
+                static_cast<QMessageBox*>(warning)->accept();
+            });
+            TypeAndAccept(dialog, NameField(dialog));
+        });
+        QTRY_VERIFY(!text.isEmpty());
+        QCOMPARE(text, QStringLiteral("The playlist was not converted completely.\n\n") +
+                           Q(in_ + "/live.m3u8") +
+                           QStringLiteral("\n    line 2: an HLS stream playlist, not a list of "
+                                          "tracks.\n\n") +
+                           Q(out_ + "/live.wpl") + QStringLiteral("\n    was not written.\n\n") +
+                           Q(out_ + "/live.m3u") + QStringLiteral("\n    was not written."));
+        QCOMPARE(OutputFiles(), std::vector<std::string>{});
+        QVERIFY(findings_.isEmpty());
     }
 
     void readOnlyOutputIsSaidToBeReadOnlyAndKept() {

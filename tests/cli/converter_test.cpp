@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"M3u8ToFolder", "b.m3u8", {"-d", "@/out"}, "out/b.wpl"},
                       NamingCase{"FolderWithSlash", "b.m3u", {"-d", "@/out/"}, "out/b.wpl"},
                       NamingCase{"ExplicitOutput", "c.m3u", {"-o", "@/out/x.wpl"}, "out/x.wpl"},
+                      NamingCase{
+                          "ExplicitOutputInCapitals", "c.m3u", {"-o", "@/out/X.WPL"}, "out/X.WPL"},
                       NamingCase{"LeadingDash", "-x.m3u", {}, "-x.wpl"},
                       NamingCase{"CapitalExtension", "a.M3U", {}, "a.wpl"},
                       NamingCase{"CapitalM3u8", "Mix.M3U8", {}, "Mix.wpl"},
@@ -93,6 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"ExtensionOnlyInFolder", "list.m3u8/plain", {}, ""},
                       NamingCase{"ExtensionOnlyInFolderNotInName", "list.m3u8/plain.txt", {}, ""}),
     test::CaseName());
+
+// An output named in capitals, as Windows names them: its title without the extension, and
+// the copy beside it with its own extension in lower case.
+TEST(ConvertCommandTest, OutputNamedInCapitalsGetsItsTitleAndACopy) {
+    TempFolder folder;
+    WriteFile(folder / "mix.m3u8", "/m/a.mp3\n");
+    auto result = RunProgram(kProgram, {"-q", "-o", folder / "MIX.WPL", folder / "mix.m3u8"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadFile(folder / "MIX.WPL"), ExpectedDocument("MIX", {"/m/a.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "MIX.m3u"), "/m/a.mp3\r\n");
+}
 
 TEST(ConvertCommandTest, RefusesAMissingInputBeforeWritingAnything) {
     TempFolder folder;
@@ -558,6 +571,8 @@ TEST(ConvertCommandFormatsTest, DocumentFaultsAreSaidWhereTheyAre) {
          "not <asx>"},
         {"x.wvx", "\x30\x26\xB2\x75\x8E\x66\xCF\x11",
          ": line 1: not an ASX playlist: it is neither XML nor a [Reference] list"},
+        {"x.m3u", "#EXTM3U\n#EXTINF:10,\nseg1.ts\n#EXT-X-TARGETDURATION:10\n",
+         ": line 4: an HLS stream playlist, not a list of tracks"},
     };
     for (const auto& row : rows) {
         WriteFile(folder / row.name, row.document);
@@ -566,6 +581,22 @@ TEST(ConvertCommandFormatsTest, DocumentFaultsAreSaidWhereTheyAre) {
         EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
                   "tamvero-convert: " + (folder / row.name) + row.said);
     }
+}
+
+// An HLS playlist into the default WPL: refused, the existing document kept and no side copy
+// made.
+TEST(ConvertCommandFormatsTest, AnHlsPlaylistWritesNothing) {
+    TempFolder folder;
+    WriteFile(folder / "live.m3u8", "#EXTM3U\r\n#EXT-X-STREAM-INF:BANDWIDTH=1\r\nlow.m3u8\r\n");
+    WriteFile(folder / "live.wpl", "kept");
+    auto result = RunProgram(kProgram, {"-f", folder / "live.m3u8"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(": line 2: an HLS stream playlist, not a list of tracks\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(ReadFile(folder / "live.wpl"), "kept");
+    EXPECT_EQ(test::FolderEntries(folder.Path()),
+              (std::vector<std::string>{"live.m3u8", "live.wpl"}));
 }
 
 // What a run leaves and says when it must write nothing or may write only part: every file

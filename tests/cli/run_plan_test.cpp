@@ -84,6 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"NoCopy", {"b.m3u8"}, "", "", true, {"b.wpl"}},
         PlanCase{"IntoAFolder", {"b.m3u8", "c.m3u"}, "", "out", false, {"out/b.wpl+", "out/c.wpl"}},
         PlanCase{"NamedOutput", {"c.m3u"}, "out/x.wpl", "", false, {"out/x.wpl"}},
+        // A named WPL output's extension in any case too; the copy's in lower case.
+        PlanCase{"NamedOutputInCapitals", {"b.m3u8"}, "out/X.WPL", "", false, {"out/X.WPL+"}},
+        PlanCase{"NamedOutputWithTwoWplInAnyCase",
+                 {"a.m3u"},
+                 "out/x.WPL.wpl",
+                 "",
+                 false,
+                 {},
+                 PlanRefusalCode::OutputNotWpl,
+                 "out/x.WPL.wpl"},
         PlanCase{"LeadingDash", {"-x.m3u"}, "", "", false, {"-x.wpl"}},
         // Extensions in any case name the format; the output's is in lower case.
         PlanCase{"CapitalM3u", {"WINAMP.M3U"}, "", "", false, {"WINAMP.wpl"}},
@@ -280,12 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "2 entries held characters that XML cannot hold, each written as U+FFFD "
                     "(first on line 4)\ntamvero-convert: warning: in.m3u8: the playlist's title "
-                    "held characters that XML cannot hold, each written as U+FFFD"},
-        WarningCase{"ClassicMac",
-                    {{.Kind = FindingKind::CarriageReturnsOnly, .Count = 1}},
-                    true,
-                    "the file ends its lines with carriage returns alone (a classic Mac file); "
-                    "its lines ran together"}),
+                    "held characters that XML cannot hold, each written as U+FFFD"}),
     test::CaseName());
 
 }  // namespace

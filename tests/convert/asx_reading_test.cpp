@@ -78,6 +78,14 @@ std::string Utf16Le(std::string_view ascii) {
     return bytes;
 }
 
+// Big-endian, without a mark, as a server may send it.
+std::string Utf16Be(std::u16string_view units) {
+    std::string bytes;
+    for (const char16_t unit : units)
+        bytes.append({static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)});
+    return bytes;
+}
+
 void PrintTo(const AsxCase& row, std::ostream* out) { *out << row.name; }
 
 const AsxCase kAsx[] = {
@@ -91,8 +99,11 @@ const AsxCase kAsx[] = {
     {"Wax", "x.wax", "<asx><entry><ref href=\"a.wma\"/></entry></asx>", "a.wma\r\n"},
     {"Wvx", "x.wvx", "<ASX><ENTRY><REF HREF=\"v.wmv\"/></entry></asx>", "v.wmv\r\n"},
     {"Wmx", "x.wmx", "[Reference]\nRef1=m.wma\n", "m.wma\r\n"},
-    // Not folded: its names are compared as the start tags' are, in any case.
-    {"Utf16", "x.asx", Utf16Le("<ASX><Entry><REF href=\"u\"/></Entry></ASX>"), "u\r\n"},
+    // Folded by its units: a letter beside a zero byte; U+0141, whose low byte is "A", is none.
+    {"Utf16", "x.asx", Utf16Le("<ASX><Entry><REF href=\"u\"/></entry></asx>"), "u\r\n"},
+    {"Utf16BigEndian", "x.asx",
+     Utf16Be(u"<Asx><ENTRY><Ref HREF=\"caf\u00E9.wma\"/><Title>\u0141</TITLE></entry></ASX>"),
+     "caf\xC3\xA9.wma\r\n"},
 };
 
 struct AsxTest : ::testing::TestWithParam<AsxCase> {

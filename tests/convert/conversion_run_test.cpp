@@ -527,7 +527,6 @@ TEST(ConversionRunTest, FindingsSayWhatThePlayerWillNotFind) {
     EXPECT_EQ(found[FindingKind::LossyCopyLines].FirstLine, 4u);
     EXPECT_EQ(found[FindingKind::EndOfText].FirstLine, 7u);
     EXPECT_EQ(found[FindingKind::EndOfText].Count, 5u);
-    EXPECT_EQ(found[FindingKind::CarriageReturnsOnly].Count, 0u);
     // Each entry as a player reads it from the document.
     EXPECT_EQ(observer.entries, (std::vector<std::string>{"a.mp3", "/x/b.mp3", "\xE2\x82\xAC.mp3",
                                                           "c.mp3", "\xC5\x81", "last"}));
@@ -622,18 +621,18 @@ TEST(ConversionRunTest, RebaseNamesTheSameFilesFromTheDocumentsFolder) {
 TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
     TempFolder folder;
     const FileAccess access{&SystemFileCalls(), 4, true};  // the mark at a block's edge
-    for (const auto& [input, line, after, macOnly] :
-         std::vector<std::tuple<std::string, std::uint64_t, std::uint64_t, bool>>{
-             {"a\nb\n", 0, 0, false},
-             {"a\nb\n\x1a", 0, 0, false},  // a DOS end of file: nothing after it
-             {"a\nb\n\x1a\x1a", 3, 1, false},
-             {"a\rb\rc\r", 0, 0, true},
+    for (const auto& [input, line, after, tracks] :
+         std::vector<std::tuple<std::string, std::uint64_t, std::uint64_t, std::size_t>>{
+             {"a\nb\n", 0, 0, 2},
+             {"a\nb\n\x1a", 0, 0, 2},  // a DOS end of file: nothing after it
+             {"a\nb\n\x1a\x1a", 3, 1, 2},
+             {"a\rb\rc\r", 0, 0, 3},
              // UTF-16: the bytes after the mark are the file's, not the decoded text's.
              {std::string("\xFF\xFE"
                           "a\0\r\0\n\0\x1a\0"
                           "b\0",
                           12),
-              2, 2, false},
+              2, 2, 1},
          }) {
         WriteFile(folder / "in.m3u", input);
         RecordingObserver observer;
@@ -645,8 +644,25 @@ TEST(ConversionRunTest, FindingsOfQuietAndOfClassicMacFiles) {
             << ::testing::PrintToString(input);
         EXPECT_EQ(result.Findings[FindingKind::EndOfText].Count, after)
             << ::testing::PrintToString(input);
-        EXPECT_EQ(result.Findings[FindingKind::CarriageReturnsOnly].Count, macOnly ? 1u : 0u);
+        // A classic Mac file's CRs end its lines: none is stray.
+        EXPECT_EQ(result.Findings[FindingKind::StrayCarriageReturns].Count, 0u);
+        EXPECT_EQ(observer.counts.size(), tracks) << ::testing::PrintToString(input);
     }
+}
+
+// A classic Mac file's lines, an empty one among them, each into the document and the copy,
+// whose lines end with CR LF as all lines written do.
+TEST(ConversionRunTest, ClassicMacFileGivesItsLinesAndACopyInCrLf) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8", "#EXTM3U\r/m/a & b.mp3\r\r/m/caf\xC3\xA9.mp3\r");
+    RecordingObserver observer;
+    const RunResult result =
+        ConversionRun({folder / "in.m3u8", folder / "x.wpl", "/m/", true}, observer);
+    EXPECT_TRUE(result.Failures.empty());
+    EXPECT_EQ(ReadFile(folder / "x.wpl"),
+              ExpectedDocument("x", {"a &amp; b.mp3", "caf\xC3\xA9.mp3"}));
+    EXPECT_EQ(ReadFile(folder / "x.m3u"), "#EXTM3U\r\na & b.mp3\r\n\r\ncaf\xE9.mp3\r\n");
+    EXPECT_EQ(result.Findings[FindingKind::StrayCarriageReturns].Count, 0u);
 }
 
 TEST(ConversionRunTest, LongLinesComeOutWhole) {

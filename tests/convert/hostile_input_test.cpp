@@ -64,7 +64,8 @@ const HostileCase kHostileCases[] = {
     {"InvalidUtf8Everywhere", "a\xff\xfe\n\x80\x80\x80\n\xc3\n\xe2\x82\n\xf0\x9f\x8e\n", 5},
     {"OverlongAndSurrogates", "\xc0\xaf\xe0\x80\xaf\n\xed\xa0\x80\xed\xbf\xbf\n\xf4\x90\x80\x80\n",
      3},
-    {"CarriageReturnsOnly", std::string(10000, '\r'), 1},
+    // A classic Mac file's lines, each of them empty.
+    {"CarriageReturnsOnly", std::string(10000, '\r'), 10000},
     {"MarkupAndEntities", "&amp;&lt;\"<>'&#x41;&\n", 1},
 };
 

@@ -82,11 +82,24 @@ const LineCase kLineCases[] = {
     {"CrLfAlone", "\r\n", {""}},
     {"LfAlone", "a\nb\n", {"a", "b"}},
     {"CrLfAcrossBlocks", Bytes(127) + "\r\nb", {Bytes(127), "b"}},
-    {"CrAtBlockEndThenByte", Bytes(127) + "\rx\r\n", {Bytes(127) + "x"}},
-    {"CrInsideLine", "a\rb\r\n", {"ab"}},
-    {"CrOnlyLineEnds", "a\rb\rc\r", {"abc"}},
+    // Where the first line end is LF or CR LF, any other CR is dropped.
+    {"CrAtBlockEndThenByte", "z\n" + Bytes(125) + "\rx\r\n", {"z", Bytes(125) + "x"}},
+    {"CrInsideLine", "z\na\rb\r\n", {"z", "ab"}},
     {"CrLastByte", "a\r\nb\r", {"a", "b"}},
     {"CrCrLf", "\r\r\n", {""}},
+    {"CrCrLfAcrossBlocks", Bytes(126) + "\r\r\nb", {Bytes(126), "b"}},
+    {"CutLineThenCrCrLf", Bytes(300) + "\r\r\nx", {Bytes(300), "x"}, {Bytes(255), "x"}},
+    // A first line end that is a CR, or CRs, without LF: a classic Mac file, whose CRs end lines,
+    // as its LFs and CR LFs do.
+    {"CrOnlyLineEnds", "a\rb\rc\r", {"a", "b", "c"}},
+    {"ClassicMacFirstCrAtBlockEnd", Bytes(127) + "\rx\r\n", {Bytes(127), "x"}},
+    {"ClassicMacEmptyLines", "a\r\r\rb\r", {"a", "", "", "b"}},
+    {"ClassicMacCrRunAcrossBlocks", Bytes(126) + "\r\rb\r", {Bytes(126), "", "b"}},
+    {"ClassicMacLfAndCrLfToo", "a\rb\nc\r\nd\r", {"a", "b", "c", "d"}},
+    {"ClassicMacCrLfAcrossBlocks", "a\r" + Bytes(125) + "\r\nb\r", {"a", Bytes(125), "b"}},
+    {"ClassicMacFirstCr", "\rb\r", {"", "b"}},
+    {"ClassicMacCutLine", Bytes(300) + "\rnext\r", {Bytes(300), "next"}, {Bytes(255), "next"}},
+    {"ClassicMacLine255", Bytes(255) + "\rsecond\r", {Bytes(255), "second"}},
     {"EndOfTextFirst",
      "\x1a"
      "abc\r\n",
@@ -116,9 +129,9 @@ const LineCase kLineCases[] = {
      {Bytes(510), Bytes(511, 'b')},
      {Bytes(255), Bytes(255, 'b')}},
     {"CrNotCountedTowardLimit",
-     Bytes(254) + "\rxy\r\nnext",
-     {Bytes(254) + "xy", "next"},
-     {Bytes(254) + "x", "next"}},
+     "z\n" + Bytes(254) + "\rxy\r\nnext",
+     {"z", Bytes(254) + "xy", "next"},
+     {"z", Bytes(254) + "x", "next"}},
     {"CutLineEndsWithEndOfText",
      Bytes(300) + "\x1a"
                   "zz\n",
@@ -151,19 +164,23 @@ INSTANTIATE_TEST_SUITE_P(LineFiles, LineRuleTest,
                                     std::to_string(std::get<1>(rule.param));
                          });
 
-// Block boundaries everywhere: every CR LF, CR and end-of-text mark falls on every offset.
+// Block boundaries everywhere: every CR LF, CR and end-of-text mark falls on every offset, in a
+// classic Mac file and in one whose first line ends with LF.
 TEST(LineReaderTest, SameLinesForEveryBlockSize) {
     TempFolder folder;
+    const char* const ends[] = {"\r\n", "\r", "\r\r", "\r\r\n", "\n"};
     std::string text;
-    for (int i = 0; i < 40; ++i) text += Bytes(i % 7, 'x') + (i % 3 ? "\r\n" : "\r") + "y\n";
+    for (int i = 0; i < 40; ++i) text += Bytes(i % 7, 'x') + ends[i % 5] + "y\n";
     text +=
         "tail\r\x1a"
         "hidden\n";
-    std::string path = folder / "mixed";
-    WriteFile(path, text);
-    auto expected = FullLines(path, 4096);
-    for (std::size_t blockSize = 1; blockSize <= 130; ++blockSize)
-        ASSERT_EQ(FullLines(path, blockSize), expected) << "block size " << blockSize;
+    for (const std::string& file : {Bytes(3) + "\r" + text, Bytes(3) + "\n" + text}) {
+        std::string path = folder / "mixed";
+        WriteFile(path, file);
+        auto expected = FullLines(path, 4096);
+        for (std::size_t blockSize = 1; blockSize <= 130; ++blockSize)
+            ASSERT_EQ(FullLines(path, blockSize), expected) << "block size " << blockSize;
+    }
 }
 
 TEST(LineReaderTest, ReadsPastTheEndAsEmptyText) {
@@ -290,13 +307,25 @@ TEST(LineReaderTest, StartLikeAByteOrderMarkStaysText) {
     }
 }
 
-TEST(LineReaderTest, MarkBytesAfterARemovedCrAreNotAByteOrderMark) {
+// A CR ends the first line of these, so the bytes after it begin a line of their own: text,
+// not a mark.
+TEST(LineReaderTest, MarkBytesAfterACrAreText) {
     TempFolder folder;
-    WriteFile(folder / "f", "\xEF\r\xBB\xBFx\n");
-    LineReader reader;
-    reader.OpenForReading(folder / "f");
-    reader.HonourByteOrderMark();
-    EXPECT_EQ(ReadFullLine(reader), "\xEF\xBB\xBFx");
+    for (const auto& [file, lines] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"\xEF\r\xBB\xBFx\n", {"\xEF", "\xBB\xBFx"}},
+             {"\r\xEF\xBB\xBFx\r", {"", "\xEF\xBB\xBFx"}},
+             {"\xEF\xBB\xBF\r\xEF\xBB\xBFx", {"", "\xEF\xBB\xBFx"}},
+         }) {
+        WriteFile(folder / "f", file);
+        for (std::size_t blockSize : {1, 2, 128}) {
+            LineReader reader(SystemFileCalls(), blockSize);
+            reader.OpenForReading(folder / "f");
+            reader.HonourByteOrderMark();
+            std::vector<std::string> read;
+            while (!reader.AtEnd()) read.push_back(ReadFullLine(reader));
+            EXPECT_EQ(read, lines) << blockSize;
+        }
+    }
 }
 
 TEST(LineReaderTest, AWriterCannotTakeTheFileItHolds) {
@@ -378,6 +407,24 @@ TEST_P(Utf16Test, IsDecodedBelowTheLineRulesAtEveryBlockSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineFiles, Utf16Test, ::testing::ValuesIn(kUtf16Cases), test::CaseName());
+
+// The line ends are told from the decoded text: the bytes of a UTF-16 CR are followed by a NUL
+// or begin with one, never by LF.
+TEST(Utf16Test, ClassicMacLineEndsAtEveryBlockSize) {
+    TempFolder folder;
+    for (bool bigEndian : {false, true}) {
+        WriteFile(folder / "f", Utf16(u"#EXTM3U\ra\r\rb\r\nc", bigEndian));
+        for (std::size_t blockSize = 1; blockSize <= 20; ++blockSize) {
+            LineReader reader(SystemFileCalls(), blockSize);
+            reader.OpenForReading(folder / "f");
+            reader.HonourByteOrderMark();
+            std::vector<std::string> lines;
+            while (!reader.AtEnd()) lines.push_back(ReadFullLine(reader));
+            ASSERT_EQ(lines, (std::vector<std::string>{"#EXTM3U", "a", "", "b", "c"}))
+                << "block size " << blockSize << (bigEndian ? " BE" : " LE");
+        }
+    }
+}
 
 TEST(Utf16Test, ShortLinesCountDecodedBytes) {
     TempFolder folder;

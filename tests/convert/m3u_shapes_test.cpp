@@ -39,6 +39,10 @@ const ShapeCase kShapes[] = {
      " \t#EXTINF:20,Other\n/music/b.mp3\n",
      {"http://radio.example/a", "/music/b.mp3"},
      {"Title", "Other"}},
+    {"ClassicMacLineEnds",
+     "#EXTM3U\r#EXTINF:10,Five\r../music/005.mp3\r\r#EXTINF:20,Six\r\n../music/006.mp3\r",
+     {"../music/005.mp3", "../music/006.mp3"},
+     {"Five", "Six"}},
 };
 
 struct M3uShapeTest : ::testing::TestWithParam<ShapeCase> {

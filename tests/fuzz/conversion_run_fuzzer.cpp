@@ -1,11 +1,13 @@
 // ConversionRun end to end on arbitrary input and prefix: an XML parser reads the document and
 // gets every entry back exactly, and the side copy keeps every line.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "convert/entries/track_info.h"
 #include "convert/run/conversion_run.h"
 #include "convert/text/text_encoding.h"
 #include "line_model.h"
@@ -97,6 +99,41 @@ bool LooksLikeUrl(std::string_view text) {
     return at >= 2 && text.substr(at, 3) == "://";
 }
 
+// The line's text without the prefix where it began with it, as a player reads it.
+std::string_view AsRead(std::string_view line, const std::string& prefix,
+                        const std::string& windowsPrefix) {
+    // A player reads the line up to its first NUL.
+    std::string_view text = line.substr(0, line.find('\0'));
+    if (!LooksLikeUrl(text)) {
+        if (!prefix.empty() && text.substr(0, prefix.size()) == prefix)
+            text.remove_prefix(prefix.size());
+        else if (!windowsPrefix.empty() && !IsValidUtf8(text) &&
+                 text.substr(0, windowsPrefix.size()) == windowsPrefix)
+            text.remove_prefix(windowsPrefix.size());
+    }
+    return text;
+}
+
+// A comment's first byte other than space and tab is "#".
+bool IsCommentOrEmpty(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return text.empty() || (first != std::string_view::npos && text[first] == '#');
+}
+
+// A line that is no entry and one of the tags of HLS, anywhere.
+bool IsHlsStream(const std::string& input, const std::string& prefix) {
+    fuzzing::LineModel lines(input, true);
+    const std::string windowsPrefix = WindowsForm(prefix);
+    while (!lines.AtEnd()) {
+        const std::string line = lines.Read(std::string::npos);
+        std::string_view read = std::string_view(line).substr(0, line.find('\0'));
+        if (!IsCommentOrEmpty(AsRead(line, prefix, windowsPrefix))) continue;
+        read.remove_prefix(std::min(read.size(), read.find_first_not_of(" \t")));
+        if (IsHlsTag(read)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -112,6 +149,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingObserver observer;
     const RunResult result = ConversionRun({"in.m3u8", "out/Mix & <Match>.wpl", prefix, true},
                                            observer, {&calls, blockSize});
+    if (IsHlsStream(input, prefix)) {
+        // Refused, and nothing written.
+        if (result.Succeeded() || result.Failures.size() != 1 ||
+            result.Failures[0].Fault != DocumentFaultCode::HlsStream || calls.files.size() != 1)
+            std::abort();
+        return 0;
+    }
     if (!result.Succeeded()) std::abort();
 
     const std::string& document = calls.files["out/Mix & <Match>.wpl"];
@@ -124,19 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string windowsPrefix = WindowsForm(prefix);
     std::size_t next = 0;
     while (!entries.AtEnd()) {
-        std::string line = entries.Read(std::string::npos);
-        // A player reads the line up to its first NUL.
-        std::string_view text = std::string_view(line).substr(0, line.find('\0'));
-        if (!LooksLikeUrl(text)) {
-            if (!prefix.empty() && text.substr(0, prefix.size()) == prefix)
-                text.remove_prefix(prefix.size());
-            else if (!windowsPrefix.empty() && !IsValidUtf8(text) &&
-                     text.substr(0, windowsPrefix.size()) == windowsPrefix)
-                text.remove_prefix(windowsPrefix.size());
-        }
-        // A comment's first byte other than space and tab is "#".
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (text.empty() || (first != std::string_view::npos && text[first] == '#')) continue;
+        const std::string line = entries.Read(std::string::npos);
+        const std::string_view text = AsRead(line, prefix, windowsPrefix);
+        if (IsCommentOrEmpty(text)) continue;
         if (next >= read.sources.size() || read.sources[next++] != ExpectedSource(text))
             std::abort();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,12 +20,19 @@ class LineModel {
         text_ = file.substr(0, file.find('\x1a'));
         if (honourByteOrderMark && text_.substr(0, 3) == "\xEF\xBB\xBF" && !little && !big)
             position_ = 3;
+        // The first line end: CRs not followed by LF make CR a line end too.
+        std::size_t end = text_.find_first_of("\r\n", position_);
+        if (end != std::string_view::npos && text_[end] == '\r') {
+            end = text_.find_first_not_of('\r', end);
+            crEnds_ = end == std::string_view::npos || text_[end] != '\n';
+        }
     }
 
     bool AtEnd() const { return position_ >= text_.size(); }
 
     // The next line, cut to `limit` bytes (CRs that are dropped do not count).
     std::string Read(std::size_t limit) {
+        if (crEnds_) return ReadCrEnded(limit);
         std::string line;
         std::size_t i = position_;
         while (i < text_.size() && line.size() < limit) {
@@ -41,6 +49,16 @@ class LineModel {
     }
 
   private:
+    // A line of a classic Mac file: CR, LF and CR LF each end it.
+    std::string ReadCrEnded(std::size_t limit) {
+        std::size_t end = text_.find_first_of("\r\n", position_);
+        if (end == std::string_view::npos) end = text_.size();
+        std::string line(text_.substr(position_, std::min(end - position_, limit)));
+        position_ = end;
+        if (position_ < text_.size()) position_ += text_.substr(position_, 2) == "\r\n" ? 2 : 1;
+        return line;
+    }
+
     static void Append(std::string& out, std::uint32_t c) {
         if (c < 0x80) {
             out += static_cast<char>(c);
@@ -85,6 +103,7 @@ class LineModel {
     std::string decoded_;
     std::string_view text_;
     std::size_t position_ = 0;
+    bool crEnds_ = false;
 };
 
 }  // namespace tamvero::fuzzing

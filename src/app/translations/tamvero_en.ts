@@ -33,6 +33,11 @@ The manual: %1, and man tamvero.
     </message>
     <message>
         <source>%1
+    %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
     %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -73,6 +78,10 @@ The manual: %1, and man tamvero.
     <name>Failures</name>
     <message>
         <source>not a PLS playlist: it does not begin with [playlist]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an HLS stream playlist, not a list of tracks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -330,10 +339,6 @@ The manual: %1, and man tamvero.
     </message>
     <message>
         <source>written in place: its folder does not accept new files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file ends its lines with carriage returns alone (a classic Mac file); its lines ran together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

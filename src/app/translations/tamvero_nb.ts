@@ -42,6 +42,12 @@ Håndboka: %1, og man tamvero.
     </message>
     <message>
         <source>%1
+    %2.</source>
+        <translation>%1
+    %2.</translation>
+    </message>
+    <message>
+        <source>%1
     %2: %3.</source>
         <translation>%1
     %2: %3.</translation>
@@ -84,6 +90,10 @@ Håndboka: %1, og man tamvero.
     <message>
         <source>not a PLS playlist: it does not begin with [playlist]</source>
         <translation>ikke en PLS-spilleliste: den begynner ikke med [playlist]</translation>
+    </message>
+    <message>
+        <source>an HLS stream playlist, not a list of tracks</source>
+        <translation>en HLS-strømmespilleliste, ikke en liste over spor</translation>
     </message>
     <message>
         <source>not an ASX playlist: it is neither XML nor a [Reference] list</source>
@@ -278,10 +288,6 @@ Håndboka: %1, og man tamvero.
             <numerusform>teksten slutter ved byte 26 på linje %1; den %n byten etter den ble oversett</numerusform>
             <numerusform>teksten slutter ved byte 26 på linje %1; de %n bytene etter den ble oversett</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the file ends its lines with carriage returns alone (a classic Mac file); its lines ran together</source>
-        <translation>filen avslutter linjene med vognretur alene (en klassisk Mac-fil); linjene fløt sammen</translation>
     </message>
     <message numerus="yes">
         <source>%n lines hold a carriage return that does not end them, which was dropped (first on line %1)</source>

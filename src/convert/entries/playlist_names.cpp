@@ -1,5 +1,6 @@
 #include "convert/entries/playlist_names.h"
 
+#include "convert/text/ascii.h"
 #include "convert/text/path_parts.h"
 
 namespace tamvero {
@@ -25,6 +26,13 @@ bool EndsInFirstWpl(std::string_view outputPath) {
     return extension != std::string_view::npos && extension + 4 == outputPath.size();
 }
 
+bool EndsInFirstWplInAnyCase(std::string_view outputPath) {
+    for (std::size_t at = outputPath.find('.'); at != std::string_view::npos;
+         at = outputPath.find('.', at + 1))
+        if (StartsWithNoCase(outputPath.substr(at), ".wpl")) return at + 4 == outputPath.size();
+    return false;
+}
+
 ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath) {
     if (!NamesPlaylist(inputPath)) return {NamesVerdict::InputNamesNoPlaylist, false};
     if (!EndsInFirstWpl(outputPath)) return {NamesVerdict::OutputNotEndingInFirstWpl, false};
@@ -32,9 +40,10 @@ ConversionNames CheckConversionNames(std::string_view inputPath, std::string_vie
 }
 
 std::string SideCopyPath(std::string_view outputPath) {
-    std::size_t extension = outputPath.find(".wpl");
-    // Runs are only started on paths that pass EndsInFirstWpl; stay beside the document anyway.
-    if (extension == std::string_view::npos) return std::string(outputPath) + ".m3u";
+    const std::size_t extension = outputPath.size() >= 4 ? outputPath.size() - 4 : 0;
+    // Runs are only started on paths that end so; stay beside the document anyway.
+    if (!StartsWithNoCase(outputPath.substr(extension), ".wpl"))
+        return std::string(outputPath) + ".m3u";
     return std::string(outputPath.substr(0, extension + 1)) + "m3u";
 }
 

@@ -19,6 +19,9 @@ std::string ProposedDocumentName(std::string_view inputPath, std::string_view ex
 // True when the path's first ".wpl" is its last four bytes.
 bool EndsInFirstWpl(std::string_view outputPath);
 
+// The same with ".wpl" in any case, as the converter compares extensions: "MUSIC.WPL".
+bool EndsInFirstWplInAnyCase(std::string_view outputPath);
+
 // What the names of one conversion allow, tested in this order.
 enum class NamesVerdict {
     Convert,
@@ -31,7 +34,8 @@ struct ConversionNames {
 };
 ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath);
 
-// The document path up to and including the "." of its first ".wpl", then "m3u".
+// The document path with the "wpl" it ends in, in any case, replaced by "m3u": where its first
+// ".wpl" is its last four bytes, the path up to and including that ".", then "m3u".
 std::string SideCopyPath(std::string_view outputPath);
 
 // The file-name part of the document path without its last four bytes (its ".wpl").

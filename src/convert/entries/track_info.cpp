@@ -37,6 +37,15 @@ std::optional<std::int64_t> DecimalSeconds(std::string_view text) {
 
 }  // namespace
 
+bool IsHlsTag(std::string_view line) {
+    constexpr std::string_view kTags[] = {"#EXT-X-TARGETDURATION", "#EXT-X-MEDIA-SEQUENCE",
+                                          "#EXT-X-STREAM-INF", "#EXT-X-I-FRAME-STREAM-INF"};
+    const std::string_view name = line.substr(0, line.find(':'));
+    for (const std::string_view tag : kTags)
+        if (name == tag) return true;
+    return false;
+}
+
 std::optional<TrackInfo> ParseExtinf(std::string_view line) {
     constexpr std::string_view kExtinf = "#extinf:";
     if (!StartsWithNoCase(line, kExtinf)) return std::nullopt;

@@ -21,6 +21,12 @@ struct TrackInfo {
 // stands outside quotes (attributes such as tvg-name="a,b" come before it).
 std::optional<TrackInfo> ParseExtinf(std::string_view line);
 
+// True for an M3U line that is one of the tags by which HLS tells its own playlists: a media
+// playlist's #EXT-X-TARGETDURATION, which every one holds, and #EXT-X-MEDIA-SEQUENCE; a master
+// playlist's variants, #EXT-X-STREAM-INF and #EXT-X-I-FRAME-STREAM-INF. Such a playlist lists a
+// stream's segments or variants, not tracks. In their case, as HLS names them.
+bool IsHlsTag(std::string_view line);
+
 // Seconds as M3U and PLS write them ("215", "-1", "12.5"), in milliseconds; -1 when unknown.
 std::int64_t SecondsAsMs(std::string_view text);
 

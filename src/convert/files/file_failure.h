@@ -27,6 +27,7 @@ enum class DocumentFaultCode {
     None,
     NotPls,              // no [playlist] before its first key
     NotAsx,              // neither XML nor the [Reference] form
+    HlsStream,           // an M3U of HLS's tags: a stream's segments or variants
     ReferencesTooLong,   // a [Reference] list longer than the MiB given
     WrongRoot,           // the format's title, the root element found, the one wanted
     OwnDeclarations,     // a document type declaration with declarations of its own

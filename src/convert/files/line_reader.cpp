@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 #include "convert/files/locked_open.h"
 #include "convert/text/byte_scan.h"
@@ -141,7 +140,6 @@ bool LineReader::NextBlock() {
         return false;
     }
     valid_ = static_cast<std::size_t>(count);
-    NoteLineEnds(block_.data(), valid_);
     return true;
 }
 
@@ -154,13 +152,6 @@ ssize_t LineReader::ReadRaw(char* into, std::size_t size) {
         rawRead_ += static_cast<std::size_t>(count);
     }
     return count;
-}
-
-void LineReader::NoteLineEnds(const char* bytes, std::size_t count) {
-    // Once a line feed is seen, carriage returns no longer tell anything.
-    if (sawLineFeed_) return;
-    sawLineFeed_ = std::memchr(bytes, kLineFeed, count) != nullptr;
-    if (!sawCarriageReturn_) sawCarriageReturn_ = std::memchr(bytes, kCarriageReturn, count);
 }
 
 // The next block of a UTF-16 file, as UTF-8: one read per block, as for any file, and a
@@ -186,7 +177,6 @@ bool LineReader::NextDecodedBlock() {
                 std::string_view(raw_.data(), static_cast<std::size_t>(count)), block_.data());
         }
     }
-    NoteLineEnds(block_.data(), valid_);
     return true;
 }
 
@@ -194,7 +184,7 @@ bool LineReader::NextDecodedBlock() {
 bool LineReader::AtEndFurther() {
     if (fd_ < 0) return true;
     if (markPending_) TakeByteOrderMark();
-    if (!markStart_.empty()) return false;
+    if (!markStart_.empty() || emptyLinesDue_ > 0) return false;
     if (position_ < valid_) return block_[position_] == kEndOfText;
     if (!NextBlock()) return true;
     return block_[0] == kEndOfText;
@@ -213,7 +203,17 @@ void LineReader::Collect(std::string& text, std::size_t limit) {
         position_ += take;
         if (appended == limit) return;
         if (stop == valid_) continue;
-        if (block_[stop] != kCarriageReturn) return;  // LF, or the end of the text
+        if (block_[stop] != kCarriageReturn) {
+            // LF, or the end of the text
+            if (block_[stop] == kLineFeed && lineEnds_ == LineEnds::Unknown)
+                lineEnds_ = LineEnds::LineFeed;
+            return;
+        }
+        if (lineEnds_ == LineEnds::CarriageReturn) return;  // the skip takes it
+        if (lineEnds_ == LineEnds::Unknown) {
+            DecideAtCarriageReturn();
+            return;
+        }
         if (position_ + 1 < valid_) {
             if (block_[position_ + 1] == kLineFeed) return;
             ++position_;  // a CR that does not begin CR LF is dropped
@@ -228,6 +228,25 @@ void LineReader::Collect(std::string& text, std::size_t limit) {
     }
 }
 
+// The file's first line end is a CR, at the position: it and the CRs right after it are taken,
+// and the byte after them tells how the file ends its lines. LF: as LF does, the CRs before it
+// dropped. Anything else, or nothing: CR ends a line, and each further CR an empty one.
+void LineReader::DecideAtCarriageReturn() {
+    std::uint64_t run = 0;
+    do {
+        ++run;
+        ++position_;
+    } while ((position_ < valid_ || NextBlock()) && block_[position_] == kCarriageReturn);
+    if (position_ < valid_ && block_[position_] == kLineFeed) {
+        lineEnds_ = LineEnds::LineFeed;
+        if (run > 1) NoteStrayCarriageReturn();
+        return;
+    }
+    lineEnds_ = LineEnds::CarriageReturn;
+    endTaken_ = true;
+    emptyLinesDue_ = run - 1;
+}
+
 void LineReader::NoteStrayCarriageReturn() {
     if (lastStrayLine_ == linesRead_) return;
     lastStrayLine_ = linesRead_;
@@ -236,15 +255,21 @@ void LineReader::NoteStrayCarriageReturn() {
 
 // Passes over what is left of the line and its end, if it has one.
 void LineReader::SkipLineEnd() {
-    lastEndedByLineFeed_ = true;
+    lastEndedByLineEnd_ = true;
+    if (endTaken_) {
+        endTaken_ = false;
+        return;
+    }
     // The usual case: the collection stopped at the line end, in the same block.
     if (position_ < valid_ && block_[position_] == kLineFeed) {
         ++position_;
+        if (lineEnds_ == LineEnds::Unknown) lineEnds_ = LineEnds::LineFeed;
         return;
     }
     if (position_ + 1 < valid_ && block_[position_] == kCarriageReturn &&
         block_[position_ + 1] == kLineFeed) {
         position_ += 2;
+        if (lineEnds_ == LineEnds::Unknown) lineEnds_ = LineEnds::LineFeed;
         return;
     }
     for (;;) {
@@ -253,10 +278,27 @@ void LineReader::SkipLineEnd() {
         if (position_ == valid_) continue;
         const char stop = block_[position_];
         if (stop == kEndOfText) break;
-        ++position_;  // a CR is dropped or begins CR LF; a LF ends the line
-        if (stop == kLineFeed) return;
+        if (stop == kCarriageReturn && lineEnds_ == LineEnds::Unknown) {
+            DecideAtCarriageReturn();
+            if (endTaken_) {
+                endTaken_ = false;
+                return;
+            }
+            continue;  // at the LF that ends the line
+        }
+        ++position_;
+        if (stop == kLineFeed) {
+            if (lineEnds_ == LineEnds::Unknown) lineEnds_ = LineEnds::LineFeed;
+            return;
+        }
+        // A CR ends the line of a classic Mac file, with an LF right after it; in any other it
+        // is dropped or begins CR LF.
+        if (lineEnds_ == LineEnds::CarriageReturn) {
+            if ((position_ < valid_ || NextBlock()) && block_[position_] == kLineFeed) ++position_;
+            return;
+        }
     }
-    lastEndedByLineFeed_ = false;  // the text or the data ended the line
+    lastEndedByLineEnd_ = false;  // the text or the data ended the line
 }
 
 std::optional<LineReader::EarlyEnd> LineReader::EndedEarly() {
@@ -279,7 +321,7 @@ std::optional<LineReader::EarlyEnd> LineReader::EndedEarly() {
     }
     const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
     if (size <= through) return std::nullopt;
-    return EarlyEnd{.Line = lastEndedByLineFeed_ ? linesRead_ + 1 : linesRead_,
+    return EarlyEnd{.Line = lastEndedByLineEnd_ ? linesRead_ + 1 : linesRead_,
                     .BytesAfter = size - through};
 }
 
@@ -312,11 +354,22 @@ void LineReader::TakeByteOrderMark() {
     }
 }
 
+void LineReader::Settle() {
+    settled_ = fd_ >= 0 && !markPending_ && markStart_.empty() && emptyLinesDue_ == 0 &&
+               lineEnds_ != LineEnds::Unknown;
+}
+
 void LineReader::ReadLine(std::string& text, std::size_t limit) {
     text.clear();
     if (fd_ < 0) return;
     if (markPending_) TakeByteOrderMark();
     ++linesRead_;
+    if (emptyLinesDue_ > 0) {
+        --emptyLinesDue_;
+        lastEndedByLineEnd_ = true;
+        Settle();
+        return;
+    }
     if (!markStart_.empty()) {
         text.assign(markStart_);
         markStart_.clear();
@@ -332,6 +385,7 @@ void LineReader::ReadLine(std::string& text, std::size_t limit) {
         return;
     }
     SkipLineEnd();
+    Settle();
 }
 
 std::string LineReader::ReadShortLine() {
@@ -346,16 +400,20 @@ std::string_view LineReader::ReadFullLineView(std::string& storage, std::optiona
         const char* start = block_.data() + position_;
         const LineInBlock line = FindLineInBlock(start, valid_ - position_);
         const std::size_t stop = position_ + line.Stop;
-        // A line ended by LF or CR LF in this block, with no other CR and no mark before it.
+        // A line ended by LF or CR LF in this block, with no other CR and no mark before it; in
+        // a classic Mac file, also by a CR that is not the block's last byte.
         std::size_t next = 0;
         if (stop < valid_ && block_[stop] == kLineFeed)
             next = stop + 1;
         else if (valid_ - stop >= 2 && block_[stop] == kCarriageReturn &&
                  block_[stop + 1] == kLineFeed)
             next = stop + 2;
+        else if (valid_ - stop >= 2 && lineEnds_ == LineEnds::CarriageReturn &&
+                 block_[stop] == kCarriageReturn)
+            next = stop + 1;
         if (next) {
             ++linesRead_;
-            lastEndedByLineFeed_ = true;
+            lastEndedByLineEnd_ = true;
             position_ = next;
             if (line.Ascii) scan = TextScan{.Ascii = true, .Utf8 = true, .Plain = line.Plain};
             return std::string_view(start, line.Stop);
@@ -378,6 +436,7 @@ void LineReader::CloseFile() {
     fd_ = -1;
     valid_ = position_ = 0;
     markStart_.clear();
+    settled_ = false;
 }
 
 }  // namespace tamvero

@@ -24,8 +24,10 @@ inline constexpr char kEndOfText = '\x1a';
 inline constexpr std::size_t kLongestLine = std::size_t{16} << 20;
 
 // Reads lines from an existing regular file through fixed-size blocks. A line ends at LF or
-// CR LF; any other CR is dropped; byte 26 ends the text. Quiet: failures read as the end of the
-// data and are only remembered.
+// CR LF; any other CR is dropped; byte 26 ends the text. A file whose first line end is a CR,
+// or a run of them, not followed by LF (a classic Mac file) ends its lines with CR as well: there
+// CR, LF and CR LF each end a line. Quiet: failures read as the end of the data and are only
+// remembered.
 class LineReader {
   public:
     explicit LineReader(FileCalls& calls = SystemFileCalls(),
@@ -73,8 +75,6 @@ class LineReader {
     };
     // Asked once the reading is at its end, before CloseFile.
     std::optional<EarlyEnd> EndedEarly();
-    // The text held carriage returns but no line feed: lines that ran together as one.
-    bool CarriageReturnsOnly() const { return sawCarriageReturn_ && !sawLineFeed_; }
     // The lines read that held a CR that did not end them (it was dropped), and the first.
     std::uint64_t StrayCarriageReturnLines() const { return strayLines_; }
     std::uint64_t FirstStrayCarriageReturnLine() const { return firstStrayLine_; }
@@ -85,10 +85,14 @@ class LineReader {
     const std::optional<FileFailure>& Failure() const { return failure_; }
 
   private:
-    // The next byte of the text is the block's next: no mark to take first, nothing to read.
-    bool NextByteInBlock() const {
-        return position_ < valid_ && fd_ >= 0 && !markPending_ && markStart_.empty();
-    }
+    // How the file ends its lines, known from its first line end.
+    enum class LineEnds : unsigned char { Unknown, LineFeed, CarriageReturn };
+
+    // The next byte of the text is the block's next, read by the settled rules.
+    bool NextByteInBlock() const { return position_ < valid_ && settled_; }
+    // Whether the next line may be read straight from the block: open, no mark to take first, no
+    // empty line due, and the line ends known.
+    void Settle();
     bool AtEndFurther();
     bool NextBlock();
     bool NextDecodedBlock();
@@ -99,7 +103,7 @@ class LineReader {
     void SkipLineEnd();
     void ReadLine(std::string& text, std::size_t limit);
     void Fail(FileOperation operation, int error, FailureKind kind = FailureKind::System);
-    void NoteLineEnds(const char* bytes, std::size_t count);
+    void DecideAtCarriageReturn();
     void NoteStrayCarriageReturn();
 
     FileCalls& calls_;
@@ -112,10 +116,14 @@ class LineReader {
     struct stat opened_ {};  // the file as it was opened
     std::string path_;
     std::uint64_t linesRead_ = 0;
-    std::uint64_t rawRead_ = 0;        // the file's bytes read so far
-    bool lastEndedByLineFeed_ = true;  // the last line read ended with LF, not the text
-    bool sawCarriageReturn_ = false;
-    bool sawLineFeed_ = false;
+    std::uint64_t rawRead_ = 0;       // the file's bytes read so far
+    bool lastEndedByLineEnd_ = true;  // the last line read ended with a line end, not the text
+    bool settled_ = false;            // see Settle
+    LineEnds lineEnds_ = LineEnds::Unknown;
+    // Of the CRs that decided the line ends: the line end already taken with them, and the empty
+    // lines that the further CRs end, still to be read.
+    bool endTaken_ = false;
+    std::uint64_t emptyLinesDue_ = 0;
     std::uint64_t strayLines_ = 0, firstStrayLine_ = 0, lastStrayLine_ = 0;
     bool hadMark_ = false;
     bool markPending_ = false;

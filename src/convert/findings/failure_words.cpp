@@ -36,6 +36,8 @@ FaultRow FaultRowOf(DocumentFaultCode code, const std::vector<std::string>& name
             return {TAMVERO_TEXT("Failures",
                                  "not an ASX playlist: it is neither XML nor a [Reference] list"),
                     0};
+        case DocumentFaultCode::HlsStream:
+            return {TAMVERO_TEXT("Failures", "an HLS stream playlist, not a list of tracks"), 0};
         case DocumentFaultCode::ReferencesTooLong:
             return {TAMVERO_TEXT("Failures", "the [Reference] list is longer than %1 MiB"), 1};
         case DocumentFaultCode::WrongRoot:

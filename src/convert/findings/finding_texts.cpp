@@ -46,10 +46,6 @@ constexpr std::array kRows{
         .One = "the text ends at byte 26 on line %1; the %n byte after it was ignored",
         .Many = TAMVERO_COUNTED_TEXT(
             "Findings", "the text ends at byte 26 on line %1; the %n bytes after it were ignored")},
-    FindingRow{.Kind = FindingKind::CarriageReturnsOnly,
-               .One = TAMVERO_TEXT("Findings",
-                                   "the file ends its lines with carriage returns alone (a classic "
-                                   "Mac file); its lines ran together")},
     FindingRow{.Kind = FindingKind::StrayCarriageReturns,
                .One = "%n line holds a carriage return that does not end it, which was dropped "
                       "(first on line %1)",

@@ -13,7 +13,6 @@ enum class FindingKind : std::uint8_t {
     UnprefixedEntries,     // entries that did not begin with a given prefix
     LossyCopyLines,        // side-copy lines with characters ISO-8859-1 lacks
     EndOfText,             // the text ended at byte 26: its line, and the bytes after it
-    CarriageReturnsOnly,   // line ends of a classic Mac file, which run together
     StrayCarriageReturns,  // lines that held a CR that did not end them
     NulEndedLines,         // M3U lines cut at a NUL byte, as players read them
     FileUris,              // file: URIs left as they are, without DecodeUris
@@ -48,7 +47,7 @@ inline constexpr std::size_t kFindingKinds =
 inline constexpr std::size_t kFirstEntryKept = 120;
 
 // One kind of finding of a run: how often, and where first. A finding that is not counted (a
-// classic Mac file) is one noted at all.
+// smartPlaylist) is one noted at all.
 struct Finding {
     FindingKind Kind = FindingKind::UnprefixedEntries;
     std::uint64_t Count = 0;

@@ -8,13 +8,21 @@ namespace tamvero {
 // parser, which holds names exact, reads them as Windows Media Player does: without regard to
 // case, end tags too. Attribute values, text, comments, CDATA sections, processing instructions
 // and declarations are left as they are; a tag may be split between two pieces. Only ASCII
-// letters are folded, which stand for themselves in every encoding the reader takes but UTF-16:
-// a UTF-16 document is not given to it.
+// letters are folded: the bytes that stand for themselves in every 8-bit encoding the reader
+// takes, or, in UTF-16, the units of one byte beside a zero byte.
 class AsxNameFold {
   public:
+    enum class Units : unsigned char { Bytes, Utf16Little, Utf16Big };
+    explicit AsxNameFold(Units units = Units::Bytes) : units_(units) {}
+
+    // UTF-16 is folded in whole units: every piece but the last holds an even number of bytes.
     void Fold(char* bytes, std::size_t size);
 
   private:
+    // Takes one character: an ASCII one, folded in place where it is a name's, or another.
+    void Step(char& c);
+
+    Units units_;
     enum class State : unsigned char {
         Text,
         Open,       // after "<"

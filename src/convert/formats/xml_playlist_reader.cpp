@@ -189,11 +189,18 @@ class XmlPlaylistReader {
             if (input.Failure()) return std::nullopt;
             const bool last = filled < wanted;
             if (const std::string_view start(piece, filled);
-                fed == 0 && format_ == PlaylistFormat::Asx && !IsUtf16(start)) {
-                if (BeginsReferences(start)) return ReadAsxReferences(start, input, sink_);
-                if (!BeginsMarkup(start))
-                    return DocumentFault{.Line = 1, .Code = DocumentFaultCode::NotAsx};
-                fold_.emplace();
+                fed == 0 && format_ == PlaylistFormat::Asx) {
+                if (IsUtf16(start)) {
+                    // Big-endian by its mark, or by a zero byte first.
+                    const bool big = start.starts_with("\xFE\xFF") || start.front() == '\0';
+                    fold_.emplace(big ? AsxNameFold::Units::Utf16Big
+                                      : AsxNameFold::Units::Utf16Little);
+                } else {
+                    if (BeginsReferences(start)) return ReadAsxReferences(start, input, sink_);
+                    if (!BeginsMarkup(start))
+                        return DocumentFault{.Line = 1, .Code = DocumentFaultCode::NotAsx};
+                    fold_.emplace();
+                }
             }
             if (fold_) fold_->Fold(piece, filled);
             fed += filled;

@@ -17,6 +17,7 @@
 
 #include "convert/entries/entry_paths.h"
 #include "convert/entries/playlist_names.h"
+#include "convert/entries/track_info.h"
 #include "convert/files/line_reader.h"
 #include "convert/files/line_writer.h"
 #include "convert/files/temporary_files.h"
@@ -392,14 +393,16 @@ std::string_view CopyEntryAsRead(std::string_view text, const TextScan& scan, bo
 }
 
 // The lines of an M3U input: its entries, with what its "#EXTINF:" lines tell of them, and the
-// side copy of every line.
-void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles files,
-             EntrySteps& steps, RunFindings& findings, RunObserver& observer) {
+// side copy of every line. The fault of an HLS playlist, where its first such tag stands.
+std::optional<DocumentFault> ReadM3u(const RunParameters& parameters, const RunRules& rules,
+                                     RunFiles files, EntrySteps& steps, RunFindings& findings,
+                                     RunObserver& observer) {
     // What a WPL document cannot hold is not looked for.
     const bool wantInfo = parameters.OutputFormat != PlaylistFormat::Wpl;
     std::string line, decoded, target, work, info, copyRead;
     const bool copyEntries = parameters.WantSideCopy && observer.WantsCopyEntries();
     TrackInfo track;
+    std::uint64_t hlsTag = 0;  // its line
     while (!files.input.AtEnd()) {
         Release(line);
         Release(target);
@@ -418,8 +421,14 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
         }
         const InputLine input = ClassifyLine(read, rules, decoded);
         if (!input.Entry) {
+            const std::string_view tag = WithoutIndent(read);
+            // Told apart from #EXTINF and the other tags at its fifth byte.
+            if (tag.size() > 4 && tag[4] == '-' && IsHlsTag(tag)) {
+                hlsTag = lineNumber;
+                break;
+            }
             if (wantInfo) {
-                if (std::optional<TrackInfo> extinf = ParseExtinf(WithoutIndent(read))) {
+                if (std::optional<TrackInfo> extinf = ParseExtinf(tag)) {
                     info.assign(extinf->Title);
                     track = {.Title = info, .DurationMs = extinf->DurationMs};
                 }
@@ -446,6 +455,8 @@ void ReadM3u(const RunParameters& parameters, const RunRules& rules, RunFiles fi
         steps.Finish(input, written, KnownLine(lineNumber), track);
         track = {};
     }
+    if (hlsTag) return DocumentFault{.Line = hlsTag, .Code = DocumentFaultCode::HlsStream};
+    return std::nullopt;
 }
 
 void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
@@ -467,6 +478,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     const std::unique_ptr<PlaylistWriter> writer =
         MakePlaylistWriter(parameters.OutputFormat, files.document);
     EntrySteps steps(rules, observer, *writer, findings);
+    std::optional<DocumentFault> notPlaylist;
     if (!reader) {
         steps.Begin();
         if (parameters.WantSideCopy) {
@@ -475,9 +487,11 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
             files.sideCopy.OpenForWriting(sideCopyPath);
             if (files.input.Failure()) files.sideCopy.Discard();
         }
-        ReadM3u(parameters, rules, files, steps, findings, observer);
-    } else if (std::optional<DocumentFault> notPlaylist =
-                   reader->Read(files.input, steps, findings)) {
+        notPlaylist = ReadM3u(parameters, rules, files, steps, findings, observer);
+    } else {
+        notPlaylist = reader->Read(files.input, steps, findings);
+    }
+    if (notPlaylist) {
         fault = FileFailure{.Path = parameters.InputPath,
                             .Operation = FileOperation::Read,
                             .Kind = FailureKind::NotAPlaylist,
@@ -490,12 +504,8 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
         findings.Set(FindingKind::EndOfText, end->BytesAfter, end->Line);
     }
-    // A classic Mac file's CRs are told of as such.
-    if (files.input.CarriageReturnsOnly())
-        findings.Note(FindingKind::CarriageReturnsOnly);
-    else
-        findings.Set(FindingKind::StrayCarriageReturns, files.input.StrayCarriageReturnLines(),
-                     files.input.FirstStrayCarriageReturnLine());
+    findings.Set(FindingKind::StrayCarriageReturns, files.input.StrayCarriageReturnLines(),
+                 files.input.FirstStrayCarriageReturnLine());
 
     // An input that was not read whole, or changed meanwhile, or not a playlist, replaces
     // nothing. The outputs replace their targets together: both are written, synced and, for
