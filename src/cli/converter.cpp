@@ -1,5 +1,8 @@
 #include "cli/converter.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <optional>
 #include <variant>
@@ -11,6 +14,7 @@
 #include "cli/printing_observer.h"
 #include "cli/run_plan.h"
 #include "cli/track_check.h"
+#include "convert/entries/library_index.h"
 #include "convert/entries/playlist_names.h"
 #include "convert/files/file_failure.h"
 #include "convert/run/conversion_run.h"
@@ -56,6 +60,25 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     return missing ? kTracksMissing : kConverted;
 }
 
+// The folders of --relink, read once for the whole batch; none, said, where one cannot be read.
+std::optional<LibraryIndex> ReadLibrary(const ConverterOptions& options, StandardOutput& out) {
+    char working[PATH_MAX];
+    std::string workingFolder = ::getcwd(working, sizeof working) ? working : "/";
+    std::vector<std::string> folders;
+    for (const std::string& folder : options.relink)
+        folders.push_back(folder.starts_with('/') ? folder : workingFolder + "/" + folder);
+    std::optional<FileFailure> failure;
+    LibraryIndex library = LibraryIndex::Read(folders, failure);
+    if (failure) {
+        Complain(Quoted(failure->Path) + ": cannot open: " + FailureReason(*failure));
+        return std::nullopt;
+    }
+    if (!options.quiet)
+        out.Say("Library: " + std::to_string(library.Files()) +
+                (library.Files() == 1 ? " file" : " files"));
+    return library;
+}
+
 }  // namespace
 
 int RunConverter(int argc, char** argv) {
@@ -66,13 +89,19 @@ int RunConverter(int argc, char** argv) {
         Complain(RefusalText(*refusal));
         return kUsageError;
     }
-    const auto& runs = std::get<std::vector<RunParameters>>(plan);
+    auto& runs = std::get<std::vector<RunParameters>>(plan);
+    StandardOutput out;
+    std::optional<LibraryIndex> library;
+    if (!options.relink.empty()) {
+        library = ReadLibrary(options, out);
+        if (!library) return kUsageError;
+        for (RunParameters& run : runs) run.Library = &*library;
+    }
 
     // Every question is asked before anything is written.
     std::vector<RunConsent> consents;
     for (const RunParameters& run : runs) consents.push_back(ConsentForRun(run, options));
 
-    StandardOutput out;
     bool failed = false, refused = false, missing = false;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (consents[i] == RunConsent::Refused) refused = true;
