@@ -3,6 +3,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <variant>
@@ -70,6 +71,9 @@ std::optional<LibraryIndex> ReadLibrary(const ConverterOptions& options, Standar
     std::optional<FileFailure> failure;
     LibraryIndex library = LibraryIndex::Read(folders, failure);
     if (failure) {
+        // Named as it was given.
+        const auto given = std::find(folders.begin(), folders.end(), failure->Path);
+        failure->Path = options.relink[static_cast<std::size_t>(given - folders.begin())];
         Complain(Quoted(failure->Path) + ": cannot open: " + FailureReason(*failure));
         return std::nullopt;
     }

@@ -97,19 +97,20 @@ LibraryIndex LibraryIndex::Read(const std::vector<std::string>& folders,
             return {};
         }
     }
-    index.names_.shrink_to_fit();
-    index.folders_.shrink_to_fit();
-    index.files_.shrink_to_fit();
-    // In the order found where names are equal, so that ties are told in the walk's order.
-    std::stable_sort(
-        index.files_.begin(), index.files_.end(),
-        [&index](const File& a, const File& b) { return index.Name(a) < index.Name(b); });
+    // Files of one name in the order found (their names were kept in that order), so that
+    // ties are told in the walk's order; sorted in place, with no buffer beside them.
+    std::sort(index.files_.begin(), index.files_.end(), [&index](const File& a, const File& b) {
+        const auto order = index.Name(a) <=> index.Name(b);
+        return order != 0 ? order < 0 : a.Name < b.Name;
+    });
     index.folded_.reserve(index.files_.size());
     std::string work;
     for (std::uint32_t file = 0; file < index.files_.size(); ++file)
         index.folded_.push_back({FoldedDigest(index.Name(index.files_[file]), work), file});
-    std::stable_sort(index.folded_.begin(), index.folded_.end(),
-                     [](const FoldedName& a, const FoldedName& b) { return a.Digest < b.Digest; });
+    std::sort(index.folded_.begin(), index.folded_.end(),
+              [](const FoldedName& a, const FoldedName& b) {
+                  return a.Digest != b.Digest ? a.Digest < b.Digest : a.File < b.File;
+              });
     return index;
 }
 
