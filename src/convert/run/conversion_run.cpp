@@ -318,7 +318,11 @@ class EntrySteps : public TrackSink {
   public:
     EntrySteps(const RunRules& rules, RunObserver& observer, PlaylistWriter& writer,
                RunFindings& findings)
-        : rules_(rules), observer_(observer), writer_(writer), findings_(findings) {}
+        : rules_(rules),
+          observer_(observer),
+          writer_(writer),
+          findings_(findings),
+          library_(rules.parameters.Library) {}
 
     // The output's start, with the title the input gave or else the output's name.
     void Begin() {
@@ -342,7 +346,7 @@ class EntrySteps : public TrackSink {
         const WrittenText entry = EntryForTarget(input, rules_, target_);
         // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
         // for the target is looked at afresh.
-        if (rules_.parameters.Library && (!input.Url || input.FileUri)) [[unlikely]] {
+        if (library_ && (!input.Url || input.FileUri)) [[unlikely]] {
             if (Relink(input, entry.Text)) {
                 const WrittenText relinked = EntryForTarget(relinked_, rules_, target_);
                 Written written{{.Text = relinked.Text, .Unchanged = false},
@@ -360,10 +364,13 @@ class EntrySteps : public TrackSink {
 
     [[gnu::always_inline]] void Finish(const InputLine& given, const Written& written,
                                        const TrackLine& lineNumber, const TrackInfo& info) {
-        // A relinked entry is told of as the file found.
-        const InputLine& input = match_.Kind == LibraryMatchKind::Found ? relinked_ : given;
-        if (rules_.parameters.Library) [[unlikely]]
+        const InputLine* line = &given;
+        if (library_) [[unlikely]] {
+            // A relinked entry is told of as the file found.
+            if (match_.Kind == LibraryMatchKind::Found) line = &relinked_;
             NoteRelink(given, lineNumber);
+        }
+        const InputLine& input = *line;
         NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
         if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
             (input.Text.front() == '/' || input.Text.front() == '\\'))
@@ -399,7 +406,7 @@ class EntrySteps : public TrackSink {
   private:
     // An entry whose file, read as the output names it, is missing, looked for in the library:
     // true when found, with the file as the entry that is written, its prefix removed.
-    bool Relink(const InputLine& input, std::string_view written) {
+    [[gnu::cold, gnu::noinline]] bool Relink(const InputLine& input, std::string_view written) {
         std::string& path = relinkedPath_;
         if (!DecodeFileUri(written, path)) {
             path.assign(written);
@@ -412,7 +419,7 @@ class EntrySteps : public TrackSink {
         if (::stat(local.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR))
             return false;
         looked_ = true;
-        match_ = rules_.parameters.Library->Find(path);
+        match_ = library_->Find(path);
         if (match_.Kind != LibraryMatchKind::Found) return false;
         relinkedPath_ = match_.Path;
         relinked_ = {.Text = relinkedPath_, .AsWritten = input.AsWritten, .Entry = true};
@@ -424,7 +431,8 @@ class EntrySteps : public TrackSink {
         return true;
     }
     // What the library told of the entry, noted; the next entry starts afresh.
-    void NoteRelink(const InputLine& input, const TrackLine& lineNumber) {
+    [[gnu::cold, gnu::noinline]] void NoteRelink(const InputLine& input,
+                                                 const TrackLine& lineNumber) {
         const LibraryMatch match = std::exchange(match_, {});
         const bool looked = std::exchange(looked_, false);
         switch (match.Kind) {
@@ -456,6 +464,7 @@ class EntrySteps : public TrackSink {
     // Reused from entry to entry, so that plain entries cost no allocation once they have grown.
     std::string decoded_, target_;
     // What the library told of the entry under way, and the entry it gave.
+    const LibraryIndex* library_;
     LibraryMatch match_;
     bool looked_ = false;
     InputLine relinked_;
