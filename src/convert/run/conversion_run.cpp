@@ -407,16 +407,11 @@ class EntrySteps : public TrackSink {
     // An entry whose file, read as the output names it, is missing, looked for in the library:
     // true when found, with the file as the entry that is written, its prefix removed.
     [[gnu::cold, gnu::noinline]] bool Relink(const InputLine& input, std::string_view written) {
+        // As --check reads it back.
         std::string& path = relinkedPath_;
-        if (!DecodeFileUri(written, path)) {
-            path.assign(written);
-            if (rules_.parameters.Separator == '\\') ReplaceAll(path, '\\', '/');
-        }
-        if (path.empty()) return false;
-        std::string local = path.front() == '/' ? path : rules_.documentFolder + path;
-        struct stat info {};
-        // Only a file that is not there: one that cannot be looked at may be.
-        if (::stat(local.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR))
+        if (!LocalFileOf(written, input.Url, rules_.parameters.Separator == '\\',
+                         rules_.documentFolder, path) ||
+            !NoFileAt(path))
             return false;
         looked_ = true;
         match_ = library_->Find(path);
