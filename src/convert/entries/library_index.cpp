@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
-#include <utility>
 
 #include "convert/files/folder_walk.h"
 #include "convert/text/case_fold.h"
@@ -133,13 +132,12 @@ LibraryMatch LibraryIndex::Find(std::string_view entry) const {
     std::string workA, workB;
     // The files of the entry's name, exactly, or else without regard to case.
     std::vector<const File*> candidates;
-    const auto [first, last] = std::equal_range(
-        files_.begin(), files_.end(), names.front(), [this](const auto& a, const auto& b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, File>)
-                return Name(a) < b;
-            else
-                return a < Name(b);
-        });
+    const auto first = std::lower_bound(
+        files_.begin(), files_.end(), names.front(),
+        [this](const File& file, std::string_view name) { return Name(file) < name; });
+    const auto last = std::upper_bound(
+        first, files_.end(), names.front(),
+        [this](std::string_view name, const File& file) { return name < Name(file); });
     for (auto file = first; file != last; ++file) candidates.push_back(&*file);
     if (candidates.empty()) {
         const std::uint64_t digest = FoldedDigest(names.front(), workA);

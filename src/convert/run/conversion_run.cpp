@@ -344,8 +344,6 @@ class EntrySteps : public TrackSink {
     [[gnu::always_inline]] Written Prepare(const InputLine& input,
                                            const std::optional<TextScan>& known) {
         const WrittenText entry = EntryForTarget(input, rules_, target_);
-        // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
-        // for the target is looked at afresh.
         if (library_ && (!input.Url || input.FileUri)) [[unlikely]] {
             if (Relink(input, entry.Text)) {
                 const WrittenText relinked = EntryForTarget(relinked_, rules_, target_);
@@ -356,6 +354,8 @@ class EntrySteps : public TrackSink {
                 return written;
             }
         }
+        // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
+        // for the target is looked at afresh.
         Written written{entry,
                         known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
         written.Scan.Escaped = input.Escaped;
@@ -458,7 +458,8 @@ class EntrySteps : public TrackSink {
     std::int32_t count_ = 0;
     // Reused from entry to entry, so that plain entries cost no allocation once they have grown.
     std::string decoded_, target_;
-    // What the library told of the entry under way, and the entry it gave.
+    // Where missing files are looked for, or null; what it told of the entry under way, and
+    // the entry it gave.
     const LibraryIndex* library_;
     LibraryMatch match_;
     bool looked_ = false;
