@@ -96,6 +96,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
                  "read file: URIs as the paths they name, before the prefix is removed");
     app.add_flag("--rebase", options.rebase,
                  "rewrite relative entries to name the same files from the output's folder");
+    app.add_option("--relink", options.relink,
+                   "look for each track whose file is missing under FOLDER (any number of times), "
+                   "by its file name and its last folders")
+        ->type_name("FOLDER")
+        ->type_size(1)
+        ->allow_extra_args(false);
+    app.add_flag("--relative", options.relative,
+                 "write every absolute entry relative to the output's folder (one on another "
+                 "Windows drive or share excepted)");
+    app.add_flag("--absolute", options.absolute,
+                 "write every relative entry absolute, resolved against the input's folder");
     app.add_flag("--check", options.check,
                  "after writing, report the tracks whose files are not where the entries say");
     app.add_flag("-q,--quiet", options.quiet, "print only warnings and errors");
@@ -139,6 +150,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
         return UsageError(
             "-f and -n cannot be given together: -f replaces existing files, -n keeps every "
             "one\nRun with --help for more information.");
+    if (options.relative && options.absolute)
+        return UsageError(
+            "--relative and --absolute cannot be given together: --relative writes absolute "
+            "entries relative, --absolute relative ones absolute\nRun with --help for more "
+            "information.");
+    if (options.absolute && options.rebase)
+        return UsageError(
+            "--absolute and --rebase cannot be given together: --absolute writes every relative "
+            "entry absolute, --rebase keeps them relative for the output's folder\nRun with "
+            "--help for more information.");
     if (outputOption->count() > 0) options.output = output;
     options.separator = separator.empty() ? '\0' : separator.front();
     if (!from.empty()) options.from = FormatNamed(from);

@@ -22,6 +22,9 @@ struct ConverterOptions {
     char separator = 0;  // 0: entries keep their separators
     bool decodeUris = false;
     bool rebase = false;
+    std::vector<std::string> relink;  // library folders, each --relink
+    bool relative = false;
+    bool absolute = false;
     std::optional<std::string> output;  // -o
     std::string folder;                 // -d
     ReplacePolicy replace = ReplacePolicy::Ask;

@@ -1,5 +1,9 @@
 #include "cli/converter.h"
 
+#include <limits.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <variant>
@@ -11,6 +15,7 @@
 #include "cli/printing_observer.h"
 #include "cli/run_plan.h"
 #include "cli/track_check.h"
+#include "convert/entries/library_index.h"
 #include "convert/entries/playlist_names.h"
 #include "convert/files/block_size.h"
 #include "convert/files/file_failure.h"
@@ -53,6 +58,28 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     return missing ? kTracksMissing : kConverted;
 }
 
+// The folders of --relink, read once for the whole batch; none, said, where one cannot be read.
+std::optional<LibraryIndex> ReadLibrary(const ConverterOptions& options, StandardOutput& out) {
+    char working[PATH_MAX];
+    std::string workingFolder = ::getcwd(working, sizeof working) ? working : "/";
+    std::vector<std::string> folders;
+    for (const std::string& folder : options.relink)
+        folders.push_back(folder.starts_with('/') ? folder : workingFolder + "/" + folder);
+    std::optional<FileFailure> failure;
+    LibraryIndex library = LibraryIndex::Read(folders, failure);
+    if (failure) {
+        // Named as it was given.
+        const auto given = std::find(folders.begin(), folders.end(), failure->Path);
+        failure->Path = options.relink[static_cast<std::size_t>(given - folders.begin())];
+        Complain(Quoted(failure->Path) + ": cannot open: " + FailureReason(*failure));
+        return std::nullopt;
+    }
+    if (!options.quiet)
+        out.Say("Library: " + std::to_string(library.Files()) +
+                (library.Files() == 1 ? " file" : " files"));
+    return library;
+}
+
 }  // namespace
 
 int RunConverter(int argc, char** argv) {
@@ -63,13 +90,19 @@ int RunConverter(int argc, char** argv) {
         Complain(RefusalText(*refusal));
         return kUsageError;
     }
-    const auto& runs = std::get<std::vector<RunParameters>>(plan);
+    auto& runs = std::get<std::vector<RunParameters>>(plan);
+    StandardOutput out;
+    std::optional<LibraryIndex> library;
+    if (!options.relink.empty()) {
+        library = ReadLibrary(options, out);
+        if (!library) return kUsageError;
+        for (RunParameters& run : runs) run.Library = &*library;
+    }
 
     // Every question is asked before anything is written.
     std::vector<RunConsent> consents;
     for (const RunParameters& run : runs) consents.push_back(ConsentForRun(run, options));
 
-    StandardOutput out;
     bool failed = false, refused = false, missing = false;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (consents[i] == RunConsent::Refused) refused = true;

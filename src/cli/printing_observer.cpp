@@ -35,7 +35,7 @@ void PrintResult(const RunResult& result, const RunParameters& run) {
     if (!result.Document().Written) return;
     for (const FindingText& finding : FindingTexts(result.Findings, result.SideCopyWritten(),
                                                    run.OutputFormat == PlaylistFormat::Wpl))
-        Warn(run.InputPath, Worded(finding));
+        Warn(run.InputPath, Worded(finding) + NamedAfter(finding, Quoted));
 }
 
 }  // namespace tamvero

@@ -58,6 +58,9 @@ std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOp
                           .Separator = options.separator,
                           .DecodeUris = options.decodeUris,
                           .Rebase = options.rebase,
+                          .Paths = options.relative   ? PathStyle::Relative
+                                   : options.absolute ? PathStyle::Absolute
+                                                      : PathStyle::AsWritten,
                           .InputFormat = *from,
                           .OutputFormat = options.to};
         const bool m3u = *from == PlaylistFormat::M3u || *from == PlaylistFormat::M3u8;

@@ -1,9 +1,5 @@
 #include "cli/track_check.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "cli/failure_text.h"
 #include "cli/messages.h"
 #include "convert/entries/entry_paths.h"
@@ -24,22 +20,11 @@ TrackCheck::TrackCheck(std::string_view documentPath, bool backslashes)
 void TrackCheck::Check(std::string_view entry, bool url) {
     std::string path;
     // A file: URI names a local file, as players read it; other URLs are streams.
-    if (!DecodeFileUri(entry, path)) {
-        if (url) {
-            ++streams_;
-            return;
-        }
-        path.assign(entry);
-        if (backslashes_)
-            for (char& c : path)
-                if (c == '\\') c = kPathSeparator;
+    if (!LocalFileOf(entry, url, backslashes_, folder_, path)) {
+        ++streams_;
+        return;
     }
-    if (path.front() != kPathSeparator) path.insert(0, folder_);
-    struct stat info {};
-    // A name that holds a NUL byte names no file.
-    bool missing = path.find('\0') != std::string::npos ||
-                   (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR));
-    if (!missing) return;
+    if (!NoFileAt(path)) return;
     if (shown_.size() < kMissingShown) shown_.push_back(std::move(path));
     ++missing_;
 }

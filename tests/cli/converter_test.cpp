@@ -678,6 +678,33 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-f and -n cannot be given together: -f replaces existing files, -n keeps "
                      "every one"},
                     {}},
+        OutcomeCase{"RelativeWithAbsoluteIsAUsageError",
+                    {"--relative", "--absolute", "@/Mix.m3u8"},
+                    2,
+                    {},
+                    {"--relative and --absolute cannot be given together"},
+                    {"Reading"}},
+        OutcomeCase{"AbsoluteWithRebaseIsAUsageError",
+                    {"--absolute", "--rebase", "@/Mix.m3u8"},
+                    2,
+                    {},
+                    {"--absolute and --rebase cannot be given together: --absolute writes every "
+                     "relative entry absolute, --rebase keeps them relative"},
+                    {"Reading"}},
+        OutcomeCase{"RelinkInAFolderThatIsNotThereWritesNothing",
+                    {"--relink", "@/x", "--relink", "@/nothere", "@/Mix.m3u8"},
+                    2,
+                    {},
+                    {"nothere': cannot open: No such file or directory"},
+                    {"Reading", "Library"}},
+        // Each --relink takes one folder: the playlist after it is an input.
+        OutcomeCase{"RelinkTellsTheTracksNotFound",
+                    {"--relink", "@/x", "@/Mix.m3u8"},
+                    0,
+                    {"Mix.m3u", "Mix.wpl"},
+                    {"2 entries name no file, and no file of their names is in the library: they "
+                     "keep their paths (first on line 1): '/m/a.mp3'"},
+                    {"found again"}},
         OutcomeCase{"BackslashSeparatorWithXspfIsRefused",
                     {"--separator", "\\", "--to", "xspf", "@/radio.pls"},
                     2,
@@ -749,6 +776,58 @@ TEST(ConvertCommandReadOnlyTest, ForcedOverAReadOnlyFileSaysSoAndKeepsIt) {
     EXPECT_EQ(ReadFile(folder / "keep.m3u8"), old);
     EXPECT_EQ(test::FolderEntries(folder.Path()),
               (std::vector<std::string>{"err", "keep.m3u8", "radio.pls", "tamvero-convert"}));
+}
+
+// Playlists of another machine relinked in a library of which a folder cannot be read: root
+// reads any folder, so the converter then runs as nobody. The library is read once for the
+// batch, and --check then finds every track.
+TEST(ConvertCommandRelinkTest, ABatchIsRelinkedInOneReadingOfTheLibrary) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root && !test::MayRunAs(kNobody)) GTEST_SKIP() << "root here cannot become nobody";
+    TempFolder folder;
+    const std::string program = folder / "tamvero-convert";
+    WriteFile(program, ReadFile(kProgram));
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    for (const char* made : {"lib", "lib/Björk", "lib/Björk/Debut", "lib/locked", "out", "lists"})
+        ASSERT_EQ(::mkdir((folder / made).c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((folder / "out").c_str(), 0777), 0);
+    WriteFile(folder / "lib/Björk/Debut/01 Human Behaviour.mp3", "");
+    WriteFile(folder / "lib/locked/01 Human Behaviour.mp3", "");
+    ASSERT_EQ(::chmod((folder / "lib/locked").c_str(), 0), 0);
+    WriteFile(folder / "lists/windows.m3u",
+              "C:\\Music\\Bj\xf6rk\\Debut\\01 Human Behaviour.mp3\r\n");
+    WriteFile(folder / "lists/phone.m3u8",
+              "file:///storage/emulated/0/Music/Debut/01%20Human%20Behaviour.mp3\n");
+    const int out = ::open((folder / "said").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(out, 0);
+    const pid_t pid = test::StartProgram(
+        program,
+        {"--relink", folder / "lib", "--relative", "--check", "-d", folder / "out",
+         folder / "lists/windows.m3u", folder / "lists/phone.m3u8"},
+        out, folder / "err", root ? kNobody : uid_t(-1));
+    EXPECT_EQ(test::WaitForProgram(pid), 0) << ReadFile(folder / "err");
+    ::close(out);
+    ::chmod((folder / "lib/locked").c_str(), 0755);
+    const std::string said = ReadFile(folder / "said"), err = ReadFile(folder / "err");
+    EXPECT_EQ(said.find("Library: 1 file\n"), 0u) << said;
+    EXPECT_EQ(said.find("Library", 1), std::string::npos) << said;
+    for (const char* name : {"windows.wpl", "phone.wpl"})
+        EXPECT_NE(ReadFile(folder / ("out/" + std::string(name)))
+                      .find("<media src=\"../lib/Björk/Debut/01 Human Behaviour.mp3\"/>"),
+                  std::string::npos)
+            << name;
+    const std::string skipped = "1 folder of the library could not be read and was passed over: '" +
+                                folder / "lib/locked" + "'";
+    EXPECT_NE(err.find("windows.m3u: " + skipped), std::string::npos) << err;
+    EXPECT_NE(err.find("phone.m3u8: " + skipped), std::string::npos) << err;
+    EXPECT_NE(
+        err.find("1 entry named no file and was found again in the library (first on line 1): "
+                 "'file:///storage/emulated/0/Music/Debut/01%20Human%20Behaviour.mp3'"),
+        std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("not found"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -235,7 +235,8 @@ TEST_P(WarningTextTest, SaysWhatThePlayerWillNotFind) {
     const WarningCase& row = GetParam();
     const RunParameters run{.InputPath = "in.m3u8", .OutputPath = "in.wpl", .WantSideCopy = true};
     RunFindings findings;
-    for (const Finding& one : row.found) findings.Set(one.Kind, one.Count, one.FirstLine);
+    for (const Finding& one : row.found)
+        findings.Set(one.Kind, one.Count, one.FirstLine, one.FirstEntry);
     const RunResult result{
         .Outputs = {{.Role = OutputRole::Document, .Path = "in.wpl", .Written = true},
                     {.Role = OutputRole::SideCopy,
@@ -284,6 +285,21 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "1 relative entry names its file from the playlist's folder, but the WPL "
                     "playlist is in another; --rebase rewrites them for its folder"},
+        // The entry or folder named after the text, as a terminal may show it.
+        WarningCase{"NotInTheLibrary",
+                    {{.Kind = FindingKind::NotInLibrary,
+                      .Count = 2,
+                      .FirstLine = 3,
+                      .FirstEntry = "C:\\M\\a\x1b.mp3"}},
+                    true,
+                    "2 entries name no file, and no file of their names is in the library: they "
+                    "keep their paths (first on line 3): 'C:\\M\\a\\x1B.mp3'"},
+        WarningCase{
+            "LibraryFoldersSkipped",
+            {{.Kind = FindingKind::LibraryFoldersSkipped, .Count = 1, .FirstEntry = "/m/locked"}},
+            true,
+            "1 folder of the library could not be read and was passed over: "
+            "'/m/locked'"},
         WarningCase{"UnfitForXml",
                     {{.Kind = FindingKind::UnfitEntries, .Count = 2, .FirstLine = 4},
                      {.Kind = FindingKind::UnfitTitle, .Count = 1}},

@@ -176,6 +176,66 @@ def check_the_check(convert, folder):
     return checked
 
 
+# A library, and a playlist from another machine that names its tracks where that machine
+# kept them: a Windows path with its drive (in Windows-1252, as an old .m3u holds it), a phone's
+# path, a Mac's file: URI, an entry in another case; one name is in two albums alike.
+LIBRARY = ["Bj\u00f6rk/Debut/01 Human Behaviour.mp3", "Other/01 Human Behaviour.mp3",
+           "Sigur R\u00f3s/\u00c1g\u00e6tis byrjun/01 Intro.flac", "Moved/Post/03 Army of Me.mp3",
+           "A/Twice.mp3", "B/Twice.mp3"]
+ELSEWHERE = [
+    ("C:\\Users\\Me\\Music\\Bj\u00f6rk\\Debut\\01 Human Behaviour.mp3", LIBRARY[0]),
+    ("/storage/emulated/0/Music/Sigur R\u00f3s/\u00c1g\u00e6tis byrjun/01 intro.FLAC", LIBRARY[2]),
+    ("file:///Volumes/Music/Bj%C3%B6rk/Post/03%20Army%20of%20Me.mp3", LIBRARY[3]),
+    ("D:\\Music\\Twice.mp3", None),
+]
+
+
+def check_relinked(convert, folder):
+    """Every written format, converted with --relink (and --relative) into another folder and
+    read back: each track that is once in the library is the file found there; the one that is
+    twice keeps its entry, which the reader passes over."""
+    music, lists, out = (os.path.join(folder, name) for name in ("Relink", "Lists", "Out"))
+    for path in LIBRARY:
+        os.makedirs(os.path.dirname(os.path.join(music, path)), exist_ok=True)
+        open(os.path.join(music, path), "wb").close()
+    os.makedirs(lists)
+    os.makedirs(out)
+    playlist = os.path.join(lists, "Elsewhere.m3u")
+    with open(playlist, "wb") as f:
+        for entry, _ in ELSEWHERE:
+            f.write(entry.encode("cp1252") + b"\r\n")
+    read = 0
+    for format in ["m3u8", "m3u", "xspf", "pls", "wpl"]:
+        # XSPF's entries stay absolute: totem-pl-parser reads a relative location as a path.
+        relative = [] if format == "xspf" else ["--relative"]
+        run = subprocess.run([convert, "-q", "-f", "--relink", music, *relative, "--to", format,
+                              "-d", out, playlist], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, check=True)
+        if b"match it equally well: it keeps its path" not in run.stderr:
+            sys.exit(f"{format}: the ambiguous entry was not told: {run.stderr}")
+        output = os.path.join(out, "Elsewhere." + format)
+        parser = TotemPlParser.Parser()
+        found = []
+        parser.connect("entry-parsed", lambda _parser, uri, _meta: found.append(uri))
+        if parser.parse(Gio.File.new_for_path(output).get_uri(), False) != \
+                TotemPlParser.ParserResult.SUCCESS:
+            sys.exit(f"totem-pl-parser could not read {output}")
+        got = [uri if uri.startswith("/") else Gio.File.new_for_uri(uri).get_path()
+               for uri in found[:3]]
+        expected = [os.path.join(music, path) for _, path in ELSEWHERE[:-1]]
+        if got != expected:
+            sys.exit(f"{format} relinked read back differs:\n  got      {got}\n  expected {expected}")
+        # A player reads no track of another machine's drive: the output holds it as it was
+        # (XSPF's as a file: URI), naming neither file of the library.
+        with open(output, "rb") as f:
+            written = f.read()
+            if b"Twice.mp3" not in written or b"A/Twice" in written or b"B/Twice" in written:
+                sys.exit(f"{format}: the ambiguous entry was not kept")
+        read += len(got)
+    return read
+
+
+
 def main():
     convert = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -183,6 +243,7 @@ def main():
         hostile += check_the_check(convert, folder)
         hostile += check_paths_players_find(convert, folder)
         hostile += check_every_format(convert, folder)
+        hostile += check_relinked(convert, folder)
         music = os.path.join(folder, "Music")
         lines = ["#EXTM3U"] + [music + "/" + t for t in TRACKS]
         # The last track in Windows-1252, as old .m3u files hold it.

@@ -1,8 +1,11 @@
 #include "convert/entries/entry_paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -271,6 +274,23 @@ std::string Rebased(std::string_view entry, std::string_view fromFolder,
     // An entry that named a folder keeps its final separator.
     if (entry.ends_with('/') && !rebased.empty() && rebased.back() != '/') rebased += '/';
     return rebased;
+}
+
+bool LocalFileOf(std::string_view entry, bool url, bool backslashes, std::string_view folder,
+                 std::string& path) {
+    if (!DecodeFileUri(entry, path)) {
+        if (url) return false;
+        path.assign(entry);
+        if (backslashes) std::replace(path.begin(), path.end(), '\\', kPathSeparator);
+    }
+    if (!path.starts_with(kPathSeparator)) path.insert(0, folder);
+    return true;
+}
+
+bool NoFileAt(const std::string& path) {
+    struct stat info {};
+    return path.find('\0') != std::string::npos ||
+           (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR));
 }
 
 std::string AbsoluteFolder(std::string_view path, std::string_view workingFolder) {

@@ -47,6 +47,17 @@ bool IsAbsoluteEntry(std::string_view entry);
 // folders are absolute, "/"-separated and end with "/".
 std::string Rebased(std::string_view entry, std::string_view fromFolder, std::string_view toFolder);
 
+// The local file that an entry of an output names as players read it back, into `path`: a
+// file: URI's path, or the entry itself, its "\\" read as "/" where `backslashes` (the entry
+// was written for a player that wants them); a relative one from `folder`. False, for a URL of
+// any other scheme (`url`), which names no local file.
+bool LocalFileOf(std::string_view entry, bool url, bool backslashes, std::string_view folder,
+                 std::string& path);
+
+// No file is at the path: it, or a folder on the way to it, is not there. A name that holds a
+// NUL byte names no file.
+bool NoFileAt(const std::string& path);
+
 // The folder a path's file is in, as an absolute path that ends with "/": relative paths are
 // taken from `workingFolder` (absolute, ending with "/").
 std::string AbsoluteFolder(std::string_view path, std::string_view workingFolder);

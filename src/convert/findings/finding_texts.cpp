@@ -23,6 +23,7 @@ struct FindingRow {
     const char* OtherOne = nullptr;
     const char* OtherMany = nullptr;
     bool OfSideCopy = false;  // told only when the side copy was written
+    bool NamesEntry = false;  // followed by its first entry (see NamedAfter)
 };
 
 // Every finding, in the order they are told. The window writes WPL alone; the texts of the
@@ -85,6 +86,28 @@ constexpr std::array kRows{
                     "output is in another",
         .OtherMany = "%n relative entries name their files from the input's folder, but "
                      "the output is in another"},
+    FindingRow{.Kind = FindingKind::Relinked,
+               .One = "%n entry named no file and was found again in the library (first on line "
+                      "%1)",
+               .Many = "%n entries named no file and were found again in the library (first on "
+                       "line %1)",
+               .NamesEntry = true},
+    FindingRow{.Kind = FindingKind::NotInLibrary,
+               .One = "%n entry names no file, and no file of its name is in the library: it "
+                      "keeps its path (first on line %1)",
+               .Many = "%n entries name no file, and no file of their names is in the library: "
+                       "they keep their paths (first on line %1)",
+               .NamesEntry = true},
+    FindingRow{.Kind = FindingKind::AmbiguousInLibrary,
+               .One = "%n entry names no file, and files of the library match it equally well: "
+                      "it keeps its path (first on line %1)",
+               .Many = "%n entries name no file, and files of the library match each equally "
+                       "well: they keep their paths (first on line %1)",
+               .NamesEntry = true},
+    FindingRow{.Kind = FindingKind::LibraryFoldersSkipped,
+               .One = "%n folder of the library could not be read and was passed over",
+               .Many = "%n folders of the library could not be read and were passed over",
+               .NamesEntry = true},
     FindingRow{.Kind = FindingKind::BlankEntries,
                .One = "%n entry is only spaces or tabs (first on line %1)",
                .Many = TAMVERO_COUNTED_TEXT(
@@ -193,7 +216,10 @@ std::vector<FindingText> FindingTexts(const RunFindings& found, bool sideCopyWri
                          .Line = std::strstr(one, "%1") ? finding.FirstLine : 0,
                          .Remedy = row.Remedy,
                          .WindowRemedy = row.WindowRemedy,
-                         .FirstEntry = finding.FirstEntry});
+                         .FirstEntry = finding.FirstEntry,
+                         .NamesEntry = row.NamesEntry,
+                         .FirstCandidate = finding.FirstCandidate,
+                         .SecondCandidate = finding.SecondCandidate});
     }
     return texts;
 }
@@ -203,6 +229,17 @@ std::string Worded(const FindingText& finding) {
     Replace(text, "%n", std::to_string(finding.Count));
     Replace(text, "%1", std::to_string(finding.Line));
     if (finding.Remedy) (text += "; ") += finding.Remedy;
+    return text;
+}
+
+std::string NamedAfter(const FindingText& finding, std::string (*quoted)(const std::string&)) {
+    if (!finding.NamesEntry) return {};
+    std::string text = ": " + quoted(std::string(finding.FirstEntry));
+    if (!finding.FirstCandidate.empty())
+        text.append(", which may be ")
+            .append(quoted(std::string(finding.FirstCandidate)))
+            .append(" or ")
+            .append(quoted(std::string(finding.SecondCandidate)));
     return text;
 }
 

@@ -27,6 +27,10 @@ struct FindingText {
     // How the window mends it, or null: then the window names the converter's remedy.
     const char* WindowRemedy = nullptr;
     std::string_view FirstEntry;  // the first entry it was found in, where it is an entry's
+    // The text is followed by its first entry, and the files that entry may name where there
+    // are such (see NamedAfter).
+    bool NamesEntry = false;
+    std::string_view FirstCandidate, SecondCandidate;
 };
 
 // What the run found, in the order they are told; an empty list when it found nothing. The
@@ -37,6 +41,11 @@ std::vector<FindingText> FindingTexts(const RunFindings& findings, bool sideCopy
 
 // The text in English with its count and line put in, and its remedy after a "; ".
 std::string Worded(const FindingText& finding);
+
+// What follows the text of a finding that names its first entry, each name as `quoted` gives
+// it: ": 'C:\\x.mp3'", or ": 'x.mp3', which may be 'a/x.mp3' or 'b/x.mp3'"; empty for any
+// other.
+std::string NamedAfter(const FindingText& finding, std::string (*quoted)(const std::string&));
 
 // Of an output that had to be written in place, after its name.
 extern const char* const kWrittenInPlaceText;

@@ -26,10 +26,21 @@ void RunFindings::NoteFirst(Finding& found, std::uint64_t line, std::string_view
     found.FirstEntry.assign(Kept(entry));
 }
 
-void RunFindings::Set(FindingKind kind, std::uint64_t count, std::uint64_t firstLine) {
+void RunFindings::Set(FindingKind kind, std::uint64_t count, std::uint64_t firstLine,
+                      std::string_view firstEntry) {
     Finding& found = found_[static_cast<std::size_t>(kind)];
     found.Count = count;
     found.FirstLine = firstLine;
+    found.FirstEntry.assign(Kept(firstEntry));
+}
+
+void RunFindings::NoteCandidates(FindingKind kind, std::uint64_t line, std::string_view entry,
+                                 std::string_view first, std::string_view second) {
+    Finding& found = found_[static_cast<std::size_t>(kind)];
+    if (found.Count++ > 0) return;
+    NoteFirst(found, line, entry);
+    found.FirstCandidate.assign(first);
+    found.SecondCandidate.assign(second);
 }
 
 }  // namespace tamvero

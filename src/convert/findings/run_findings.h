@@ -20,7 +20,11 @@ enum class FindingKind : std::uint8_t {
     SeparatorFirst,        // entries that begin with a separator once a prefix without one was cut
     // Relative entries of an input in another folder than the output, without Rebase.
     RelativeElsewhere,
-    BlankEntries,  // entries of spaces and tabs alone
+    Relinked,               // entries that named no file, found again in the library
+    NotInLibrary,           // entries that named no file, and no file of the library either
+    AmbiguousInLibrary,     // ...files of the library that match equally well: kept as written
+    LibraryFoldersSkipped,  // folders of the library that could not be read
+    BlankEntries,           // entries of spaces and tabs alone
     // Entries that repeat an earlier one, looked for among the first kDuplicatesLookedFor.
     DuplicateEntries,
     LossyEntries,  // entries of an ISO-8859-1 output that lost characters
@@ -55,6 +59,8 @@ struct Finding {
     // The first entry's text as the input wrote it, cut at a character to at most
     // kFirstEntryKept bytes; empty where the finding is not an entry's.
     std::string FirstEntry;
+    // Of an entry that may name either of several files: two of them.
+    std::string FirstCandidate, SecondCandidate;
 };
 
 // What a run found, one Finding of each kind: reported once, after the run.
@@ -70,7 +76,11 @@ class RunFindings {
     }
     // A kind counted whole where it is found: the bytes after the end of the text, the
     // numbers no entry has.
-    void Set(FindingKind kind, std::uint64_t count, std::uint64_t firstLine = 0);
+    void Set(FindingKind kind, std::uint64_t count, std::uint64_t firstLine = 0,
+             std::string_view firstEntry = {});
+    // One more entry that may name either of two files.
+    void NoteCandidates(FindingKind kind, std::uint64_t line, std::string_view entry,
+                        std::string_view first, std::string_view second);
 
     const Finding& operator[](FindingKind kind) const {
         return found_[static_cast<std::size_t>(kind)];

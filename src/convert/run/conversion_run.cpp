@@ -159,6 +159,15 @@ void ReplaceAll(std::string& text, char from, char to) {
         if (c == from) c = to;
 }
 
+// A local entry written as `style` asks, lexically. One that begins with a drive or names a
+// share ("C:\\", "\\\\srv", "//srv") is on another than the output's: it stays absolute.
+void Restyle(std::string& entry, PathStyle style, const RunRules& rules) {
+    if (style == PathStyle::Relative && entry.starts_with('/') && !entry.starts_with("//"))
+        entry = Rebased(entry, "", rules.documentFolder);
+    else if (style == PathStyle::Absolute && !IsAbsoluteEntry(entry))
+        entry = "/" + Rebased(entry, rules.inputFolder, "/");
+}
+
 // An entry as the target machine wants it: the new prefix where the old one was removed, its
 // folder separator, and named from the document's folder where asked. A URL stays as it is.
 [[gnu::always_inline]] inline WrittenText EntryForTarget(const InputLine& line,
@@ -171,7 +180,9 @@ void ReplaceAll(std::string& text, char from, char to) {
     const bool backslash =
         parameters.Separator == '\\' && line.Text.find('/') != std::string_view::npos;
     const bool rebase = parameters.Rebase && rules.foldersDiffer;
-    if (!replace && !slash && !backslash && !rebase) return {.Text = line.Text};
+    const bool restyle =
+        parameters.Paths != PathStyle::AsWritten && !(line.FileUri && !line.Decoded);
+    if (!replace && !slash && !backslash && !rebase && !restyle) return {.Text = line.Text};
     work.clear();
     if (replace) work = parameters.NewPrefix;
     work.append(line.Text);
@@ -179,6 +190,7 @@ void ReplaceAll(std::string& text, char from, char to) {
     if (parameters.Separator == '/') ReplaceAll(work, '\\', '/');
     if (rebase && !IsAbsoluteEntry(work))
         work = Rebased(work, rules.inputFolder, rules.documentFolder);
+    if (restyle) Restyle(work, parameters.Paths, rules);
     if (parameters.Separator == '\\') ReplaceAll(work, '/', '\\');
     if (work == line.Text) return {.Text = line.Text};
     return {.Text = work, .Unchanged = false};
@@ -284,9 +296,10 @@ void NoteEntry(const InputLine& input, std::string_view written, const RunRules&
     if (!parameters.Prefix.empty() && !input.PrefixRemoved && !input.Url)
         Note(findings, FindingKind::UnprefixedEntries, lineNumber, input.AsWritten);
     // An entry made relative by the prefix names its file from where the prefix led, not from
-    // the playlist's folder: that is what the user asked for.
+    // the playlist's folder: that is what the user asked for; one made relative from an
+    // absolute one names it from the output's.
     if (!parameters.Rebase && rules.otherFolder && !input.Url && !input.PrefixRemoved &&
-        !IsAbsoluteEntry(written))
+        !IsAbsoluteEntry(written) && !IsAbsoluteEntry(input.Text))
         Note(findings, FindingKind::RelativeElsewhere, lineNumber, input.AsWritten);
     if (IsBlank(input.Text)) Note(findings, FindingKind::BlankEntries, lineNumber, input.AsWritten);
 }
@@ -306,7 +319,11 @@ class EntrySteps : public TrackSink {
   public:
     EntrySteps(const RunRules& rules, RunObserver& observer, PlaylistWriter& writer,
                RunFindings& findings)
-        : rules_(rules), observer_(observer), writer_(writer), findings_(findings) {}
+        : rules_(rules),
+          observer_(observer),
+          writer_(writer),
+          findings_(findings),
+          library_(rules.parameters.Library) {}
 
     // The output's start, with the title the input gave or else the output's name.
     void Begin() {
@@ -328,6 +345,16 @@ class EntrySteps : public TrackSink {
     [[gnu::always_inline]] Written Prepare(const InputLine& input,
                                            const std::optional<TextScan>& known) {
         const WrittenText entry = EntryForTarget(input, rules_, target_);
+        if (library_ && (!input.Url || input.FileUri)) [[unlikely]] {
+            if (Relink(input, entry.Text)) {
+                const WrittenText relinked = EntryForTarget(relinked_, rules_, target_);
+                Written written{{.Text = relinked.Text, .Unchanged = false},
+                                ScanText(relinked.Text)};
+                // The bytes of the file's name, in no other encoding.
+                written.Scan.Escaped = true;
+                return written;
+            }
+        }
         // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
         // for the target is looked at afresh.
         Written written{entry,
@@ -336,8 +363,15 @@ class EntrySteps : public TrackSink {
         return written;
     }
 
-    [[gnu::always_inline]] void Finish(const InputLine& input, const Written& written,
+    [[gnu::always_inline]] void Finish(const InputLine& given, const Written& written,
                                        const TrackLine& lineNumber, const TrackInfo& info) {
+        const InputLine* line = &given;
+        if (library_) [[unlikely]] {
+            // A relinked entry is told of as the file found.
+            if (match_.Kind == LibraryMatchKind::Found) line = &relinked_;
+            NoteRelink(given, lineNumber);
+        }
+        const InputLine& input = *line;
         NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
         if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
             (input.Text.front() == '/' || input.Text.front() == '\\'))
@@ -371,6 +405,50 @@ class EntrySteps : public TrackSink {
     void PlaylistTitle(std::string_view title) override { title_.emplace(title); }
 
   private:
+    // An entry whose file, read as the output names it, is missing, looked for in the library:
+    // true when found, with the file as the entry that is written, its prefix removed.
+    [[gnu::cold, gnu::noinline]] bool Relink(const InputLine& input, std::string_view written) {
+        // As --check reads it back.
+        std::string& path = relinkedPath_;
+        if (!LocalFileOf(written, input.Url, rules_.parameters.Separator == '\\',
+                         rules_.documentFolder, path) ||
+            !NoFileAt(path))
+            return false;
+        looked_ = true;
+        match_ = library_->Find(path);
+        if (match_.Kind != LibraryMatchKind::Found) return false;
+        relinkedPath_ = match_.Path;
+        relinked_ = {.Text = relinkedPath_, .AsWritten = input.AsWritten, .Entry = true};
+        const std::string& prefix = rules_.parameters.Prefix;
+        if (!prefix.empty() && relinked_.Text.starts_with(prefix)) {
+            relinked_.Text.remove_prefix(prefix.size());
+            relinked_.PrefixRemoved = true;
+        }
+        return true;
+    }
+    // What the library told of the entry, noted; the next entry starts afresh.
+    [[gnu::cold, gnu::noinline]] void NoteRelink(const InputLine& input,
+                                                 const TrackLine& lineNumber) {
+        const LibraryMatch match = std::exchange(match_, {});
+        const bool looked = std::exchange(looked_, false);
+        switch (match.Kind) {
+            case LibraryMatchKind::Found:
+                Note(findings_, FindingKind::Relinked, lineNumber, input.AsWritten);
+                return;
+            case LibraryMatchKind::Ambiguous:
+                if (findings_[FindingKind::AmbiguousInLibrary].Count == 0)
+                    findings_.NoteCandidates(FindingKind::AmbiguousInLibrary, lineNumber.Number(),
+                                             input.AsWritten, match.Path, match.Other);
+                else
+                    findings_.Note(FindingKind::AmbiguousInLibrary);
+                return;
+            case LibraryMatchKind::NotFound:
+                // An entry that was there, or no path at all, was not looked for.
+                if (looked) Note(findings_, FindingKind::NotInLibrary, lineNumber, input.AsWritten);
+                return;
+        }
+    }
+
     const RunRules& rules_;
     RunObserver& observer_;
     PlaylistWriter& writer_;
@@ -381,6 +459,13 @@ class EntrySteps : public TrackSink {
     std::int32_t count_ = 0;
     // Reused from entry to entry, so that plain entries cost no allocation once they have grown.
     std::string decoded_, target_;
+    // Where missing files are looked for, or null; what it told of the entry under way, and
+    // the entry it gave.
+    const LibraryIndex* library_;
+    LibraryMatch match_;
+    bool looked_ = false;
+    InputLine relinked_;
+    std::string relinkedPath_;
 };
 
 // A side copy's entry as a player reads it back: the text in UTF-8, with the "?" of what
@@ -475,6 +560,9 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     // An input that cannot be opened replaces nothing: what follows is dropped.
     if (files.input.Failure()) files.document.Discard();
     const RunRules rules = MakeRules(parameters);
+    if (const LibraryIndex* library = parameters.Library; library && library->FoldersSkipped() > 0)
+        findings.Set(FindingKind::LibraryFoldersSkipped, library->FoldersSkipped(), 0,
+                     library->FirstFolderSkipped());
     const std::unique_ptr<PlaylistWriter> writer =
         MakePlaylistWriter(parameters.OutputFormat, files.document);
     EntrySteps steps(rules, observer, *writer, findings);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/entries/library_index.h"
 #include "convert/files/block_size.h"
 #include "convert/files/file_calls.h"
 #include "convert/files/file_failure.h"
@@ -14,6 +15,13 @@
 #include "convert/formats/playlist_format.h"
 
 namespace tamvero {
+
+// How the local entries of the output name their files.
+enum class PathStyle {
+    AsWritten,
+    Relative,  // every absolute one from the output's folder, but one on another Windows drive
+    Absolute,  // every relative one resolved against the input's folder
+};
 
 // What a caller hands a conversion run.
 struct RunParameters {
@@ -31,6 +39,10 @@ struct RunParameters {
     // Relative entries rewritten to name the same files from the document's folder as from
     // the input's.
     bool Rebase = false;
+    // Entries that name no file, looked for by their names in the library and written as the
+    // file found; none looked for when null. The runs of a batch share one.
+    const LibraryIndex* Library = nullptr;
+    PathStyle Paths = PathStyle::AsWritten;
     // What the input is read as (M3U and M3U8 alike) and what the output is written in. A
     // side copy is written only of an M3U input to a WPL document.
     PlaylistFormat InputFormat = PlaylistFormat::M3u8;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/files/file_failure.h"
+
+namespace tamvero {
+
+// What the library tells of an entry whose file is missing.
+enum class LibraryMatchKind { NotFound, Found, Ambiguous };
+struct LibraryMatch {
+    LibraryMatchKind Kind = LibraryMatchKind::NotFound;
+    // The file found; of an ambiguous entry, the first of two files that match it equally well,
+    // and the second.
+    std::string Path;
+    std::string Other;
+};
+
+// The regular files under a few folders (a music library), read once, by their names: where a
+// track is now that its playlist names it where another machine kept it. Folders' and files'
+// names are kept once each, in one buffer, with the files sorted by name, and by a digest of
+// the name without regard to case.
+class LibraryIndex {
+  public:
+    // Reads the trees under `folders`, absolute paths, as WalkFolder walks them: a folder below
+    // them that cannot be read is passed over and counted. Gives the index, or the failure of a
+    // folder given that cannot be read.
+    static LibraryIndex Read(const std::vector<std::string>& folders,
+                             std::optional<FileFailure>& failure);
+
+    // The file an entry (a path with "/" or "\" for separators; UTF-8, or Windows-1252 where it
+    // is no UTF-8) names by its file name: among the files of that name (exactly, or without
+    // regard to case where none is exactly), the one whose folders match the most of the
+    // entry's last folders (exactly, where as many match without regard to case). Two that
+    // match equally well are no match.
+    LibraryMatch Find(std::string_view entry) const;
+
+    std::size_t Files() const { return files_.size(); }
+    // The folders below those given that could not be read, and the first of them.
+    std::uint64_t FoldersSkipped() const { return foldersSkipped_; }
+    const std::string& FirstFolderSkipped() const { return firstFolderSkipped_; }
+    // The bytes of the names kept.
+    std::size_t NameBytes() const { return names_.size(); }
+
+  private:
+    friend class IndexBuilder;
+    static constexpr std::uint32_t kNoFolder = UINT32_MAX;
+    struct Folder {
+        std::uint32_t Parent;  // kNoFolder for a folder given, whose name is its path
+        std::uint32_t Name;    // where its name begins in names_
+        std::uint32_t Length;
+    };
+    struct File {
+        std::uint32_t Folder;
+        std::uint32_t Name;
+        std::uint32_t Length;
+    };
+    struct FoldedName {
+        std::uint64_t Digest;  // of the name without regard to case
+        std::uint32_t File;
+    };
+
+    std::string_view Name(const File& file) const {
+        return {names_.data() + file.Name, file.Length};
+    }
+    std::string_view Name(const Folder& folder) const {
+        return {names_.data() + folder.Name, folder.Length};
+    }
+    std::string PathOf(const File& file) const;
+
+    std::string names_;
+    std::vector<Folder> folders_;
+    std::vector<File> files_;         // by name
+    std::vector<FoldedName> folded_;  // by digest
+    std::uint64_t foldersSkipped_ = 0;
+    std::string firstFolderSkipped_;
+};
+
+}  // namespace tamvero

@@ -1,0 +1,319 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "convert/entries/library_index.h"
+#include "convert/run/conversion_run.h"
+#include "convert/text/case_fold.h"
+#include "recording_observer.h"
+#include "temp_folder.h"
+
+namespace tamvero {
+namespace {
+
+using test::TempFolder;
+using test::WriteFile;
+
+std::string Folded(std::string_view text) {
+    std::string folded;
+    AppendCaseFolded(text, folded);
+    return folded;
+}
+
+TEST(CaseFoldTest, FoldsTheLettersOfLatinGreekAndCyrillicNames) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"ABC xyz 09", "abc xyz 09"},
+        {"ÀÉÎÕÜ ÞØ", "àéîõü þø"},
+        {"ß ẞ ÿ Ÿ", "ß ß ÿ ÿ"},      // simple folding: ß stays one letter
+        {"ĀĞŁŃŒŠŽ ſ", "āğłńœšž s"},  // pairs that alternate, both parities
+        {"ǅ Ǆ ǆ", "ǆ ǆ ǆ"},
+        {"ΣΟΦΊΑ σοφίας", "σοφία σοφίασ"},  // final sigma as sigma
+        {"ЁЛКА Їжак", "ёлка їжак"},
+        {"ԱՐԱՄ", "արամ"},
+        {"ＡＢＣ", "ａｂｃ"},
+        {"日本 ♫ 😀", "日本 ♫ 😀"},
+        {"caf\xe9 \xC3", "caf\xe9 \xC3"},  // bytes that are no UTF-8 stay
+    };
+    for (const auto& [text, folded] : cases) EXPECT_EQ(Folded(text), folded) << text;
+}
+
+// A library as a music folder holds one: the same file names in several folders, names that
+// differ in case, an album moved since, a link that leads round in a loop and one out of it.
+class LibraryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* file : {
+                 "Björk/Debut/01 Human Behaviour.mp3",
+                 "Compilations/Debut/01 Human Behaviour.mp3",
+                 "Other/01 Human Behaviour.mp3",
+                 "Moved Elsewhere/Post/03 Army of Me.mp3",
+                 "Sigur Rós/Ágætis byrjun/01 Intro.flac",
+                 "a/Song.mp3",
+                 "b/song.mp3",
+                 "One/Dup.mp3",
+                 "Two/Dup.mp3",
+                 "Cyrillic/Кино/Группа крови.mp3",
+             })
+            Make(library_ / file);
+        Make(folder_ / "outside/Outside.mp3");
+        ASSERT_EQ(::symlink("..", (library_ / "Björk/loop").c_str()), 0);
+        ASSERT_EQ(::symlink((folder_ / "outside").c_str(), (library_ / "out").c_str()), 0);
+        ASSERT_EQ(
+            ::symlink((folder_ / "outside/Outside.mp3").c_str(), (library_ / "Linked.mp3").c_str()),
+            0);
+    }
+
+    void Make(const std::string& path) {
+        for (std::size_t at = path.find('/', folder_.Path().size() + 1); at != std::string::npos;
+             at = path.find('/', at + 1))
+            ::mkdir(path.substr(0, at).c_str(), 0755);
+        WriteFile(path, "");
+    }
+
+    LibraryIndex Read() {
+        std::optional<FileFailure> failure;
+        LibraryIndex index = LibraryIndex::Read({library_.Path()}, failure);
+        EXPECT_FALSE(failure);
+        return index;
+    }
+
+    TempFolder folder_;
+    struct Library {
+        std::string root;
+        const std::string& Path() const { return root; }
+        std::string operator/(const std::string& name) const { return root + "/" + name; }
+    } library_{folder_ / "Music"};
+};
+
+TEST_F(LibraryTest, FindsEachFileByItsNameAndLastFolders) {
+    const LibraryIndex index = Read();
+    // No link is followed: neither the loop nor the links out of the library are read.
+    EXPECT_EQ(index.Files(), 10u);
+    EXPECT_EQ(index.FoldersSkipped(), 0u);
+    struct Case {
+        std::string_view entry;
+        LibraryMatchKind kind;
+        std::string_view path, other;
+    };
+    using enum LibraryMatchKind;
+    const Case cases[]{
+        // The most of the entry's last folders win, Windows' and a phone's paths alike.
+        {"C:\\Users\\Me\\Music\\Björk\\Debut\\01 Human Behaviour.mp3", Found,
+         "Björk/Debut/01 Human Behaviour.mp3"},
+        {"/storage/emulated/0/Music/Other/01 Human Behaviour.mp3", Found,
+         "Other/01 Human Behaviour.mp3"},
+        // Equally good matches are none: the first two are named.
+        {"/Volumes/Music/Debut/01 Human Behaviour.mp3", Ambiguous,
+         "Björk/Debut/01 Human Behaviour.mp3", "Compilations/Debut/01 Human Behaviour.mp3"},
+        {"01 Human Behaviour.mp3", Ambiguous, "Björk/Debut/01 Human Behaviour.mp3",
+         "Compilations/Debut/01 Human Behaviour.mp3"},
+        {"x/Dup.mp3", Ambiguous, "One/Dup.mp3", "Two/Dup.mp3"},
+        // One file of its name is found wherever it went.
+        {"D:\\Björk\\Post\\03 Army of Me.mp3", Found, "Moved Elsewhere/Post/03 Army of Me.mp3"},
+        // Without regard to case only where no name matches exactly; then folders in the
+        // entry's case win.
+        {"SIGUR RÓS\\ÁGÆTIS BYRJUN\\01 INTRO.FLAC", Found, "Sigur Rós/Ágætis byrjun/01 Intro.flac"},
+        {"x/song.mp3", Found, "b/song.mp3"},
+        {"x/Song.mp3", Found, "a/Song.mp3"},
+        {"a/SONG.mp3", Found, "a/Song.mp3"},
+        {"SONG.MP3", Ambiguous, "a/Song.mp3", "b/song.mp3"},
+        {"E:/музыка/КИНО/ГРУППА КРОВИ.MP3", Found, "Cyrillic/Кино/Группа крови.mp3"},
+        // Windows-1252 names are their UTF-8 names.
+        {"C:\\Music\\Bj\xf6rk\\Debut\\01 Human Behaviour.mp3", Found,
+         "Björk/Debut/01 Human Behaviour.mp3"},
+        {"Outside.mp3", NotFound},
+        {"Linked.mp3", NotFound},
+        {"Debut", NotFound},
+        {"", NotFound},
+    };
+    for (const Case& c : cases) {
+        const LibraryMatch match = index.Find(c.entry);
+        EXPECT_EQ(match.Kind, c.kind) << c.entry;
+        EXPECT_EQ(match.Path, c.path.empty() ? "" : library_ / std::string(c.path)) << c.entry;
+        EXPECT_EQ(match.Other, c.other.empty() ? "" : library_ / std::string(c.other)) << c.entry;
+    }
+}
+
+TEST_F(LibraryTest, ReadsSeveralFoldersAndRefusesOneThatCannotBeRead) {
+    std::optional<FileFailure> failure;
+    const LibraryIndex both =
+        LibraryIndex::Read({library_ / "Björk", folder_ / "outside"}, failure);
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(both.Files(), 2u);
+    EXPECT_EQ(both.Find("x/Outside.mp3").Path, folder_ / "outside/Outside.mp3");
+    // Below a folder given, its name is not matched: the library begins there.
+    EXPECT_EQ(both.Find("Björk/x/01 Human Behaviour.mp3").Kind, LibraryMatchKind::Found);
+
+    LibraryIndex::Read({library_.Path(), folder_ / "nothere"}, failure);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Path, folder_ / "nothere");
+    EXPECT_EQ(failure->Error, ENOENT);
+}
+
+// Root reads any folder: the converter's tests run this as nobody.
+TEST_F(LibraryTest, PassesOverAndCountsFoldersThatCannotBeRead) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    ASSERT_EQ(::chmod((library_ / "One").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((library_ / "Sigur Rós").c_str(), 0), 0);
+    const LibraryIndex index = Read();
+    ::chmod((library_ / "One").c_str(), 0755);
+    ::chmod((library_ / "Sigur Rós").c_str(), 0755);
+    EXPECT_EQ(index.FoldersSkipped(), 2u);
+    EXPECT_EQ(index.Files(), 8u);
+    EXPECT_EQ(index.Find("x/Dup.mp3").Path, library_ / "Two/Dup.mp3");
+}
+
+// A run with a library: every entry that names no file, after the other path steps, is found
+// again and written as the file found, then as any entry is.
+class RelinkRunTest : public LibraryTest {
+  protected:
+    RunResult Convert(const std::string& lines, PlaylistFormat to, RunParameters run = {}) {
+        WriteFile(folder_ / "in/list.m3u8", lines);
+        run.InputPath = folder_ / "in/list.m3u8";
+        run.OutputPath = folder_ / ("out/list." + std::string(FormatOf(to)));
+        run.OutputFormat = to;
+        run.Library = &index_;
+        observer_ = {};
+        return ConversionRun(run, observer_, {.Sync = false});
+    }
+    static std::string_view FormatOf(PlaylistFormat format) {
+        switch (format) {
+            case PlaylistFormat::M3u:
+                return "m3u";
+            case PlaylistFormat::M3u8:
+                return "m3u8";
+            case PlaylistFormat::Wpl:
+                return "wpl";
+            case PlaylistFormat::Xspf:
+                return "xspf";
+            case PlaylistFormat::Pls:
+                return "pls";
+            default:
+                return "other";
+        }
+    }
+    void SetUp() override {
+        LibraryTest::SetUp();
+        ::mkdir((folder_ / "in").c_str(), 0755);
+        ::mkdir((folder_ / "out").c_str(), 0755);
+        WriteFile(folder_ / "out/here.mp3", "");
+        index_ = Read();
+    }
+
+    LibraryIndex index_;
+    test::RecordingObserver observer_;
+};
+
+TEST_F(RelinkRunTest, WritesEveryFormatWithTheFilesFoundAndKeepsTheRest) {
+    const std::string lines =
+        "#EXTM3U\r\n"
+        "C:\\Users\\Me\\Music\\Björk\\Debut\\01 Human Behaviour.mp3\r\n"
+        "file:///storage/emulated/0/Music/Moved/Post/03%20Army%20of%20Me.mp3\r\n"
+        "/Volumes/Music/Sigur R\xf3s/\xc1g\xe6tis byrjun/01 intro.flac\r\n"
+        "here.mp3\r\n"  // there, from the output's folder: never changed
+        "x/Dup.mp3\r\n"
+        "Gone.mp3\r\n"
+        "http://radio.example/live\r\n";
+    for (const PlaylistFormat to : {PlaylistFormat::M3u, PlaylistFormat::M3u8, PlaylistFormat::Wpl,
+                                    PlaylistFormat::Xspf, PlaylistFormat::Pls}) {
+        SCOPED_TRACE(FormatOf(to));
+        const RunResult result = Convert(lines, to);
+        ASSERT_TRUE(result.Succeeded());
+        EXPECT_EQ(observer_.entries,
+                  (std::vector<std::string>{library_ / "Björk/Debut/01 Human Behaviour.mp3",
+                                            library_ / "Moved Elsewhere/Post/03 Army of Me.mp3",
+                                            library_ / "Sigur Rós/Ágætis byrjun/01 Intro.flac",
+                                            "here.mp3", "x/Dup.mp3", "Gone.mp3",
+                                            "http://radio.example/live"}));
+        const RunFindings& found = result.Findings;
+        EXPECT_EQ(found[FindingKind::Relinked].Count, 3u);
+        EXPECT_EQ(found[FindingKind::Relinked].FirstLine, 2u);
+        EXPECT_EQ(found[FindingKind::NotInLibrary].Count, 1u);
+        EXPECT_EQ(found[FindingKind::NotInLibrary].FirstEntry, "Gone.mp3");
+        EXPECT_EQ(found[FindingKind::AmbiguousInLibrary].Count, 1u);
+        EXPECT_EQ(found[FindingKind::AmbiguousInLibrary].FirstLine, 6u);
+        EXPECT_EQ(found[FindingKind::AmbiguousInLibrary].FirstCandidate, library_ / "One/Dup.mp3");
+        EXPECT_EQ(found[FindingKind::AmbiguousInLibrary].SecondCandidate, library_ / "Two/Dup.mp3");
+    }
+}
+
+TEST_F(RelinkRunTest, TheFileFoundIsWrittenAsAnyEntryIs) {
+    const std::string lines = "C:\\Music\\Björk\\Debut\\01 Human Behaviour.mp3\r\nx/Dup.mp3\r\n";
+    // From the output's folder, with its separators as asked.
+    Convert(lines, PlaylistFormat::M3u8, {.Separator = '\\', .Paths = PathStyle::Relative});
+    EXPECT_EQ(test::ReadFile(folder_ / "out/list.m3u8"),
+              "#EXTM3U\r\n..\\Music\\Björk\\Debut\\01 Human Behaviour.mp3\r\nx\\Dup.mp3\r\n");
+    // The prefix removed from it, and the new one put in its place.
+    Convert(lines, PlaylistFormat::M3u8, {.Prefix = library_.Path() + "/", .NewPrefix = "/sd/"});
+    EXPECT_EQ(test::ReadFile(folder_ / "out/list.m3u8"),
+              "#EXTM3U\r\n/sd/Björk/Debut/01 Human Behaviour.mp3\r\nx/Dup.mp3\r\n");
+}
+
+// Entries written from the output's folder or from the root, by their names alone.
+struct PathStyleCase {
+    std::string name;
+    PathStyle style;
+    std::string entry, written;
+};
+
+class PathStyleTest : public ::testing::TestWithParam<PathStyleCase> {};
+
+TEST_P(PathStyleTest, WritesEachEntryAsAsked) {
+    TempFolder folder;
+    ::mkdir((folder / "Lists").c_str(), 0755);
+    ::mkdir((folder / "Lists/Phone").c_str(), 0755);
+    ::mkdir((folder / "Out").c_str(), 0755);
+    // A placeholder for the folder's path, which differs from run to run.
+    auto filled = [&](std::string text) {
+        for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@'))
+            text.replace(at, 1, folder.Path());
+        return text;
+    };
+    WriteFile(folder / "Lists/Phone/in.m3u8", filled(GetParam().entry) + "\n");
+    const std::string output = folder / "Out/out.m3u8";
+    test::RecordingObserver observer;
+    ConversionRun({.InputPath = folder / "Lists/Phone/in.m3u8",
+                   .OutputPath = output,
+                   .Paths = GetParam().style,
+                   .OutputFormat = PlaylistFormat::M3u8},
+                  observer, {.Sync = false});
+    EXPECT_EQ(test::ReadFile(output), "#EXTM3U\r\n" + filled(GetParam().written) + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PathStyleTest,
+    ::testing::Values(
+        PathStyleCase{"RelativeFromTheOutputsFolder", PathStyle::Relative, "@/Music/a b.mp3",
+                      "../Music/a b.mp3"},
+        PathStyleCase{"RelativeIntoTheOutputsFolder", PathStyle::Relative, "@/Out/x/a.mp3",
+                      "x/a.mp3"},
+        PathStyleCase{"RelativeDotsResolvedByName", PathStyle::Relative, "@/Music/../Out/./a.mp3",
+                      "a.mp3"},
+        PathStyleCase{"RelativeKeepsADrive", PathStyle::Relative, "C:\\Music\\a.mp3",
+                      "C:\\Music\\a.mp3"},
+        PathStyleCase{"RelativeKeepsAShare", PathStyle::Relative, "\\\\nas\\Music\\a.mp3",
+                      "\\\\nas\\Music\\a.mp3"},
+        PathStyleCase{"RelativeKeepsASlashedShare", PathStyle::Relative, "//nas/Music/a.mp3",
+                      "//nas/Music/a.mp3"},
+        PathStyleCase{"RelativeKeepsRelative", PathStyle::Relative, "a.mp3", "a.mp3"},
+        PathStyleCase{"RelativeKeepsAStream", PathStyle::Relative, "http://h/@/a.mp3",
+                      "http://h/@/a.mp3"},
+        PathStyleCase{"RelativeKeepsAFileUri", PathStyle::Relative, "file://@/a.mp3",
+                      "file://@/a.mp3"},
+        PathStyleCase{"AbsoluteFromTheInputsFolder", PathStyle::Absolute, "a.mp3",
+                      "@/Lists/Phone/a.mp3"},
+        PathStyleCase{"AbsoluteDotsResolvedByName", PathStyle::Absolute, "../../Music/./a.mp3",
+                      "@/Music/a.mp3"},
+        PathStyleCase{"AbsoluteKeepsAbsolute", PathStyle::Absolute, "/srv/a.mp3", "/srv/a.mp3"},
+        PathStyleCase{"AbsoluteKeepsADrive", PathStyle::Absolute, "C:\\a.mp3", "C:\\a.mp3"},
+        PathStyleCase{"AbsoluteKeepsAStream", PathStyle::Absolute, "rtsp://h/a", "rtsp://h/a"},
+        PathStyleCase{"AsWrittenKeepsBoth", PathStyle::AsWritten, "../a.mp3", "../a.mp3"}),
+    test::CaseName());
+
+}  // namespace
+}  // namespace tamvero
