@@ -310,8 +310,8 @@
     <message numerus="yes">
         <source>%n entries begin with a folder separator once the path is removed, which makes them absolute: the path to remove does not end with one</source>
         <translation>
-            <numerusform>%n oppføring begynner med et mappeskilletegn når stien er fjernet, og blir dermed absolutt: stien som skal fjernes, slutter ikke med et</numerusform>
-            <numerusform>%n oppføringer begynner med et mappeskilletegn når stien er fjernet, og blir dermed absolutte: stien som skal fjernes, slutter ikke med et</numerusform>
+            <numerusform>%n oppføring begynner med et mappeskilletegn når stien er fjernet, og blir dermed absolutt: stien som skal fjernes, slutter ikke med et slikt tegn</numerusform>
+            <numerusform>%n oppføringer begynner med et mappeskilletegn når stien er fjernet, og blir dermed absolutte: stien som skal fjernes, slutter ikke med et slikt tegn</numerusform>
         </translation>
     </message>
     <message>

@@ -259,7 +259,9 @@ bool LooksLikeUtf16(std::string_view line) {
     return even != odd;
 }
 
-bool IsBlank(std::string_view text) {
+// Told by its first byte nearly always.
+inline bool IsBlank(std::string_view text) {
+    if (!text.empty() && text.front() != ' ' && text.front() != '\t') return false;
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
