@@ -17,13 +17,16 @@ inline constexpr const char* kFindingsContext = "Findings";
 // its own in the user's language. "%n" is the count, "%1" the first line it was found on.
 struct FindingText {
     FindingKind Kind;
-    const char* One;   // the converter's, for a count of 1
-    const char* Many;  // the converter's, for any other count
+    // The converter's, for a count of 1 and for any other; null for a finding the window alone
+    // tells.
+    const char* One;
+    const char* Many;
     // The window's words, in the window's catalogs with their plural forms where counted: what
-    // the finding means for the playlist, without the converter's options and without the line,
-    // which the window shows beside the first entry.
+    // the finding means for the playlist, without the converter's options. The line is in them
+    // only where it is part of the finding (where the text ends); the window shows it otherwise
+    // beside the first entry.
     const char* Window = nullptr;
-    bool Counted = true;
+    bool Counted = true;  // the texts tell the count ("%n")
     std::uint64_t Count = 0;
     std::uint64_t Line = 0;  // the first line it was found on, or 0
     // How tamvero-convert mends it ("--rebase rewrites them for its folder"), or null.
