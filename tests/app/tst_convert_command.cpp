@@ -666,22 +666,23 @@ class TestConvertCommand : public QObject {
     }
 
     // An empty prefix leaves absolute paths absolute: the window says so, and how to change it.
+    // The entry shows as the run read it, here in the Windows code page.
     void emptyPrefixIsTold() {
         QVERIFY(StartWindow());
-        WriteFile(in_ + "/Abs.m3u", "/home/me/Music/a.mp3\nrel/b.mp3\n/home/me/Music/c.mp3\n");
+        WriteFile(in_ + "/Abs.m3u", "/home/me/Bj\xF6rk/a.mp3\nrel/b.mp3\n/home/me/Music/c.mp3\n");
         TypePrefix(QString());
         int textWidth = 0;
         QFontMetrics font(QApplication::font());
         const QString text = ReadFindingsBox(in_ + "/Abs.m3u", textWidth, font);
         ExpectWindowsWords(text, textWidth, font);
-        QCOMPARE(
-            ReadFile(out_ + "/Abs.wpl"),
-            ExpectedDocument("Abs", {"/home/me/Music/a.mp3", "rel/b.mp3", "/home/me/Music/c.mp3"}));
+        QCOMPARE(ReadFile(out_ + "/Abs.wpl"),
+                 ExpectedDocument(
+                     "Abs", {"/home/me/Bj\xC3\xB6rk/a.mp3", "rel/b.mp3", "/home/me/Music/c.mp3"}));
         QStringList paragraphs = text.split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 3);  // the absolute ones, then the relative one elsewhere
         const QString box = Find<QLineEdit>(form_.get(), "AbsPath")->accessibleName();
         QVERIFY2(paragraphs[1].contains(box), qPrintable(paragraphs[1]));
-        QVERIFY2(paragraphs[1].endsWith(QStringLiteral(" 1: /home/me/Music/a.mp3")),
+        QVERIFY2(paragraphs[1].endsWith(QStringLiteral(" 1: /home/me/Bj\u00F6rk/a.mp3")),
                  qPrintable(paragraphs[1]));
         if (!Bokmal())
             QCOMPARE(paragraphs[1],
@@ -690,7 +691,7 @@ class TestConvertCommand : public QObject {
                                     "with in \"Remove absolute path from start if found\" and "
                                     "convert again; the third setting in Tamvero.ini is the path "
                                     "the box shows at start.\nFirst on line 1: "
-                                    "/home/me/Music/a.mp3"));
+                                    "/home/me/Bj\u00F6rk/a.mp3"));
     }
 
     void relativeSettingsFolderIsTakenFromTheStartFolder() {
