@@ -234,19 +234,22 @@ void ConvertCommand::ReportFailures(const RunResult& result) {
 }
 
 void ConvertCommand::ReportFindings(const std::string& input, const RunResult& result) {
+    // Plain text: an entry shown may look like markup.
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), QString(), QMessageBox::Ok,
+                    &window_);
+    box.setTextFormat(Qt::PlainText);
     QStringList notes;
     for (const RunOutput& output : result.Outputs)
         if (output.Written && output.InPlace)
             notes << QStringLiteral("%1: %2.").arg(
                 Display(FileNamePart(output.Path)),
                 QCoreApplication::translate(kFindingsContext, kWrittenInPlaceText));
-    for (const FindingText& finding : FindingTexts(result.Findings, result.SideCopyWritten()))
-        notes << FindingParagraph(finding);
+    for (const FindingText& finding : WindowFindingTexts(result.Findings, result.SideCopyWritten()))
+        notes << FindingParagraph(finding, window_.PrefixBoxName(), box.fontMetrics());
     if (notes.isEmpty()) return;
-    QMessageBox::information(
-        &window_, ApplicationTitle(),
-        tr("%1 was converted, with these notes:").arg(Display(FileNamePart(input))) +
-            QStringLiteral("\n\n") + notes.join(QStringLiteral("\n\n")));
+    box.setText(tr("%1 was converted, with these notes:").arg(Display(FileNamePart(input))) +
+                QStringLiteral("\n\n") + notes.join(QStringLiteral("\n\n")));
+    box.exec();
     window_.activateWindow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QString>
 
 #include "convert/findings/finding_texts.h"
@@ -7,7 +8,10 @@
 namespace tamvero {
 
 // A run's finding as a paragraph of the window's findings box, in the user's language: the
-// converter's sentence, begun with a capital and ended with a full stop.
-QString FindingParagraph(const FindingText& finding);
+// window's sentence, what the user can do in the window (`prefixBox` names the prefix's box),
+// and on a line of its own where it was first found, with the entry there, elided in the
+// middle to fit a line of the box in `font`.
+QString FindingParagraph(const FindingText& finding, const QString& prefixBox,
+                         const QFontMetrics& font);
 
 }  // namespace tamvero

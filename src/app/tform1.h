@@ -48,6 +48,8 @@ class TForm1 : public QWidget {
     // The prefix to remove: the settings' bytes as they were read while the box shows them, else
     // the box's text.
     std::string Prefix() const;
+    // The prefix box's name, by which the findings tell what to change.
+    QString PrefixBoxName() const { return AbsPath->accessibleName(); }
 
     // The folder settings as read; the convert command uses them directly, a test through
     // these.

@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include <QAccessible>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -13,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/finding_paragraphs.h"
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "dialog_answers.h"
@@ -36,6 +37,9 @@ using tamvero::test::WriteFile;
 namespace {
 
 QString Q(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// The user's language is Norwegian Bokmål; else the window speaks English.
+bool Bokmal() { return QLocale().uiLanguages().value(0).startsWith(QStringLiteral("nb")); }
 
 // A box that warns or asks; the box of a run's findings only informs.
 bool IsMessageBox(QWidget* modal) {
@@ -531,12 +535,16 @@ class TestConvertCommand : public QObject {
         QTRY_COMPARE(findings_.size(), 1);
         QCOMPARE(findings_[0],
                  QStringLiteral("Mix.m3u8 was converted, with these notes:\n\n"
-                                "1 entry does not begin with the prefix and keeps its path (first "
-                                "on line 2).\n\n"
-                                "1 line of the ISO-8859-1 copy lost characters it cannot hold, "
-                                "written as \"?\" (first on line 3).\n\n"
-                                "1 entry repeats an earlier one, kept as players keep them (first "
-                                "on line 5)."));
+                                "1 entry does not begin with the path to remove, so it keeps its "
+                                "whole path. If the path is mistyped, correct it in \"Remove "
+                                "absolute path from start if found\" and convert again; the "
+                                "third setting in Tamvero.ini is the path the box shows at "
+                                "start.\nOn line 2: /home/me/a.mp3\n\n"
+                                "1 line of the ISO-8859-1 copy (.m3u) lost characters it cannot "
+                                "hold, written there as \"?\".\nOn line 3: /m/\u65E5\u672C "
+                                "\u266B.mp3\n\n"
+                                "1 entry repeats an earlier one; it is kept, as players keep "
+                                "them.\nOn line 5: /m/b.mp3"));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         // A run that found nothing looks as it always has: no box.
@@ -549,38 +557,143 @@ class TestConvertCommand : public QObject {
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    // The window's words for each finding are the converter's, whatever the count.
-    void findingsAreWordedAsTheConverterWordsThem_data() {
-        QTest::addColumn<int>("count");
-        QTest::newRow("one") << 1;
-        QTest::newRow("three") << 3;
+    // Converts `input` and gives the findings box's text and the width of its text, answering
+    // the box with Enter.
+    QString ReadFindingsBox(const std::string& input, int& textWidth, QFontMetrics& font) {
+        tamvero::test::ForgetAnswers();  // the box is read here
+        QString text;
+        AnswerWhen(IsFindingsBox, [&](QWidget* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            textWidth = label->contentsRect().width();
+            font = label->fontMetrics();
+            text = static_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Convert(input, [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        if (!QTest::qWaitFor([&] { return !text.isEmpty(); })) return {};
+        return text;
     }
-    void findingsAreWordedAsTheConverterWordsThem() {
-        QFETCH(int, count);
-        const auto n = static_cast<std::uint64_t>(count);
-        using tamvero::FindingKind;
-        tamvero::RunFindings every;
-        for (const tamvero::Finding& found : std::initializer_list<tamvero::Finding>{
-                 {.Kind = FindingKind::UnprefixedEntries, .Count = n, .FirstLine = 2},
-                 {.Kind = FindingKind::LossyCopyLines, .Count = n, .FirstLine = 3},
-                 {.Kind = FindingKind::EndOfText, .Count = n, .FirstLine = 4},
-                 {.Kind = FindingKind::FileUris, .Count = n},
-                 {.Kind = FindingKind::DecodedUris, .Count = n},
-                 {.Kind = FindingKind::RelativeElsewhere, .Count = n},
-                 {.Kind = FindingKind::SeparatorFirst, .Count = n, .FirstLine = 5},
-                 {.Kind = FindingKind::StrayCarriageReturns, .Count = n, .FirstLine = 6},
-                 {.Kind = FindingKind::BlankEntries, .Count = n, .FirstLine = 7},
-                 {.Kind = FindingKind::DuplicateEntries, .Count = n, .FirstLine = 8},
-                 {.Kind = FindingKind::LooksLikeUtf16, .Count = 1}})
-            every.Set(found.Kind, found.Count, found.FirstLine);
-        const std::vector<tamvero::FindingText> texts = tamvero::FindingTexts(every, true);
-        QCOMPARE(texts.size(), std::size_t{11});
-        for (const tamvero::FindingText& finding : texts) {
-            QString expected = QString::fromStdString(tamvero::Worded(finding));
-            expected.replace(QStringLiteral("; --"), QStringLiteral("; tamvero-convert --"));
-            expected[0] = expected[0].toUpper();
-            QCOMPARE(tamvero::FindingParagraph(finding), expected + QStringLiteral("."));
+
+    // Types the prefix into its box, as the user does.
+    void TypePrefix(const QString& prefix) {
+        auto* box = Find<QLineEdit>(form_.get(), "AbsPath");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, prefix);
+    }
+
+    // What holds of every findings box, in either language: no word of the converter's, and
+    // each paragraph's line of its first entry within the box's text width.
+    static void ExpectWindowsWords(const QString& text, int textWidth, const QFontMetrics& font) {
+        QVERIFY2(!text.contains(QStringLiteral("tamvero-convert")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("--")), qPrintable(text));
+        for (const QString& paragraph : text.split(QStringLiteral("\n\n")))
+            for (const QString& place : paragraph.split(u'\n').mid(1))
+                QVERIFY2(font.horizontalAdvance(place) <= textWidth, qPrintable(place));
+    }
+
+    // Nine findings, in the window's words: the one whose paths the prefix changed first, each
+    // once, each with its first entry beside its line, in English or Norwegian Bokmål.
+    void findingsAreToldInTheWindowsWords() {
+        QVERIFY(StartWindow());
+        const std::string music = "/home/me/Music";
+        const std::string longEntry = "/media/usb/" + std::string(100, 'a') + "/b.mp3";
+        WriteFile(in_ + "/Mix.m3u8", "#EXTM3U\n" + music + "/Pop/a.mp3\n  \n" + longEntry +
+                                         "\nRock/c.mp3\nfile://" + music + "/d.mp3\n" + music +
+                                         "/Pop/a.mp3\n" + music + "/e\r.mp3\n" + music +
+                                         "/\xE2\x99\xAB.mp3\n" + music + "/f.mp3\x1Ajunk\n");
+        TypePrefix(Q(music));  // without its final "/"
+        int textWidth = 0;
+        QFontMetrics font(QApplication::font());
+        const QString text = ReadFindingsBox(in_ + "/Mix.m3u8", textWidth, font);
+        ExpectWindowsWords(text, textWidth, font);
+        QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+        paragraphs.removeFirst();  // "Mix.m3u8 was converted, with these notes:"
+        QCOMPARE(paragraphs.size(), 9);
+        // The first tells what to change in the prefix box, and where.
+        const QString box = Find<QLineEdit>(form_.get(), "AbsPath")->accessibleName();
+        QVERIFY2(paragraphs[0].contains(box), qPrintable(paragraphs[0]));
+        QVERIFY2(paragraphs[0].endsWith(QStringLiteral(" 2: /home/me/Music/Pop/a.mp3")),
+                 qPrintable(paragraphs[0]));
+        // The blank entry of line 3 is told once.
+        static const QRegularExpression lineThree(QStringLiteral("(^|\\s)3$"));
+        QCOMPARE(paragraphs.filter(lineThree).size(), 1);
+        // The long entry is cut in its middle: its start and its file name show.
+        const QStringList cut = paragraphs.filter(QStringLiteral("/media/usb/"));
+        QCOMPARE(cut.size(), 1);
+        QVERIFY2(cut[0].contains(u'\u2026') && cut[0].endsWith(QStringLiteral("/b.mp3")),
+                 qPrintable(cut[0]));
+        if (Bokmal()) {
+            QVERIFY2(!text.contains(QStringLiteral("entr")), qPrintable(text));
+            return;
         }
+        const QString ini = QStringLiteral(
+            "the third setting in Tamvero.ini is the path the box "
+            "shows at start.");
+        QCOMPARE(paragraphs[0],
+                 QStringLiteral("5 entries begin with a folder separator once the path is "
+                                "removed, which makes them absolute: the path to remove does not "
+                                "end with one. End the path in \"Remove absolute path from start "
+                                "if found\" with the separator the entries use, such as \"/\", and "
+                                "convert again; ") +
+                     ini + QStringLiteral("\nFirst on line 2: /home/me/Music/Pop/a.mp3"));
+        QVERIFY2(paragraphs[1].startsWith(
+                     QStringLiteral("2 entries do not begin with the path to remove, so they "
+                                    "keep their whole path. If the path is mistyped, correct it "
+                                    "in \"Remove absolute path from start if found\" and convert "
+                                    "again; ") +
+                     ini + QStringLiteral("\nFirst on line 4: /media/usb/aaa")),
+                 qPrintable(paragraphs[1]));
+        QCOMPARE(paragraphs.mid(2),
+                 (QStringList{
+                     QStringLiteral("1 line of the ISO-8859-1 copy (.m3u) lost characters it "
+                                    "cannot hold, written there as \"?\".\nOn line 9: "
+                                    "/home/me/Music/\u266B.mp3"),
+                     QStringLiteral("The playlist ends early, on line 10, at an end-of-file mark "
+                                    "(the character Ctrl+Z of old DOS files); the 5 bytes after "
+                                    "it were left out."),
+                     QStringLiteral("1 line holds a hidden line-end character (carriage return) "
+                                    "within it, which was left out.\nOn line 8"),
+                     QStringLiteral("1 entry is a file: address, kept as written.\nOn line 6: "
+                                    "file:///home/me/Music/d.mp3"),
+                     QStringLiteral("1 relative entry names its file from the original "
+                                    "playlist's folder, but the new playlist is saved in another. "
+                                    "Save the new playlist in the same folder as the original, so "
+                                    "that they name the same files.\nOn line 5: Rock/c.mp3"),
+                     QStringLiteral("1 entry is only spaces or tabs, and names no file.\nOn line "
+                                    "3"),
+                     QStringLiteral("1 entry repeats an earlier one; it is kept, as players keep "
+                                    "them.\nOn line 7: /home/me/Music/Pop/a.mp3")}));
+    }
+
+    // An empty prefix leaves absolute paths absolute: the window says so, and how to change it.
+    // The entry shows as the run read it, here in the Windows code page.
+    void emptyPrefixIsTold() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Abs.m3u", "/home/me/Bj\xF6rk/a.mp3\nrel/b.mp3\n/home/me/Music/c.mp3\n");
+        TypePrefix(QString());
+        int textWidth = 0;
+        QFontMetrics font(QApplication::font());
+        const QString text = ReadFindingsBox(in_ + "/Abs.m3u", textWidth, font);
+        ExpectWindowsWords(text, textWidth, font);
+        QCOMPARE(ReadFile(out_ + "/Abs.wpl"),
+                 ExpectedDocument(
+                     "Abs", {"/home/me/Bj\xC3\xB6rk/a.mp3", "rel/b.mp3", "/home/me/Music/c.mp3"}));
+        QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 3);  // the absolute ones, then the relative one elsewhere
+        const QString box = Find<QLineEdit>(form_.get(), "AbsPath")->accessibleName();
+        QVERIFY2(paragraphs[1].contains(box), qPrintable(paragraphs[1]));
+        QVERIFY2(paragraphs[1].endsWith(QStringLiteral(" 1: /home/me/Bj\u00F6rk/a.mp3")),
+                 qPrintable(paragraphs[1]));
+        if (!Bokmal())
+            QCOMPARE(paragraphs[1],
+                     QStringLiteral("2 entries keep their absolute path, as no path to remove is "
+                                    "given. To make them relative, type the folder they begin "
+                                    "with in \"Remove absolute path from start if found\" and "
+                                    "convert again; the third setting in Tamvero.ini is the path "
+                                    "the box shows at start.\nFirst on line 1: "
+                                    "/home/me/Bj\u00F6rk/a.mp3"));
     }
 
     void relativeSettingsFolderIsTakenFromTheStartFolder() {

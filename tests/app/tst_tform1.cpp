@@ -12,10 +12,13 @@
 #include <QTimer>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/arguments.h"
+#include "app/finding_paragraphs.h"
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "convert/findings/failure_words.h"
@@ -280,6 +283,64 @@ class TestTForm1 : public QObject {
                 QCOMPARE(shown, QString::fromUtf8(text).replace(QStringLiteral("byte(s)"),
                                                                 QStringLiteral("bytes")));
         }
+    }
+
+    // Every finding the window may tell, from the core's one table, in the window's words and
+    // in the user's language: no option of the converter, the first line and entry shown, the
+    // prefix box named where it mends the finding, the singular for one.
+    void findingsSpeakTheUsersLanguage_data() {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind < static_cast<int>(tamvero::kFindingKinds); ++kind)
+            QTest::addRow("kind %d", kind) << kind;
+    }
+    void findingsSpeakTheUsersLanguage() {
+        QFETCH(int, kind);
+        using namespace tamvero;
+        const QString box = QStringLiteral("Prefix box");
+        const QFontMetrics font(QApplication::font());
+        const std::string entry = "/m/entry.mp3";
+        // A text refers to its findings, which are kept beside it.
+        auto told = [&](RunFindings& found, int count) {
+            for (int line = 4; line < 4 + count; ++line)
+                found.Note(static_cast<FindingKind>(kind), line, entry);
+            const std::vector<FindingText> texts = WindowFindingTexts(found, true);
+            return texts.size() == 1 ? std::optional(texts[0]) : std::nullopt;
+        };
+        RunFindings foundOnce, foundThrice;
+        const std::optional<FindingText> one = told(foundOnce, 1), three = told(foundThrice, 3);
+        QVERIFY(one && three);  // told by the window, whatever the converter tells
+        const QString paragraph = FindingParagraph(*three, box, font);
+        QVERIFY2(!paragraph.contains(QStringLiteral("tamvero-convert")), qPrintable(paragraph));
+        QVERIFY2(!paragraph.contains(QStringLiteral("--")), qPrintable(paragraph));
+        QVERIFY2(paragraph.contains(QStringLiteral(" 4")), qPrintable(paragraph));
+        // Where the sentence tells the line, as of the end of the text, no entry is the finding's.
+        if (!std::strstr(three->Window, "%1"))
+            QVERIFY2(paragraph.endsWith(QStringLiteral(" 4: /m/entry.mp3")), qPrintable(paragraph));
+        if (three->WindowRemedy && std::strstr(three->WindowRemedy, "%1"))
+            QVERIFY2(paragraph.contains(box), qPrintable(paragraph));
+        QString english = QString::fromUtf8(three->Window);
+        english.replace(QStringLiteral("%n"), QStringLiteral("3"))
+            .replace(QStringLiteral("%1"), QStringLiteral("4"));
+        if (Bokmal()) {
+            QVERIFY2(!paragraph.startsWith(english), qPrintable(paragraph));
+            QVERIFY2(!paragraph.contains(QStringLiteral("line")), qPrintable(paragraph));
+            if (three->WindowRemedy)
+                QVERIFY2(!paragraph.contains(QString::fromUtf8(three->WindowRemedy).arg(box)),
+                         qPrintable(paragraph));
+            return;
+        }
+        QVERIFY2(paragraph.startsWith(english + u'.'), qPrintable(paragraph));
+        // One is told in the singular: not the plural's words with a 1 put in.
+        const QString single = FindingParagraph(*one, box, font);
+        if (three->Counted) {
+            QString plural = QString::fromUtf8(three->Window);
+            plural.replace(QStringLiteral("%n"), QStringLiteral("1"))
+                .replace(QStringLiteral("%1"), QStringLiteral("4"));
+            QVERIFY2(!single.startsWith(plural), qPrintable(single));
+        }
+        if (!std::strstr(three->Window, "%1"))
+            QVERIFY2(single.endsWith(QStringLiteral("\nOn line 4: /m/entry.mp3")),
+                     qPrintable(single));
     }
 
     // Qt's own dialogs too: no English text in a Norwegian window's open dialog.

@@ -283,6 +283,29 @@ TEST(ConvertCommandTest, WarnsOfWhatThePlayerWillNotFindAndQuietKeepsOnlyThat) {
     }
 }
 
+// A blank entry names no path: it is told as blank, not also as one that keeps its path or
+// repeats another. Absolute entries without a prefix are no warning: the window alone says so.
+TEST(ConvertCommandTest, BlankEntriesAreToldAsBlankAlone) {
+    TempFolder folder;
+    WriteFile(folder / "Mix.m3u", " \n/m/a.mp3\n \n");
+    const std::string input = folder / "Mix.m3u";
+    for (const std::vector<std::string>& prefix :
+         {std::vector<std::string>{"-p", "/x/"}, std::vector<std::string>{}}) {
+        std::vector<std::string> arguments = prefix;
+        arguments.insert(arguments.end(), {"-f", "-q", input});
+        auto result = RunProgram(kProgram, arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        std::string expected = "tamvero-convert: warning: " + input +
+                               ": 2 entries are only spaces or tabs (first on line 1)\n";
+        if (!prefix.empty())
+            expected = "tamvero-convert: warning: " + input +
+                       ": 1 entry does not begin with the prefix and keeps its path (first on "
+                       "line 2)\n" +
+                       expected;
+        EXPECT_EQ(result.err, expected);
+    }
+}
+
 TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {
     TempFolder folder;
     ASSERT_EQ(::mkdir((folder / "Music").c_str(), 0755), 0);

@@ -543,7 +543,7 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
         ConversionRun({folder / "in.m3u", folder / "out/x.wpl", "/m"}, observer);
     const RunFindings& found = result.Findings;
     EXPECT_EQ(found[FindingKind::FileUris].Count, 1u);
-    EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 3u);  // not the URLs
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 2u);  // not the URLs, nor the blank
     EXPECT_EQ(found[FindingKind::SeparatorFirst].Count, 2u);
     EXPECT_EQ(found[FindingKind::SeparatorFirst].FirstLine, 1u);
     EXPECT_EQ(found[FindingKind::StrayCarriageReturns].Count, 1u);
@@ -553,8 +553,9 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     EXPECT_EQ(found[FindingKind::DuplicateEntries].Count, 1u);
     EXPECT_EQ(found[FindingKind::DuplicateEntries].FirstLine, 6u);
     EXPECT_EQ(found[FindingKind::RelativeElsewhere].Count,
-              3u);  // "A/one.mp3two.mp3", the blank one, "Bj\xF6rk.mp3"
+              2u);  // "A/one.mp3two.mp3", "Bj\xF6rk.mp3": a blank entry names no file
     EXPECT_EQ(found[FindingKind::LooksLikeUtf16].Count, 0u);
+    EXPECT_EQ(found[FindingKind::AbsoluteEntries].Count, 0u);  // a prefix was given
     // Each finding keeps its first entry as the input wrote it, the prefix not cut.
     EXPECT_EQ(found[FindingKind::FileUris].FirstLine, 3u);
     EXPECT_EQ(found[FindingKind::FileUris].FirstEntry, "file:///m/b.mp3");
@@ -574,6 +575,19 @@ TEST(ConversionRunTest, FindingsOfPathsAndLines) {
     const RunResult strippedResult =
         ConversionRun({folder / "music.m3u", folder / "out/music.wpl", "/m/"}, stripped);
     EXPECT_EQ(strippedResult.Findings[FindingKind::RelativeElsewhere].Count, 0u);
+
+    // Without a prefix, absolute entries stay absolute; a blank one repeated is blank alone.
+    WriteFile(folder / "whole.m3u",
+              " \t\nhttp://radio/x\n/m/a.mp3\nrel.mp3\nC:\\x.mp3\n \t\nfile:///m/b.mp3\n");
+    RecordingObserver whole;
+    const RunResult wholeResult =
+        ConversionRun({folder / "whole.m3u", folder / "whole.wpl", ""}, whole);
+    const Finding& absolute = wholeResult.Findings[FindingKind::AbsoluteEntries];
+    EXPECT_EQ(absolute.Count, 2u);
+    EXPECT_EQ(absolute.FirstLine, 3u);
+    EXPECT_EQ(absolute.FirstEntry, "/m/a.mp3");
+    EXPECT_EQ(wholeResult.Findings[FindingKind::BlankEntries].Count, 2u);
+    EXPECT_EQ(wholeResult.Findings[FindingKind::DuplicateEntries].Count, 0u);
 
     WriteFile(folder / "wide.m3u", std::string("#\0E\0X\0T\0M\0\n\0a\0", 14));
     RecordingObserver wide;

@@ -253,119 +253,232 @@ The manual: %1, and man tamvero.
 </context>
 <context>
     <name>Findings</name>
-    <message numerus="yes">
-        <source>%n entries do not begin with the prefix and keep their path (first on line %1)</source>
-        <translation>
-            <numerusform>%n entry does not begin with the prefix and keeps its path (first on line %1)</numerusform>
-            <numerusform>%n entries do not begin with the prefix and keep their path (first on line %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines of the ISO-8859-1 copy lost characters it cannot hold, written as &quot;?&quot; (first on line %1)</source>
-        <translation>
-            <numerusform>%n line of the ISO-8859-1 copy lost characters it cannot hold, written as &quot;?&quot; (first on line %1)</numerusform>
-            <numerusform>%n lines of the ISO-8859-1 copy lost characters it cannot hold, written as &quot;?&quot; (first on line %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the text ends at byte 26 on line %1; the %n bytes after it were ignored</source>
-        <translation>
-            <numerusform>the text ends at byte 26 on line %1; the %n byte after it was ignored</numerusform>
-            <numerusform>the text ends at byte 26 on line %1; the %n bytes after it were ignored</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines hold a carriage return that does not end them, which was dropped (first on line %1)</source>
-        <translation>
-            <numerusform>%n line holds a carriage return that does not end it, which was dropped (first on line %1)</numerusform>
-            <numerusform>%n lines hold a carriage return that does not end them, which was dropped (first on line %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines hold a NUL byte, which ends them as players read them; the rest was dropped (first on line %1)</source>
-        <translation>
-            <numerusform>%n line holds a NUL byte, which ends it as players read it; the rest was dropped (first on line %1)</numerusform>
-            <numerusform>%n lines hold a NUL byte, which ends them as players read them; the rest was dropped (first on line %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries are file: URIs, kept as written</source>
-        <translation>
-            <numerusform>%n entry is a file: URI, kept as written</numerusform>
-            <numerusform>%n entries are file: URIs, kept as written</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file: URIs were read as the paths they name</source>
-        <translation>
-            <numerusform>%n file: URI was read as the path it names</numerusform>
-            <numerusform>%n file: URIs were read as the paths they name</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries now begin with a separator: the prefix has no final separator (first on line %1)</source>
-        <translation>
-            <numerusform>%n entry now begins with a separator: the prefix has no final separator (first on line %1)</numerusform>
-            <numerusform>%n entries now begin with a separator: the prefix has no final separator (first on line %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n relative entries name their files from the playlist&apos;s folder, but the WPL playlist is in another</source>
-        <translation>
-            <numerusform>%n relative entry names its file from the playlist&apos;s folder, but the WPL playlist is in another</numerusform>
-            <numerusform>%n relative entries name their files from the playlist&apos;s folder, but the WPL playlist is in another</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries are only spaces or tabs (first on line %1)</source>
-        <translation>
-            <numerusform>%n entry is only spaces or tabs (first on line %1)</numerusform>
-            <numerusform>%n entries are only spaces or tabs (first on line %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries repeat an earlier one, kept as players keep them (first on line %1)</source>
-        <translation>
-            <numerusform>%n entry repeats an earlier one, kept as players keep them (first on line %1)</numerusform>
-            <numerusform>%n entries repeat an earlier one, kept as players keep them (first on line %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries held characters that XML cannot hold, each written as U+FFFD (first on line %1)</source>
-        <translation>
-            <numerusform>%n entry held characters that XML cannot hold, each written as U+FFFD (first on line %1)</numerusform>
-            <numerusform>%n entries held characters that XML cannot hold, each written as U+FFFD (first on line %1)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>written in place: its folder does not accept new files</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>--decode-uris reads them as paths</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--rebase rewrites them for its folder</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>First on line %1</source>
+        <translation>
+            <numerusform>On line %1</numerusform>
+            <numerusform>First on line %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n texts or entries held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</source>
+        <source>First on line %1: %2</source>
         <translation>
-            <numerusform>%n text or entry held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</numerusform>
-            <numerusform>%n texts or entries held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</numerusform>
+            <numerusform>On line %1: %2</numerusform>
+            <numerusform>First on line %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries do not begin with the path to remove, so they keep their whole path</source>
+        <translation>
+            <numerusform>%n entry does not begin with the path to remove, so it keeps its whole path</numerusform>
+            <numerusform>%n entries do not begin with the path to remove, so they keep their whole path</numerusform>
         </translation>
     </message>
     <message>
-        <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
+        <source>If the path is mistyped, correct it in &quot;%1&quot; and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries keep their absolute path, as no path to remove is given</source>
+        <translation>
+            <numerusform>%n entry keeps its absolute path, as no path to remove is given</numerusform>
+            <numerusform>%n entries keep their absolute path, as no path to remove is given</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To make them relative, type the folder they begin with in &quot;%1&quot; and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the ISO-8859-1 copy (.m3u) lost characters it cannot hold, written there as &quot;?&quot;</source>
+        <translation>
+            <numerusform>%n line of the ISO-8859-1 copy (.m3u) lost characters it cannot hold, written there as &quot;?&quot;</numerusform>
+            <numerusform>%n lines of the ISO-8859-1 copy (.m3u) lost characters it cannot hold, written there as &quot;?&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The playlist ends early, on line %1, at an end-of-file mark (the character Ctrl+Z of old DOS files); the %n bytes after it were left out</source>
+        <translation>
+            <numerusform>The playlist ends early, on line %1, at an end-of-file mark (the character Ctrl+Z of old DOS files); the %n byte after it was left out</numerusform>
+            <numerusform>The playlist ends early, on line %1, at an end-of-file mark (the character Ctrl+Z of old DOS files); the %n bytes after it were left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines hold a hidden line-end character (carriage return) within them, which was left out</source>
+        <translation>
+            <numerusform>%n line holds a hidden line-end character (carriage return) within it, which was left out</numerusform>
+            <numerusform>%n lines hold a hidden line-end character (carriage return) within them, which was left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines hold a zero byte (NUL), where players stop reading a line; the rest of the line was left out</source>
+        <translation>
+            <numerusform>%n line holds a zero byte (NUL), where players stop reading a line; the rest of the line was left out</numerusform>
+            <numerusform>%n lines hold a zero byte (NUL), where players stop reading a line; the rest of the line was left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are file: addresses, kept as written</source>
+        <translation>
+            <numerusform>%n entry is a file: address, kept as written</numerusform>
+            <numerusform>%n entries are file: addresses, kept as written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file: addresses were read as the paths they name</source>
+        <translation>
+            <numerusform>%n file: address was read as the path it names</numerusform>
+            <numerusform>%n file: addresses were read as the paths they name</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries begin with a folder separator once the path is removed, which makes them absolute: the path to remove does not end with one</source>
+        <translation>
+            <numerusform>%n entry begins with a folder separator once the path is removed, which makes it absolute: the path to remove does not end with one</numerusform>
+            <numerusform>%n entries begin with a folder separator once the path is removed, which makes them absolute: the path to remove does not end with one</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the path in &quot;%1&quot; with the separator the entries use, such as &quot;/&quot;, and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n relative entries name their files from the original playlist&apos;s folder, but the new playlist is saved in another</source>
+        <translation>
+            <numerusform>%n relative entry names its file from the original playlist&apos;s folder, but the new playlist is saved in another</numerusform>
+            <numerusform>%n relative entries name their files from the original playlist&apos;s folder, but the new playlist is saved in another</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the new playlist in the same folder as the original, so that they name the same files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries named no file and were found again in the music folder</source>
+        <translation>
+            <numerusform>%n entry named no file and was found again in the music folder</numerusform>
+            <numerusform>%n entries named no file and were found again in the music folder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name no file, and no file of their names is in the music folder: they keep their paths</source>
+        <translation>
+            <numerusform>%n entry names no file, and no file of its name is in the music folder: it keeps its path</numerusform>
+            <numerusform>%n entries name no file, and no file of their names is in the music folder: they keep their paths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name no file, and several files of the music folder match each equally well: they keep their paths</source>
+        <translation>
+            <numerusform>%n entry names no file, and several files of the music folder match it equally well: it keeps its path</numerusform>
+            <numerusform>%n entries name no file, and several files of the music folder match each equally well: they keep their paths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders of the music folder could not be read and were passed over</source>
+        <translation>
+            <numerusform>%n folder of the music folder could not be read and was passed over</numerusform>
+            <numerusform>%n folders of the music folder could not be read and were passed over</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are only spaces or tabs, and name no file</source>
+        <translation>
+            <numerusform>%n entry is only spaces or tabs, and names no file</numerusform>
+            <numerusform>%n entries are only spaces or tabs, and name no file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries repeat an earlier one; they are kept, as players keep them</source>
+        <translation>
+            <numerusform>%n entry repeats an earlier one; it is kept, as players keep them</numerusform>
+            <numerusform>%n entries repeat an earlier one; they are kept, as players keep them</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries lost characters that ISO-8859-1 cannot hold, written as &quot;?&quot;; an M3U8 playlist holds them all</source>
+        <translation>
+            <numerusform>%n entry lost characters that ISO-8859-1 cannot hold, written as &quot;?&quot;; an M3U8 playlist holds them all</numerusform>
+            <numerusform>%n entries lost characters that ISO-8859-1 cannot hold, written as &quot;?&quot;; an M3U8 playlist holds them all</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries held line breaks, which the new playlist cannot hold, written as spaces</source>
+        <translation>
+            <numerusform>%n entry held a line break, which the new playlist cannot hold, written as a space</numerusform>
+            <numerusform>%n entries held line breaks, which the new playlist cannot hold, written as spaces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries held characters that the new playlist cannot hold, such as control characters; each was written as the replacement character U+FFFD</source>
+        <translation>
+            <numerusform>%n entry held characters that the new playlist cannot hold, such as control characters; each was written as the replacement character U+FFFD</numerusform>
+            <numerusform>%n entries held characters that the new playlist cannot hold, such as control characters; each was written as the replacement character U+FFFD</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s title held characters that the new playlist cannot hold, such as control characters; each was written as the replacement character U+FFFD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the playlist&apos;s title held characters that XML cannot hold, each written as U+FFFD</source>
+        <source>The playlist holds rules by which Windows Media Player chooses tracks (a smart playlist): they are not converted, only the tracks it lists</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n entry numbers from 1 to the highest have no entry; the entries keep the order of their numbers</source>
+        <translation>
+            <numerusform>%n entry number from 1 to the highest has no entry; the entries keep the order of their numbers</numerusform>
+            <numerusform>%n entry numbers from 1 to the highest have no entry; the entries keep the order of their numbers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries have a number that an earlier entry had; both are kept, in the order they came</source>
+        <translation>
+            <numerusform>%n entry has a number that an earlier entry had; both are kept, in the order they came</numerusform>
+            <numerusform>%n entries have a number that an earlier entry had; both are kept, in the order they came</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries have numbers out of range (0, negative, or of more than 18 digits) and were left out</source>
+        <translation>
+            <numerusform>%n entry has a number out of range (0, negative, or of more than 18 digits) and was left out</numerusform>
+            <numerusform>%n entries have numbers out of range (0, negative, or of more than 18 digits) and were left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name no file and were left out</source>
+        <translation>
+            <numerusform>%n entry names no file and was left out</numerusform>
+            <numerusform>%n entries name no file and were left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name other playlists (&lt;entryref&gt;), each written as an entry that names its playlist, as Windows Media Player opens it</source>
+        <translation>
+            <numerusform>%n entry names another playlist (&lt;entryref&gt;), written as an entry that names that playlist, as Windows Media Player opens it</numerusform>
+            <numerusform>%n entries name other playlists (&lt;entryref&gt;), each written as an entry that names its playlist, as Windows Media Player opens it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks were not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</source>
+        <translation>
+            <numerusform>%n track was not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</numerusform>
+            <numerusform>%n tracks were not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts or entries held control codes (as &quot;&amp;#146;&quot;) that Windows programs write for characters such as a curly apostrophe; they were read as those characters</source>
+        <translation>
+            <numerusform>%n text or entry held control codes (as &quot;&amp;#146;&quot;) that Windows programs write for characters such as a curly apostrophe; they were read as those characters</numerusform>
+            <numerusform>%n texts or entries held control codes (as &quot;&amp;#146;&quot;) that Windows programs write for characters such as a curly apostrophe; they were read as those characters</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1; tamvero-convert %2</source>
+        <source>The playlist reads like UTF-16 text without its byte-order mark (a zero byte in every other byte), and was not read as such; save it as UTF-8, or as UTF-16 with its mark, and convert again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

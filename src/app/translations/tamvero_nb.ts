@@ -269,115 +269,228 @@ Håndboka: %1, og man tamvero.
         <translation>skrevet over på stedet: mappen tar ikke imot nye filer</translation>
     </message>
     <message numerus="yes">
-        <source>%n entries do not begin with the prefix and keep their path (first on line %1)</source>
+        <source>First on line %1</source>
         <translation>
-            <numerusform>%n oppføring begynner ikke med prefikset og beholder stien sin (første på linje %1)</numerusform>
-            <numerusform>%n oppføringer begynner ikke med prefikset og beholder stien sin (første på linje %1)</numerusform>
+            <numerusform>På linje %1</numerusform>
+            <numerusform>Første på linje %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines of the ISO-8859-1 copy lost characters it cannot hold, written as &quot;?&quot; (first on line %1)</source>
+        <source>First on line %1: %2</source>
         <translation>
-            <numerusform>%n linje i ISO-8859-1-kopien mistet tegn som kopien ikke kan ha, skrevet som «?» (første på linje %1)</numerusform>
-            <numerusform>%n linjer i ISO-8859-1-kopien mistet tegn som kopien ikke kan ha, skrevet som «?» (første på linje %1)</numerusform>
+            <numerusform>På linje %1: %2</numerusform>
+            <numerusform>Første på linje %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>the text ends at byte 26 on line %1; the %n bytes after it were ignored</source>
+        <source>%n entries do not begin with the path to remove, so they keep their whole path</source>
         <translation>
-            <numerusform>teksten slutter ved byte 26 på linje %1; den %n byten etter den ble oversett</numerusform>
-            <numerusform>teksten slutter ved byte 26 på linje %1; de %n bytene etter den ble oversett</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines hold a carriage return that does not end them, which was dropped (first on line %1)</source>
-        <translation>
-            <numerusform>%n linje har en vognretur som ikke avslutter den, og som ble fjernet (første på linje %1)</numerusform>
-            <numerusform>%n linjer har en vognretur som ikke avslutter dem, og som ble fjernet (første på linje %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lines hold a NUL byte, which ends them as players read them; the rest was dropped (first on line %1)</source>
-        <translation>
-            <numerusform>%n linje har en NUL-byte, som avslutter den slik spillere leser den; resten ble fjernet (første på linje %1)</numerusform>
-            <numerusform>%n linjer har en NUL-byte, som avslutter dem slik spillere leser dem; resten ble fjernet (første på linje %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries are file: URIs, kept as written</source>
-        <translation>
-            <numerusform>%n oppføring er en file:-URI, beholdt slik den står</numerusform>
-            <numerusform>%n oppføringer er file:-URI-er, beholdt slik de står</numerusform>
+            <numerusform>%n oppføring begynner ikke med stien som skal fjernes, og beholder derfor hele stien sin</numerusform>
+            <numerusform>%n oppføringer begynner ikke med stien som skal fjernes, og beholder derfor hele stien sin</numerusform>
         </translation>
     </message>
     <message>
-        <source>--decode-uris reads them as paths</source>
-        <translation>--decode-uris leser dem som stier</translation>
+        <source>If the path is mistyped, correct it in &quot;%1&quot; and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
+        <translation>Er stien skrevet feil, rett den i «%1» og konverter på nytt; den tredje innstillingen i Tamvero.ini er stien boksen viser ved start</translation>
     </message>
     <message numerus="yes">
-        <source>%n file: URIs were read as the paths they name</source>
+        <source>%n entries keep their absolute path, as no path to remove is given</source>
         <translation>
-            <numerusform>%n file:-URI ble lest som stien den viser til</numerusform>
-            <numerusform>%n file:-URI-er ble lest som stiene de viser til</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries now begin with a separator: the prefix has no final separator (first on line %1)</source>
-        <translation>
-            <numerusform>%n oppføring begynner nå med et skilletegn: prefikset slutter ikke med skilletegn (første på linje %1)</numerusform>
-            <numerusform>%n oppføringer begynner nå med et skilletegn: prefikset slutter ikke med skilletegn (første på linje %1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n relative entries name their files from the playlist&apos;s folder, but the WPL playlist is in another</source>
-        <translation>
-            <numerusform>%n relativ oppføring viser til filen sin fra spillelistens mappe, men WPL-spillelisten ligger i en annen</numerusform>
-            <numerusform>%n relative oppføringer viser til filene sine fra spillelistens mappe, men WPL-spillelisten ligger i en annen</numerusform>
+            <numerusform>%n oppføring beholder den absolutte stien sin, siden det ikke er oppgitt noen sti som skal fjernes</numerusform>
+            <numerusform>%n oppføringer beholder de absolutte stiene sine, siden det ikke er oppgitt noen sti som skal fjernes</numerusform>
         </translation>
     </message>
     <message>
-        <source>--rebase rewrites them for its folder</source>
-        <translation>--rebase skriver dem om for WPL-spillelistens mappe</translation>
+        <source>To make them relative, type the folder they begin with in &quot;%1&quot; and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
+        <translation>For å gjøre dem relative, skriv mappen de begynner med i «%1» og konverter på nytt; den tredje innstillingen i Tamvero.ini er stien boksen viser ved start</translation>
     </message>
     <message numerus="yes">
-        <source>%n entries are only spaces or tabs (first on line %1)</source>
+        <source>%n lines of the ISO-8859-1 copy (.m3u) lost characters it cannot hold, written there as &quot;?&quot;</source>
         <translation>
-            <numerusform>%n oppføring består bare av mellomrom eller tabulatorer (første på linje %1)</numerusform>
-            <numerusform>%n oppføringer består bare av mellomrom eller tabulatorer (første på linje %1)</numerusform>
+            <numerusform>%n linje i ISO-8859-1-kopien (.m3u) mistet tegn som kopien ikke kan ha, skrevet der som «?»</numerusform>
+            <numerusform>%n linjer i ISO-8859-1-kopien (.m3u) mistet tegn som kopien ikke kan ha, skrevet der som «?»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n entries repeat an earlier one, kept as players keep them (first on line %1)</source>
+        <source>The playlist ends early, on line %1, at an end-of-file mark (the character Ctrl+Z of old DOS files); the %n bytes after it were left out</source>
         <translation>
-            <numerusform>%n oppføring gjentar en tidligere, og er beholdt slik spillere beholder dem (første på linje %1)</numerusform>
-            <numerusform>%n oppføringer gjentar en tidligere, og er beholdt slik spillere beholder dem (første på linje %1)</numerusform>
+            <numerusform>Spillelisten slutter tidlig, på linje %1, ved et filslutt-merke (tegnet Ctrl+Z fra gamle DOS-filer); den %n byten etter det ble utelatt</numerusform>
+            <numerusform>Spillelisten slutter tidlig, på linje %1, ved et filslutt-merke (tegnet Ctrl+Z fra gamle DOS-filer); de %n bytene etter det ble utelatt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n entries held characters that XML cannot hold, each written as U+FFFD (first on line %1)</source>
+        <source>%n lines hold a hidden line-end character (carriage return) within them, which was left out</source>
         <translation>
-            <numerusform>%n oppføring hadde tegn som XML ikke kan ha, hvert skrevet som U+FFFD (første på linje %1)</numerusform>
-            <numerusform>%n oppføringer hadde tegn som XML ikke kan ha, hvert skrevet som U+FFFD (første på linje %1)</numerusform>
+            <numerusform>%n linje har et skjult linjeslutt-tegn (vognretur) inne i seg, som ble utelatt</numerusform>
+            <numerusform>%n linjer har et skjult linjeslutt-tegn (vognretur) inne i seg, som ble utelatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines hold a zero byte (NUL), where players stop reading a line; the rest of the line was left out</source>
+        <translation>
+            <numerusform>%n linje har en nullbyte (NUL), der spillere slutter å lese linjen; resten av linjen ble utelatt</numerusform>
+            <numerusform>%n linjer har en nullbyte (NUL), der spillere slutter å lese linjen; resten av linjen ble utelatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are file: addresses, kept as written</source>
+        <translation>
+            <numerusform>%n oppføring er en file:-adresse, beholdt slik den står</numerusform>
+            <numerusform>%n oppføringer er file:-adresser, beholdt slik de står</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file: addresses were read as the paths they name</source>
+        <translation>
+            <numerusform>%n file:-adresse ble lest som stien den viser til</numerusform>
+            <numerusform>%n file:-adresser ble lest som stiene de viser til</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries begin with a folder separator once the path is removed, which makes them absolute: the path to remove does not end with one</source>
+        <translation>
+            <numerusform>%n oppføring begynner med et mappeskilletegn når stien er fjernet, og blir dermed absolutt: stien som skal fjernes, slutter ikke med et slikt tegn</numerusform>
+            <numerusform>%n oppføringer begynner med et mappeskilletegn når stien er fjernet, og blir dermed absolutte: stien som skal fjernes, slutter ikke med et slikt tegn</numerusform>
         </translation>
     </message>
     <message>
-        <source>the playlist&apos;s title held characters that XML cannot hold, each written as U+FFFD</source>
-        <translation>spillelistens tittel hadde tegn som XML ikke kan ha, hvert skrevet som U+FFFD</translation>
+        <source>End the path in &quot;%1&quot; with the separator the entries use, such as &quot;/&quot;, and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
+        <translation>Avslutt stien i «%1» med skilletegnet oppføringene bruker, for eksempel «/», og konverter på nytt; den tredje innstillingen i Tamvero.ini er stien boksen viser ved start</translation>
     </message>
     <message numerus="yes">
-        <source>%n texts or entries held C1 controls (as &quot;&amp;#146;&quot;), read as the Windows-1252 characters they stand for (first on line %1)</source>
+        <source>%n relative entries name their files from the original playlist&apos;s folder, but the new playlist is saved in another</source>
         <translation>
-            <numerusform>%n tekst eller oppføring hadde C1-kontrolltegn (som «&amp;#146;»), lest som Windows-1252-tegnene de står for (første på linje %1)</numerusform>
-            <numerusform>%n tekster eller oppføringer hadde C1-kontrolltegn (som «&amp;#146;»), lest som Windows-1252-tegnene de står for (første på linje %1)</numerusform>
+            <numerusform>%n relativ oppføring viser til filen sin fra den opprinnelige spillelistens mappe, men den nye spillelisten er lagret i en annen</numerusform>
+            <numerusform>%n relative oppføringer viser til filene sine fra den opprinnelige spillelistens mappe, men den nye spillelisten er lagret i en annen</numerusform>
         </translation>
     </message>
     <message>
-        <source>the file has no byte-order mark but reads like UTF-16 (a NUL in every other byte); save it as UTF-8, or as UTF-16 with its mark</source>
-        <translation>filen har ikke noe byte-rekkefølgemerke, men ser ut som UTF-16 (en NUL i annenhver byte); lagre den som UTF-8, eller som UTF-16 med merket</translation>
+        <source>Save the new playlist in the same folder as the original, so that they name the same files</source>
+        <translation>Lagre den nye spillelisten i samme mappe som den opprinnelige, så de viser til de samme filene</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries named no file and were found again in the music folder</source>
+        <translation>
+            <numerusform>%n oppføring viste ikke til noen fil og ble funnet igjen i musikkmappen</numerusform>
+            <numerusform>%n oppføringer viste ikke til noen fil og ble funnet igjen i musikkmappen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name no file, and no file of their names is in the music folder: they keep their paths</source>
+        <translation>
+            <numerusform>%n oppføring viser ikke til noen fil, og ingen fil med det navnet finnes i musikkmappen: den beholder stien sin</numerusform>
+            <numerusform>%n oppføringer viser ikke til noen fil, og ingen filer med de navnene finnes i musikkmappen: de beholder stiene sine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name no file, and several files of the music folder match each equally well: they keep their paths</source>
+        <translation>
+            <numerusform>%n oppføring viser ikke til noen fil, og flere filer i musikkmappen passer like godt: den beholder stien sin</numerusform>
+            <numerusform>%n oppføringer viser ikke til noen fil, og flere filer i musikkmappen passer like godt til hver: de beholder stiene sine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders of the music folder could not be read and were passed over</source>
+        <translation>
+            <numerusform>%n mappe i musikkmappen kunne ikke leses og ble hoppet over</numerusform>
+            <numerusform>%n mapper i musikkmappen kunne ikke leses og ble hoppet over</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are only spaces or tabs, and name no file</source>
+        <translation>
+            <numerusform>%n oppføring består bare av mellomrom eller tabulatorer, og viser ikke til noen fil</numerusform>
+            <numerusform>%n oppføringer består bare av mellomrom eller tabulatorer, og viser ikke til noen fil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries repeat an earlier one; they are kept, as players keep them</source>
+        <translation>
+            <numerusform>%n oppføring gjentar en tidligere; den er beholdt, slik spillere beholder dem</numerusform>
+            <numerusform>%n oppføringer gjentar en tidligere; de er beholdt, slik spillere beholder dem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries lost characters that ISO-8859-1 cannot hold, written as &quot;?&quot;; an M3U8 playlist holds them all</source>
+        <translation>
+            <numerusform>%n oppføring mistet tegn som ISO-8859-1 ikke kan ha, skrevet som «?»; en M3U8-spilleliste kan ha dem alle</numerusform>
+            <numerusform>%n oppføringer mistet tegn som ISO-8859-1 ikke kan ha, skrevet som «?»; en M3U8-spilleliste kan ha dem alle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries held line breaks, which the new playlist cannot hold, written as spaces</source>
+        <translation>
+            <numerusform>%n oppføring hadde et linjeskift, som den nye spillelisten ikke kan ha, skrevet som et mellomrom</numerusform>
+            <numerusform>%n oppføringer hadde linjeskift, som den nye spillelisten ikke kan ha, skrevet som mellomrom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries held characters that the new playlist cannot hold, such as control characters; each was written as the replacement character U+FFFD</source>
+        <translation>
+            <numerusform>%n oppføring hadde tegn som den nye spillelisten ikke kan ha, for eksempel kontrolltegn; hvert ble skrevet som erstatningstegnet U+FFFD</numerusform>
+            <numerusform>%n oppføringer hadde tegn som den nye spillelisten ikke kan ha, for eksempel kontrolltegn; hvert ble skrevet som erstatningstegnet U+FFFD</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1; tamvero-convert %2</source>
-        <translation>%1; tamvero-convert %2</translation>
+        <source>The playlist&apos;s title held characters that the new playlist cannot hold, such as control characters; each was written as the replacement character U+FFFD</source>
+        <translation>Spillelistens tittel hadde tegn som den nye spillelisten ikke kan ha, for eksempel kontrolltegn; hvert ble skrevet som erstatningstegnet U+FFFD</translation>
+    </message>
+    <message>
+        <source>The playlist holds rules by which Windows Media Player chooses tracks (a smart playlist): they are not converted, only the tracks it lists</source>
+        <translation>Spillelisten har regler som Windows Media Player velger spor etter (en smart spilleliste): de blir ikke konvertert, bare sporene den lister opp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry numbers from 1 to the highest have no entry; the entries keep the order of their numbers</source>
+        <translation>
+            <numerusform>%n oppføringsnummer fra 1 til det høyeste har ingen oppføring; oppføringene beholder rekkefølgen til numrene sine</numerusform>
+            <numerusform>%n oppføringsnumre fra 1 til det høyeste har ingen oppføring; oppføringene beholder rekkefølgen til numrene sine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries have a number that an earlier entry had; both are kept, in the order they came</source>
+        <translation>
+            <numerusform>%n oppføring har et nummer som en tidligere oppføring hadde; begge er beholdt, i rekkefølgen de kom</numerusform>
+            <numerusform>%n oppføringer har et nummer som en tidligere oppføring hadde; begge er beholdt, i rekkefølgen de kom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries have numbers out of range (0, negative, or of more than 18 digits) and were left out</source>
+        <translation>
+            <numerusform>%n oppføring har et nummer utenfor gyldig område (0, negativt eller på mer enn 18 sifre) og ble utelatt</numerusform>
+            <numerusform>%n oppføringer har numre utenfor gyldig område (0, negative eller på mer enn 18 sifre) og ble utelatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name no file and were left out</source>
+        <translation>
+            <numerusform>%n oppføring viser ikke til noen fil og ble utelatt</numerusform>
+            <numerusform>%n oppføringer viser ikke til noen fil og ble utelatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries name other playlists (&lt;entryref&gt;), each written as an entry that names its playlist, as Windows Media Player opens it</source>
+        <translation>
+            <numerusform>%n oppføring viser til en annen spilleliste (&lt;entryref&gt;), skrevet som en oppføring som viser til den spillelisten, slik Windows Media Player åpner den</numerusform>
+            <numerusform>%n oppføringer viser til andre spillelister (&lt;entryref&gt;), hver skrevet som en oppføring som viser til spillelisten sin, slik Windows Media Player åpner den</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks were not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</source>
+        <translation>
+            <numerusform>%n spor ble ikke lest: spillere leser bare &lt;track&gt; inne i &lt;trackList&gt;, med små bokstaver</numerusform>
+            <numerusform>%n spor ble ikke lest: spillere leser bare &lt;track&gt; inne i &lt;trackList&gt;, med små bokstaver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts or entries held control codes (as &quot;&amp;#146;&quot;) that Windows programs write for characters such as a curly apostrophe; they were read as those characters</source>
+        <translation>
+            <numerusform>%n tekst eller oppføring hadde kontrollkoder (som «&amp;#146;») som Windows-programmer skriver for tegn som en krøllete apostrof; de ble lest som de tegnene</numerusform>
+            <numerusform>%n tekster eller oppføringer hadde kontrollkoder (som «&amp;#146;») som Windows-programmer skriver for tegn som en krøllete apostrof; de ble lest som de tegnene</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist reads like UTF-16 text without its byte-order mark (a zero byte in every other byte), and was not read as such; save it as UTF-8, or as UTF-16 with its mark, and convert again</source>
+        <translation>Spillelisten ser ut som UTF-16-tekst uten byte-rekkefølgemerket sitt (en nullbyte i annenhver byte), og ble ikke lest som det; lagre den som UTF-8, eller som UTF-16 med merket, og konverter på nytt</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ namespace tamvero {
 // What a run may find that the player may not, in the order the findings are told.
 enum class FindingKind : std::uint8_t {
     UnprefixedEntries,     // entries that did not begin with a given prefix
+    AbsoluteEntries,       // absolute entries of a run without a prefix: they stay absolute
     LossyCopyLines,        // side-copy lines with characters ISO-8859-1 lacks
     EndOfText,             // the text ended at byte 26: its line, and the bytes after it
     StrayCarriageReturns,  // lines that held a CR that did not end them

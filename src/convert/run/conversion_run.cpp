@@ -272,7 +272,9 @@ bool LooksLikeUtf16(std::string_view line) {
     return even != odd;
 }
 
-bool IsBlank(std::string_view text) {
+// Told by its first byte nearly always.
+inline bool IsBlank(std::string_view text) {
+    if (!text.empty() && text.front() != ' ' && text.front() != '\t') return false;
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
@@ -286,22 +288,28 @@ struct RunFiles {
     LineWriter& sideCopy;
 };
 
-// What an entry tells of the playlist, into the findings.
+// What an entry tells of the playlist, into the findings. A blank entry names no path: it is
+// told as blank alone.
 void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
                const TrackLine& lineNumber, RunFindings& findings) {
     const RunParameters& parameters = rules.parameters;
+    if (IsBlank(input.Text)) {
+        Note(findings, FindingKind::BlankEntries, lineNumber, input.AsWritten);
+        return;
+    }
     if (input.FileUri && !input.Decoded)
         Note(findings, FindingKind::FileUris, lineNumber, input.AsWritten);
     if (input.Decoded) Note(findings, FindingKind::DecodedUris, lineNumber, input.AsWritten);
     if (!parameters.Prefix.empty() && !input.PrefixRemoved && !input.Url)
         Note(findings, FindingKind::UnprefixedEntries, lineNumber, input.AsWritten);
+    if (parameters.Prefix.empty() && !input.Url && IsAbsoluteEntry(written))
+        Note(findings, FindingKind::AbsoluteEntries, lineNumber, input.AsWritten);
     // An entry made relative by the prefix names its file from where the prefix led, not from
     // the playlist's folder: that is what the user asked for; one made relative from an
     // absolute one names it from the output's.
     if (!parameters.Rebase && rules.otherFolder && !input.Url && !input.PrefixRemoved &&
         !IsAbsoluteEntry(written) && !IsAbsoluteEntry(input.Text))
         Note(findings, FindingKind::RelativeElsewhere, lineNumber, input.AsWritten);
-    if (IsBlank(input.Text)) Note(findings, FindingKind::BlankEntries, lineNumber, input.AsWritten);
 }
 
 // A title for an output whose input gave none: its file name without the extension.
@@ -376,7 +384,7 @@ class EntrySteps : public TrackSink {
         if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
             (input.Text.front() == '/' || input.Text.front() == '\\'))
             Note(findings_, FindingKind::SeparatorFirst, lineNumber, input.AsWritten);
-        if (seen_.Repeats(written.Entry.Text))
+        if (!IsBlank(input.Text) && seen_.Repeats(written.Entry.Text))
             Note(findings_, FindingKind::DuplicateEntries, lineNumber, input.AsWritten);
         const EntryNotes notes = writer_.Entry(written.Entry.Text, written.Scan, info);
         observer_.EntryFound(notes.Read, input.Url);
