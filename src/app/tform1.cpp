@@ -33,6 +33,12 @@ QAccessibleInterface* WindowAsFrame(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// A fixed title that changes after a run, drawn at once as the values are.
+void SetRowTitle(QLabel* title, const QString& text) {
+    title->setText(text);
+    title->repaint();
+}
+
 template <typename Control>
 Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
@@ -219,6 +225,7 @@ void TForm1::ShowStatus(QLabel* label, const QString& text) {
 }
 
 void TForm1::ClearStatus() {
+    SetRowTitle(Label2, tr("Writing:"));
     ShowStatus(InnFilNavn, QString());
     ShowStatus(UtFilNavn, QString());
     ShowStatus(AntUt, QString());
@@ -239,6 +246,13 @@ void TForm1::ShowSideCopy(const QString& path) {
 }
 
 void TForm1::ShowCount(const QString& count) { ShowStatus(AntUt, count); }
+
+void TForm1::ShowNotWritten(bool sideCopy) {
+    if (sideCopy)
+        ShowStatus(UtFil2Title, tr("Not written:"));
+    else
+        SetRowTitle(Label2, tr("Not written:"));
+}
 
 std::string TForm1::Prefix() const {
     // The settings' bytes while the box still shows them, however its text came to change

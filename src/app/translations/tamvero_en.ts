@@ -8,20 +8,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1
-    %2: %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose playlist to convert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>M3U Playlist (*.m3u*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -29,15 +16,44 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WPL Playlist (*.wpl)</source>
+        <source>
+    %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the name must hold .m3u; names are compared exactly</source>
+        <source>the name must hold .m3u, compared exactly, or end in one of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The playlist was not converted completely.</source>
+        <source>%1 is the playlist being converted, so it cannot also be the converted playlist. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy written beside %1 would be %2, the playlist being converted. Choose another name or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy %1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No writes the WPL playlist and keeps the copy as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written, but a file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written, but its ISO-8859-1 copy %2 was not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy %1 was not written: the existing file is kept as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -214,7 +230,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The existing file was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatFilters</name>
+    <message>
+        <source>%1 Playlist (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All playlists (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -341,14 +376,6 @@
     </message>
 </context>
 <context>
-    <name>QFileDialog</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>tamvero::TForm1</name>
     <message>
         <source>If input is a .m3u8 file (utf-8 encoded) a .m3u file (ansi encoded) will also be created </source>
@@ -372,6 +399,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Writing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

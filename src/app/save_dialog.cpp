@@ -1,0 +1,50 @@
+#include "app/save_dialog.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "app/tamvero_application.h"
+
+namespace tamvero {
+
+SaveDialog::SaveDialog(QWidget* parent, const QString& title)
+    : QFileDialog(parent, title), pairs_(SavePairs()) {
+    QStringList filters;
+    for (const SavePair& pair : pairs_) filters << pair.Filter;
+    setNameFilters(filters);
+}
+
+void SaveDialog::Prepare(PlaylistFormat format, Refusal refusal) {
+    for (const SavePair& pair : pairs_)
+        if (pair.Format == format) selectNameFilter(pair.Filter);
+    refusal_ = std::move(refusal);
+}
+
+PlaylistFormat SaveDialog::Format() const {
+    const QString chosen = selectedNameFilter();
+    const auto pair = std::find_if(pairs_.begin(), pairs_.end(),
+                                   [&](const SavePair& each) { return each.Filter == chosen; });
+    return pair == pairs_.end() ? PlaylistFormat::Wpl : pair->Format;
+}
+
+void SaveDialog::accept() {
+    const PlaylistFormat format = Format();
+    // Set before the chosen files are read, which take it.
+    setDefaultSuffix(
+        format == PlaylistFormat::Wpl
+            ? QString()
+            : QString::fromLatin1(FormatExtension(format).data(),
+                                  static_cast<qsizetype>(FormatExtension(format).size())));
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty() && refusal_) {
+        const QString why = refusal_(QFile::encodeName(files.first()).toStdString(), format);
+        if (!why.isEmpty()) {
+            QMessageBox::warning(this, ApplicationTitle(), why);
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+}  // namespace tamvero
