@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Not written:</source>
-        <translation>Ikke skrevet:</translation>
+        <translation>Uskrevet:</translation>
     </message>
     <message>
         <source>Tracks converted:</source>
