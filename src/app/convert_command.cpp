@@ -107,6 +107,11 @@ QString Unwritten(const RunOutput& output, bool failed) {
     return QStringLiteral("\n    ") + what;
 }
 
+// The side copy is of an M3U playlist whose path holds ".m3u8", beside a WPL document.
+bool WantsCopy(const std::string& input, bool m3u, const std::string& output, PlaylistFormat to) {
+    return m3u && to == PlaylistFormat::Wpl && CheckConversionNames(input, output).WantSideCopy;
+}
+
 // Why the output chosen may not be written: it, or the side copy beside it, is the input.
 QString OwnInput(const std::string& input, const std::string& output, bool sideCopy) {
     FileCalls& calls = SystemFileCalls();
@@ -198,11 +203,9 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     const bool m3u = *from == PlaylistFormat::M3u || *from == PlaylistFormat::M3u8;
     // M3U into WPL, as it always was; any other format out of it, into M3U8.
     const PlaylistFormat proposed = m3u ? PlaylistFormat::Wpl : PlaylistFormat::M3u8;
-    const auto wantsCopy = [&](const std::string& output, PlaylistFormat to) {
-        return m3u && to == PlaylistFormat::Wpl && CheckConversionNames(input, output).WantSideCopy;
-    };
-    Lagrefil->Prepare(proposed, [&](const std::string& output, PlaylistFormat to) {
-        return OwnInput(input, output, wantsCopy(output, to));
+    // Held by the dialog: its own copies of what it tests with.
+    Lagrefil->Prepare(proposed, [input, m3u](const std::string& output, PlaylistFormat to) {
+        return OwnInput(input, output, WantsCopy(input, m3u, output, to));
     });
     std::string output;
     if (!ChooseFile(Lagrefil,
@@ -215,7 +218,7 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
         (m3u ? CheckConversionNames(input, output).Verdict != NamesVerdict::Convert
              : !EndsInFirstWpl(output)))
         return true;
-    bool wantSideCopy = wantsCopy(output, to);
+    bool wantSideCopy = WantsCopy(input, m3u, output, to);
     // The save dialog asked before its own file is replaced; the side copy's may be the user's
     // own playlist, so it is asked for too, before anything is written. Kept, the document is
     // written without it.
