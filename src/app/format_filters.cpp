@@ -8,8 +8,6 @@ namespace tamvero {
 
 namespace {
 
-constexpr const char* kContext = "FormatFilters";
-
 bool IsM3u(PlaylistFormat format) {
     return format == PlaylistFormat::M3u || format == PlaylistFormat::M3u8;
 }
@@ -19,7 +17,8 @@ QString Latin1(std::string_view text) {
 }
 
 QString Pair(std::string_view title, const QString& patterns) {
-    return QCoreApplication::translate(kContext, "%1 Playlist (%2)").arg(Latin1(title), patterns);
+    return QCoreApplication::translate("FormatFilters", "%1 Playlist (%2)")
+        .arg(Latin1(title), patterns);
 }
 
 QString Pattern(std::string_view extension) { return QStringLiteral("*.") + Latin1(extension); }
@@ -61,9 +60,9 @@ QStringList OpenFilters() {
         filters << Pair(facts.Title, Patterns(facts));
         all << Patterns(facts);
     }
-    filters << QCoreApplication::translate(kContext, "All playlists (%1)")
+    filters << QCoreApplication::translate("FormatFilters", "All playlists (%1)")
                    .arg(all.join(QLatin1Char(' ')))
-            << QCoreApplication::translate(kContext, "All files (*)");
+            << QCoreApplication::translate("FormatFilters", "All files (*)");
     return filters;
 }
 
