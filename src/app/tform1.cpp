@@ -115,11 +115,11 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
         tr("Removed from the start of each track's path, so that the path becomes relative"));
     Start->setAccessibleName(tr("Convert file"));
     Start->setAccessibleDescription(
-        tr("Choose a playlist to convert, then where to save the WPL playlist"));
+        tr("Choose a playlist to convert, then where to save the converted playlist"));
     Avslutt->setAccessibleName(tr("Exit"));
     Avslutt->setAccessibleDescription(tr("Ends Tamvero"));
     InnFilNavn->setAccessibleName(tr("Playlist being read"));
-    UtFilNavn->setAccessibleName(tr("WPL playlist being written"));
+    UtFilNavn->setAccessibleName(tr("Playlist being written"));
     UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
     AntUt->setAccessibleName(tr("Tracks converted"));
     WebLink->setAccessibleName(tr("The maker's web page"));

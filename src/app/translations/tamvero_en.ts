@@ -422,7 +422,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a playlist to convert, then where to save the WPL playlist</source>
+        <source>Choose a playlist to convert, then where to save the converted playlist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -434,7 +434,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WPL playlist being written</source>
+        <source>Playlist being written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

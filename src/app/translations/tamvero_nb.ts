@@ -423,8 +423,8 @@
         <translation>Konverter fil</translation>
     </message>
     <message>
-        <source>Choose a playlist to convert, then where to save the WPL playlist</source>
-        <translation>Velg en spilleliste som skal konverteres, og deretter hvor WPL-spillelisten skal lagres</translation>
+        <source>Choose a playlist to convert, then where to save the converted playlist</source>
+        <translation>Velg en spilleliste som skal konverteres, og deretter hvor den konverterte spillelisten skal lagres</translation>
     </message>
     <message>
         <source>Ends Tamvero</source>
@@ -435,8 +435,8 @@
         <translation>Spillelisten som leses</translation>
     </message>
     <message>
-        <source>WPL playlist being written</source>
-        <translation>WPL-spillelisten som skrives</translation>
+        <source>Playlist being written</source>
+        <translation>Spillelisten som skrives</translation>
     </message>
     <message>
         <source>ISO-8859-1 copy being written</source>
