@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -11,7 +13,9 @@
 #include <QUrl>
 #include <climits>
 #include <filesystem>
+#include <linux/capability.h>
 #include <memory>
+#include <optional>
 
 #include "app/finding_paragraphs.h"
 #include "app/tamvero_application.h"
@@ -59,6 +63,28 @@ QString XTitle(QWidget* window) {
     const qsizetype quote = line.indexOf(QLatin1Char('"'));
     return quote < 0 ? line : line.mid(quote + 1, line.size() - quote - 2);
 }
+
+// Root writes into a read-only folder by its power to override permissions: this thread, the
+// window's, gives that power up while it lasts, and takes it back after.
+class WithoutPermissionOverride {
+  public:
+    WithoutPermissionOverride() {
+        lowered_ = ::syscall(SYS_capget, &header_, saved_) == 0;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        lowered_ = lowered_ && ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
 
 }  // namespace
 
@@ -904,9 +930,15 @@ class TestConvertCommand : public QObject {
         QFETCH(bool, readOnlyFolder);
         QVERIFY(StartWindow());
         WriteFile(in_ + "/Mix.m3u8", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
+        std::optional<WithoutPermissionOverride> asAUser;
         if (readOnlyFolder) {
             QCOMPARE(::chmod(out_.c_str(), 0555), 0);
-            if (::access(out_.c_str(), W_OK) == 0) {
+            asAUser.emplace();
+            const std::string probe = out_ + "/probe";
+            if (const int made = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644); made >= 0) {
+                ::close(made);
+                ::unlink(probe.c_str());
+                asAUser.reset();
                 QCOMPARE(::chmod(out_.c_str(), 0755), 0);
                 QSKIP("this user may write into a read-only folder");
             }
@@ -930,6 +962,7 @@ class TestConvertCommand : public QObject {
         });
         Convert(in_ + "/Mix.m3u8",
                 [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        asAUser.reset();
         if (readOnlyFolder) QCOMPARE(::chmod(out_.c_str(), 0755), 0);
         const QString document = Q(out_ + "/Mix.wpl"), copy = Q(out_ + "/Mix.m3u");
         QCOMPARE(Find<QLabel>(form_.get(), "Label2")->text(), QStringLiteral("Not written:"));
@@ -959,12 +992,16 @@ class TestConvertCommand : public QObject {
     }
 
     void readOnlyOutputIsSaidToBeReadOnlyAndKept() {
-        if (::geteuid() == 0) QSKIP("root may write a read-only file");
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u", "/m/t.mp3\n");
         const std::string old = "the user's own WPL";
         WriteFile(out_ + "/a.wpl", old);
         QCOMPARE(::chmod((out_ + "/a.wpl").c_str(), 0444), 0);
+        WithoutPermissionOverride asAUser;
+        if (const int opened = ::open((out_ + "/a.wpl").c_str(), O_WRONLY); opened >= 0) {
+            ::close(opened);
+            QSKIP("this user may write a read-only file");
+        }
         QString text;
         Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
             AnswerWhen(IsMessageBox, [&](QWidget* box) {
