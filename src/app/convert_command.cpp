@@ -200,7 +200,7 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.ClearStatus();
     const std::optional<PlaylistFormat> from = InputFormat(input);
     if (!from) return true;
-    const bool m3u = *from == PlaylistFormat::M3u || *from == PlaylistFormat::M3u8;
+    const bool m3u = IsM3u(*from);
     // M3U into WPL, as it always was; any other format out of it, into M3U8.
     const PlaylistFormat proposed = m3u ? PlaylistFormat::Wpl : PlaylistFormat::M3u8;
     // Held by the dialog: its own copies of what it tests with.

@@ -8,10 +8,6 @@ namespace tamvero {
 
 namespace {
 
-bool IsM3u(PlaylistFormat format) {
-    return format == PlaylistFormat::M3u || format == PlaylistFormat::M3u8;
-}
-
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -70,7 +66,11 @@ std::vector<SavePair> SavePairs() {
     std::vector<SavePair> pairs;
     for (const FormatFacts& facts : AllFormats())
         if (facts.MakeWriter)
-            pairs.push_back({Pair(facts.Title, Pattern(facts.Extension)), facts.Format});
+            pairs.push_back({.Filter = Pair(facts.Title, Pattern(facts.Extension)),
+                             .Format = facts.Format,
+                             .Suffix = facts.Format == PlaylistFormat::Wpl
+                                           ? QString()
+                                           : Latin1(facts.Extension)});
     return pairs;
 }
 

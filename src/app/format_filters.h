@@ -25,6 +25,9 @@ QStringList OpenFilters();
 struct SavePair {
     QString Filter;
     PlaylistFormat Format;
+    // Put after a name typed without an extension; none for WPL, whose names are tested as
+    // they are typed.
+    QString Suffix;
 };
 std::vector<SavePair> SavePairs();
 

@@ -21,24 +21,22 @@ void SaveDialog::Prepare(PlaylistFormat format, Refusal refusal) {
     refusal_ = std::move(refusal);
 }
 
-PlaylistFormat SaveDialog::Format() const {
+const SavePair& SaveDialog::Selected() const {
     const QString chosen = selectedNameFilter();
     const auto pair = std::find_if(pairs_.begin(), pairs_.end(),
                                    [&](const SavePair& each) { return each.Filter == chosen; });
-    return pair == pairs_.end() ? PlaylistFormat::Wpl : pair->Format;
+    return pair == pairs_.end() ? pairs_.front() : *pair;
 }
 
+PlaylistFormat SaveDialog::Format() const { return Selected().Format; }
+
 void SaveDialog::accept() {
-    const PlaylistFormat format = Format();
+    const SavePair& pair = Selected();
     // Set before the chosen files are read, which take it.
-    setDefaultSuffix(
-        format == PlaylistFormat::Wpl
-            ? QString()
-            : QString::fromLatin1(FormatExtension(format).data(),
-                                  static_cast<qsizetype>(FormatExtension(format).size())));
+    setDefaultSuffix(pair.Suffix);
     const QStringList files = selectedFiles();
     if (!files.isEmpty() && refusal_) {
-        const QString why = refusal_(QFile::encodeName(files.first()).toStdString(), format);
+        const QString why = refusal_(QFile::encodeName(files.first()).toStdString(), pair.Format);
         if (!why.isEmpty()) {
             QMessageBox::warning(this, ApplicationTitle(), why);
             return;

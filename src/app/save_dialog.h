@@ -28,6 +28,8 @@ class SaveDialog : public QFileDialog {
     void accept() override;
 
   private:
+    const SavePair& Selected() const;
+
     std::vector<SavePair> pairs_;
     Refusal refusal_;
 };
