@@ -285,9 +285,10 @@ class TestTForm1 : public QObject {
             tamvero::test::Cancel(dialog);
         });
         QTest::mouseClick(Find<QPushButton>(form, "Start"), Qt::LeftButton);
-        for (const char* norwegian : {"Se i:", "Fil&navn:", "Filtype:", "&Åpne", "Avbryt", "Navn",
-                                      "Størrelse", "Sist endret", "M3U-spilleliste (*.m3u*)",
-                                      "Alle filer (*)", "Tilbake", "Opprett ny mappe"})
+        for (const char* norwegian :
+             {"Se i:", "Fil&navn:", "Filtype:", "&Åpne", "Avbryt", "Navn", "Størrelse",
+              "Sist endret", "M3U-spilleliste (*.m3u*)", "WPL-spilleliste (*.wpl)",
+              "Alle filer (*)", "Tilbake", "Opprett ny mappe"})
             QVERIFY2(shown.contains(QString::fromUtf8(norwegian)), norwegian);
         for (const char* english :
              {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel", "Name", "Size",
