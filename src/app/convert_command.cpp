@@ -11,10 +11,13 @@
 #include <cerrno>
 
 #include "app/finding_paragraphs.h"
+#include "app/format_filters.h"
+#include "app/save_dialog.h"
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "convert/entries/playlist_names.h"
 #include "convert/files/block_size.h"
+#include "convert/files/file_identity.h"
 #include "convert/findings/failure_words.h"
 #include "convert/text/path_parts.h"
 #include "convert/text/text_transforms.h"
@@ -74,16 +77,23 @@ QString Reason(const FileFailure& failure) {
     return Translated(ReasonText(failure));
 }
 
+// What failed on the file, on a line of its own under its name.
 QString Problem(const FileFailure& failure) {
     // Where a document is not a playlist, why says it all.
     if (failure.Kind == FailureKind::NotAPlaylist)
-        return ConvertCommand::tr("%1\n    %2.").arg(Display(failure.Path), Reason(failure));
+        return ConvertCommand::tr("\n    %1.").arg(Reason(failure));
     const QString what =
         QCoreApplication::translate(kFailuresContext, WordsOf(failure.Operation).Failed);
-    return ConvertCommand::tr("%1\n    %2: %3.").arg(Display(failure.Path), what, Reason(failure));
+    return ConvertCommand::tr("\n    %1: %2.").arg(what, Reason(failure));
 }
 
-QString Unwritten(const RunOutput& output) {
+// What became of an output not written, under its name; after what failed on it, only what
+// the file there holds.
+QString Unwritten(const RunOutput& output, bool failed) {
+    if (failed && !output.Changed)
+        return output.Existed ? QStringLiteral("\n    ") + QCoreApplication::translate(
+                                                               kFailuresContext, kLeftUnchangedText)
+                              : QString();
     QString what;
     for (const UnwrittenPiece& piece :
          UnwrittenPieces(output.Changed, output.Existed, output.NewBytes, output.OldBytes)) {
@@ -96,7 +106,29 @@ QString Unwritten(const RunOutput& output) {
         else
             what += QCoreApplication::translate(kFailuresContext, piece.Window);
     }
-    return Display(output.Path) + QStringLiteral("\n    ") + what;
+    return QStringLiteral("\n    ") + what;
+}
+
+// The side copy is of an M3U playlist whose path holds ".m3u8", beside a WPL document.
+bool WantsCopy(const std::string& input, bool m3u, const std::string& output, PlaylistFormat to) {
+    return m3u && to == PlaylistFormat::Wpl && CheckConversionNames(input, output).WantSideCopy;
+}
+
+// Why the output chosen may not be written: it, or the side copy beside it, is the input.
+QString OwnInput(const std::string& input, const std::string& output, bool sideCopy) {
+    FileCalls& calls = SystemFileCalls();
+    const FileIdentity read = IdentifyFile(calls, input);
+    if (IdentifyFile(calls, output) == read)
+        return ConvertCommand::tr(
+                   "%1 is the playlist being converted, so it cannot also be the "
+                   "converted playlist. Choose another name.")
+            .arg(Display(FileNamePart(output)));
+    if (sideCopy && IdentifyFile(calls, SideCopyPath(output)) == read)
+        return ConvertCommand::tr(
+                   "The ISO-8859-1 copy written beside %1 would be %2, the playlist "
+                   "being converted. Choose another name or folder.")
+            .arg(Display(FileNamePart(output)), Display(FileNamePart(SideCopyPath(output))));
+    return {};
 }
 
 }  // namespace
@@ -105,23 +137,21 @@ ConvertCommand::ConvertCommand(TForm1& window)
     : window_(window), startFolder_(QFile::encodeName(QDir::currentPath()).toStdString()) {
     if (startFolder_.empty() || startFolder_.back() != kPathSeparator)
         startFolder_ += kPathSeparator;
-    auto dialog = [&](const char* name, const QString& title, QFileDialog::AcceptMode mode,
-                      QFileDialog::FileMode files, const QString& filter) {
-        auto* made = new QFileDialog(&window, title);
+    auto dialog = [&](QFileDialog* made, const char* name, QFileDialog::AcceptMode mode,
+                      QFileDialog::FileMode files) {
         made->setObjectName(QString::fromLatin1(name));
         made->setOption(QFileDialog::DontUseNativeDialog);
         made->setAcceptMode(mode);
         made->setFileMode(files);
-        made->setNameFilters({filter, tr("All files (*)")});
         made->setSizeGripEnabled(true);
         made->setWindowModality(Qt::ApplicationModal);
         made->setDefaultSuffix(QString());
-        return made;
     };
-    VelgeFiler = dialog("VelgeFiler", tr("Choose playlist to convert"), QFileDialog::AcceptOpen,
-                        QFileDialog::ExistingFile, tr("M3U Playlist (*.m3u*)"));
-    Lagrefil = dialog("Lagrefil", tr("Choose playlist to create"), QFileDialog::AcceptSave,
-                      QFileDialog::AnyFile, tr("WPL Playlist (*.wpl)"));
+    VelgeFiler = new QFileDialog(&window, tr("Choose playlist to convert"));
+    VelgeFiler->setNameFilters(OpenFilters());
+    dialog(VelgeFiler, "VelgeFiler", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    Lagrefil = new SaveDialog(&window, tr("Choose playlist to create"));
+    dialog(Lagrefil, "Lagrefil", QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 std::string ConvertCommand::Whole(const std::string& path) const {
@@ -157,8 +187,9 @@ bool ConvertCommand::Convertible(const std::string& path) {
         why = QString::fromLocal8Bit(SystemReason(errno).c_str());
     else if (!S_ISREG(info.st_mode))
         why = tr("not a regular file");
-    else if (!NamesPlaylist(path))
-        why = tr("the name must hold .m3u; names are compared exactly");
+    else if (!InputFormat(path))
+        why = tr("the name must hold .m3u, compared exactly, or end in one of %1")
+                  .arg(OtherExtensions());
     if (why.isEmpty()) return true;
     window_.ClearStatus();
     QMessageBox::warning(&window_, ApplicationTitle(),
@@ -169,22 +200,43 @@ bool ConvertCommand::Convertible(const std::string& path) {
 
 bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.ClearStatus();
-    if (!NamesPlaylist(input)) return true;
+    const std::optional<PlaylistFormat> from = InputFormat(input);
+    if (!from) return true;
+    const bool m3u = IsM3u(*from);
+    // M3U into WPL, as it always was; any other format out of it, into M3U8.
+    const PlaylistFormat proposed = m3u ? PlaylistFormat::Wpl : PlaylistFormat::M3u8;
+    // Held by the dialog: its own copies of what it tests with.
+    Lagrefil->Prepare(proposed, [input, m3u](const std::string& output, PlaylistFormat to) {
+        return OwnInput(input, output, WantsCopy(input, m3u, output, to));
+    });
     std::string output;
-    if (!ChooseFile(Lagrefil, Whole(window_.OutputFolder() + ProposedDocumentName(input)), output))
+    if (!ChooseFile(Lagrefil,
+                    Whole(window_.OutputFolder() + ProposedOutputName(input, *from, proposed)),
+                    output))
         return false;
-    const ConversionNames names = CheckConversionNames(input, output);
-    if (names.Verdict != NamesVerdict::Convert) return true;
-    const bool wantSideCopy = names.WantSideCopy;
+    const PlaylistFormat to = Lagrefil->Format();
+    // A WPL document keeps its exact name tests; the other formats take any name.
+    if (to == PlaylistFormat::Wpl &&
+        (m3u ? CheckConversionNames(input, output).Verdict != NamesVerdict::Convert
+             : !EndsInFirstWpl(output)))
+        return true;
+    bool wantSideCopy = WantsCopy(input, m3u, output, to);
     // The save dialog asked before its own file is replaced; the side copy's may be the user's
-    // own playlist, so it is asked for too, before anything is written.
-    if (wantSideCopy && !MayReplace(SideCopyPath(output))) return false;
+    // own playlist, so it is asked for too, before anything is written. Kept, the document is
+    // written without it.
+    std::string keptCopy;
+    if (wantSideCopy && !MayReplaceCopy(SideCopyPath(output))) {
+        keptCopy = SideCopyPath(output);
+        wantSideCopy = false;
+    }
 
     window_.ShowFiles(Display(input), Display(output));
     const RunParameters parameters{.InputPath = input,
                                    .OutputPath = output,
                                    .Prefix = window_.Prefix(),
-                                   .WantSideCopy = wantSideCopy};
+                                   .WantSideCopy = wantSideCopy,
+                                   .InputFormat = *from,
+                                   .OutputFormat = to};
     // What the closed dialog covered is drawn before the run holds the thread.
     window_.repaint();
     const QScreen* screen = window_.screen();
@@ -200,21 +252,25 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     converting_ = false;
     if (count_ != countDrawn_) DrawCount();
 
+    for (const RunOutput& written : result.Outputs)
+        if (!written.Written) window_.ShowNotWritten(written.Role == OutputRole::SideCopy);
+    if (!keptCopy.empty()) {
+        window_.ShowSideCopy(Display(keptCopy));
+        window_.ShowNotWritten(true);
+    }
     ReportFailures(result);
     // What was found of a document that was not written would tell of nothing there.
-    if (result.Document().Written) ReportFindings(input, result);
+    if (result.Document().Written) ReportFindings(input, result, keptCopy);
     return true;
 }
 
-bool ConvertCommand::MayReplace(const std::string& path) {
+bool ConvertCommand::MayReplaceCopy(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return true;
-    // The words and buttons of the save dialog's own question, in its catalog's words.
-    const QString name = Display(FileNamePart(path));
     const auto answer = QMessageBox::warning(
         &window_, ApplicationTitle(),
-        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-            .arg(name),
+        tr("The ISO-8859-1 copy %1 already exists. Replace it?").arg(Display(FileNamePart(path))) +
+            QStringLiteral("\n\n") + tr("No writes the WPL playlist and keeps the copy as it is."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     window_.activateWindow();
     return answer == QMessageBox::Yes;
@@ -223,22 +279,51 @@ bool ConvertCommand::MayReplace(const std::string& path) {
 void ConvertCommand::ReportFailures(const RunResult& result) {
     // A failed file must not look like a finished conversion.
     if (result.Succeeded()) return;
-    QStringList problems;
-    for (const FileFailure& failure : result.Failures) problems << Problem(failure);
+    // One paragraph for each file, named once: what failed on it, then what became of it.
+    std::vector<std::string> files;
+    auto take = [&](const std::string& path) {
+        if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    };
+    for (const FileFailure& failure : result.Failures) take(failure.Path);
     for (const RunOutput& output : result.Outputs)
-        if (!output.Written) problems << Unwritten(output);
-    QMessageBox::warning(&window_, ApplicationTitle(),
-                         tr("The playlist was not converted completely.") + QStringLiteral("\n\n") +
-                             problems.join(QStringLiteral("\n\n")));
+        if (!output.Written) take(output.Path);
+    QStringList paragraphs;
+    for (const std::string& path : files) {
+        QString paragraph = Display(path);
+        bool failed = false;
+        for (const FileFailure& failure : result.Failures)
+            if (failure.Path == path) {
+                paragraph += Problem(failure);
+                failed = true;
+            }
+        for (const RunOutput& output : result.Outputs)
+            if (!output.Written && output.Path == path) paragraph += Unwritten(output, failed);
+        paragraphs << paragraph;
+    }
+    const RunOutput& document = result.Document();
+    const QString name = Display(FileNamePart(document.Path));
+    QString heading = tr("%1 was written, but a file failed.").arg(name);
+    if (!document.Written) heading = tr("%1 was not written.").arg(name);
+    for (const RunOutput& output : result.Outputs)
+        if (document.Written && !output.Written)
+            heading = tr("%1 was written, but its ISO-8859-1 copy %2 was not.")
+                          .arg(name, Display(FileNamePart(output.Path)));
+    QMessageBox::warning(
+        &window_, ApplicationTitle(),
+        heading + QStringLiteral("\n\n") + paragraphs.join(QStringLiteral("\n\n")));
     window_.activateWindow();
 }
 
-void ConvertCommand::ReportFindings(const std::string& input, const RunResult& result) {
+void ConvertCommand::ReportFindings(const std::string& input, const RunResult& result,
+                                    const std::string& keptCopy) {
     // Plain text: an entry shown may look like markup.
     QMessageBox box(QMessageBox::Information, ApplicationTitle(), QString(), QMessageBox::Ok,
                     &window_);
     box.setTextFormat(Qt::PlainText);
     QStringList notes;
+    if (!keptCopy.empty())
+        notes << tr("The ISO-8859-1 copy %1 was not written: the existing file is kept as it is.")
+                     .arg(Display(FileNamePart(keptCopy)));
     for (const RunOutput& output : result.Outputs)
         if (output.Written && output.InPlace)
             notes << QStringLiteral("%1: %2.").arg(

@@ -10,6 +10,7 @@
 
 namespace tamvero {
 
+class SaveDialog;
 class TForm1;
 
 // The convert command: its two dialogs, the name tests, the run it drives as the run's
@@ -44,18 +45,20 @@ class ConvertCommand : public RunObserver {
     void DrawCount();
     // The path, made whole against the folder the window was started in when it is relative.
     std::string Whole(const std::string& path) const;
-    // True when the file is not there, or the user agrees that it is replaced.
-    bool MayReplace(const std::string& path);
+    // True when the side copy is not there, or the user agrees that it is replaced.
+    bool MayReplaceCopy(const std::string& path);
     // A handed file that can be converted; for any other, a box says why.
     bool Convertible(const std::string& path);
     void ReportFailures(const RunResult& result);
-    // What the run found, in a box of its own; none when it found nothing.
-    void ReportFindings(const std::string& input, const RunResult& result);
+    // What the run found, in a box of its own; none when it found nothing. `keptCopy` names the
+    // side copy the user chose to keep, if any.
+    void ReportFindings(const std::string& input, const RunResult& result,
+                        const std::string& keptCopy);
 
     TForm1& window_;
     std::string startFolder_;  // the folder the window was started in, ending in "/"
     QFileDialog* VelgeFiler;   // the open dialog
-    QFileDialog* Lagrefil;     // the save dialog
+    SaveDialog* Lagrefil;      // the save dialog
     // While a run holds the window's thread: events other than input are let through once a
     // screen frame, with the count.
     bool converting_ = false;

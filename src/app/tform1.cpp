@@ -35,6 +35,12 @@ QAccessibleInterface* WindowAsFrame(const QString& className, QObject* object) {
     return AccessibleControl(className, object);
 }
 
+// A fixed title that changes after a run, drawn at once as the values are.
+void SetRowTitle(QLabel* title, const QString& text) {
+    title->setText(text);
+    title->repaint();
+}
+
 template <typename Control>
 Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
@@ -114,11 +120,11 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
         tr("Removed from the start of each track's path, so that the path becomes relative"));
     Start->setAccessibleName(tr("Convert file"));
     Start->setAccessibleDescription(
-        tr("Choose a playlist to convert, then where to save the WPL playlist"));
+        tr("Choose a playlist to convert, then where to save the converted playlist"));
     Avslutt->setAccessibleName(tr("Exit"));
     Avslutt->setAccessibleDescription(tr("Ends Tamvero"));
     InnFilNavn->setAccessibleName(tr("Playlist being read"));
-    UtFilNavn->setAccessibleName(tr("WPL playlist being written"));
+    UtFilNavn->setAccessibleName(tr("Playlist being written"));
     UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
     AntUt->setAccessibleName(tr("Tracks converted"));
     WebLink->setAccessibleName(tr("Manual (README)"));
@@ -282,6 +288,7 @@ void TForm1::ShowStatus(QLabel* label, const QString& text) {
 }
 
 void TForm1::ClearStatus() {
+    SetRowTitle(Label2, tr("Writing:"));
     ShowStatus(InnFilNavn, QString());
     ShowStatus(UtFilNavn, QString());
     ShowStatus(AntUt, QString());
@@ -302,6 +309,13 @@ void TForm1::ShowSideCopy(const QString& path) {
 }
 
 void TForm1::ShowCount(const QString& count) { ShowStatus(AntUt, count); }
+
+void TForm1::ShowNotWritten(bool sideCopy) {
+    if (sideCopy)
+        ShowStatus(UtFil2Title, tr("Not written:"));
+    else
+        SetRowTitle(Label2, tr("Not written:"));
+}
 
 std::string TForm1::Prefix() const {
     // The settings' bytes while the box still shows them, however its text came to change

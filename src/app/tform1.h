@@ -45,6 +45,8 @@ class TForm1 : public QWidget {
     void ShowFiles(const QString& input, const QString& output);
     void ShowSideCopy(const QString& path);
     void ShowCount(const QString& count);
+    // After a run: the document's row, or the side copy's, tells that its file was not written.
+    void ShowNotWritten(bool sideCopy);
     // The prefix to remove: the settings' bytes as they were read while the box shows them, else
     // the box's text.
     std::string Prefix() const;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -97,6 +98,16 @@ void TypeAndAccept(QWidget* dialog, const QString& path) {
     } while ((edit->text() != path || !accept->isEnabled()) && typing.elapsed() < 10000);
     settle();
     accept->click();
+}
+
+void ChooseFilter(QWidget* dialog, const QString& filter) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!types) qFatal("the file dialog has no list of file types");
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Home);
+    while (types->currentText() != filter && types->currentIndex() + 1 < types->count())
+        QTest::keyClick(types, Qt::Key_Down);
+    if (types->currentText() != filter) qFatal("the file dialog has no such file type");
 }
 
 void Cancel(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }

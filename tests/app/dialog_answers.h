@@ -23,6 +23,9 @@ void ForgetAnswers();
 // Types the path into a file dialog's name field and clicks its Open or Save button.
 void TypeAndAccept(QWidget* dialog, const QString& path);
 
+// Chooses the filter in a file dialog's list of file types with the keyboard, as a user would.
+void ChooseFilter(QWidget* dialog, const QString& filter);
+
 // Presses Esc in the modal window.
 void Cancel(QWidget* dialog);
 

@@ -92,7 +92,7 @@ def main():
         prefix = named(frame, pyatspi.ROLE_TEXT, "Remove absolute path from start if found")
         count = named(frame, pyatspi.ROLE_LABEL, "Tracks converted")
         reading = named(frame, pyatspi.ROLE_LABEL, "Playlist being read")
-        writing = named(frame, pyatspi.ROLE_LABEL, "WPL playlist being written")
+        writing = named(frame, pyatspi.ROLE_LABEL, "Playlist being written")
         for what, node in [("Exit", exit_button), ("the prefix box", prefix), ("the count", count),
                            ("the input's row", reading), ("the output's row", writing)]:
             if node is None:

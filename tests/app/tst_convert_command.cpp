@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -13,7 +15,9 @@
 #include <QUrl>
 #include <climits>
 #include <filesystem>
+#include <linux/capability.h>
 #include <memory>
+#include <optional>
 
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
@@ -63,6 +67,28 @@ QString XTitle(QWidget* window) {
     const qsizetype quote = line.indexOf(QLatin1Char('"'));
     return quote < 0 ? line : line.mid(quote + 1, line.size() - quote - 2);
 }
+
+// Root writes into a read-only folder by its power to override permissions: this thread, the
+// window's, gives that power up while it lasts, and takes it back after.
+class WithoutPermissionOverride {
+  public:
+    WithoutPermissionOverride() {
+        lowered_ = ::syscall(SYS_capget, &header_, saved_) == 0;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        lowered_ = lowered_ && ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
 
 }  // namespace
 
@@ -265,6 +291,146 @@ class TestConvertCommand : public QObject {
         }
     }
 
+    void dialogsListEveryFormat() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u", "x\n");
+        QStringList open, save;
+        QString preselected;
+        Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
+            save = static_cast<QFileDialog*>(dialog)->nameFilters();
+            preselected = static_cast<QFileDialog*>(dialog)->selectedNameFilter();
+            Cancel(dialog);
+        });
+        open = Find<QFileDialog>(form_.get(), "VelgeFiler")->nameFilters();
+        QCOMPARE(
+            open,
+            (QStringList{
+                QStringLiteral("M3U Playlist (*.m3u*)"), QStringLiteral("WPL Playlist (*.wpl)"),
+                QStringLiteral("ZPL Playlist (*.zpl)"), QStringLiteral("XSPF Playlist (*.xspf)"),
+                QStringLiteral("PLS Playlist (*.pls)"),
+                QStringLiteral("ASX Playlist (*.asx *.wax *.wvx *.wmx)"),
+                QStringLiteral("All playlists (*.m3u* *.wpl *.zpl *.xspf *.pls *.asx "
+                               "*.wax *.wvx *.wmx)"),
+                QStringLiteral("All files (*)")}));
+        QCOMPARE(save, (QStringList{QStringLiteral("M3U Playlist (*.m3u)"),
+                                    QStringLiteral("M3U8 Playlist (*.m3u8)"),
+                                    QStringLiteral("WPL Playlist (*.wpl)"),
+                                    QStringLiteral("XSPF Playlist (*.xspf)"),
+                                    QStringLiteral("PLS Playlist (*.pls)")}));
+        QCOMPARE(preselected, QStringLiteral("WPL Playlist (*.wpl)"));
+    }
+
+    // Out of Windows Media Player and the like: into M3U8, through the dialogs or by a drop.
+    void otherFormatsConvertToM3u8_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("dropped");
+        const QByteArray wpl =
+            "<?wpl version=\"1.0\"?>\n<smil><head><title>Mix</title></head>"
+            "<body><seq><media src=\"/m/a.mp3\"/>"
+            "<media src=\"/m/b &amp; c.mp3\"/></seq></body></smil>\n";
+        const QByteArray xspf =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"><trackList>"
+            "<track><location>file:///m/a.mp3</location></track>"
+            "<track><location>file:///m/b%20&amp;%20c.mp3</location></track>"
+            "</trackList></playlist>\n";
+        QTest::newRow("WPL through the dialogs") << QStringLiteral("Mix.wpl") << wpl << false;
+        QTest::newRow("XSPF through the dialogs") << QStringLiteral("Mix.xspf") << xspf << false;
+        QTest::newRow("WPL dropped, named in capitals") << QStringLiteral("Mix.WPL") << wpl << true;
+        QTest::newRow("XSPF dropped") << QStringLiteral("Mix.xspf") << xspf << true;
+    }
+
+    void otherFormatsConvertToM3u8() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, dropped);
+        QVERIFY(StartWindow());
+        const std::string input = in_ + "/" + QFile::encodeName(name).toStdString();
+        WriteFile(input, text.toStdString());
+        QString proposed, preselected;
+        auto save = [&](QWidget* dialog) {
+            proposed = NameField(dialog);
+            preselected = static_cast<QFileDialog*>(dialog)->selectedNameFilter();
+            TypeAndAccept(dialog, proposed);
+        };
+        if (dropped) {
+            tamvero::test::AnswerEachOpening(Find<QFileDialog>(form_.get(), "Lagrefil"), save);
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(Q(input))});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            // The file types a user picks it by: its own, or every playlist.
+            AnswerWhenModal(Find<QFileDialog>(form_.get(), "VelgeFiler"), [&](QWidget* dialog) {
+                tamvero::test::ChooseFilter(
+                    dialog, name.endsWith(QStringLiteral(".xspf"))
+                                ? QStringLiteral("XSPF Playlist (*.xspf)")
+                                : static_cast<QFileDialog*>(dialog)->nameFilters().at(6));
+                TypeAndAccept(dialog, Q(input));
+            });
+            AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), save);
+            QTest::mouseClick(Find<QPushButton>(form_.get(), "Start"), Qt::LeftButton);
+        }
+        QTRY_COMPARE(OutputFiles(), std::vector<std::string>{"Mix.m3u8"});
+        QCOMPARE(proposed, QStringLiteral("Mix.m3u8"));
+        QCOMPARE(preselected, QStringLiteral("M3U8 Playlist (*.m3u8)"));
+        // The prefix "/m/" taken off, as from an M3U playlist.
+        const std::string written = ReadFile(out_ + "/Mix.m3u8");
+        QVERIFY2(written.starts_with("#EXTM3U\r\n"), written.c_str());
+        QVERIFY2(written.find("\r\na.mp3\r\n") != std::string::npos, written.c_str());
+        QVERIFY2(written.ends_with("\r\nb & c.mp3\r\n"), written.c_str());
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->text(), Q(out_ + "/Mix.m3u8"));
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("2"));
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isHidden());
+    }
+
+    // Another pair than the one preselected: the format chosen, its extension put after a name
+    // typed without one; a WPL name is tested as typed, as it always was.
+    void chosenPairIsTheOutputsFormat_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");  // empty: nothing
+        QTest::addColumn<QString>("begins");
+        QTest::newRow("XSPF, no extension typed")
+            << QStringLiteral("XSPF Playlist (*.xspf)") << QStringLiteral("Out")
+            << QStringLiteral("Out.xspf") << QStringLiteral("<?xml");
+        QTest::newRow("PLS, in capitals")
+            << QStringLiteral("PLS Playlist (*.pls)") << QStringLiteral("Out.PLS")
+            << QStringLiteral("Out.PLS") << QStringLiteral("[playlist]");
+        QTest::newRow("M3U8 from M3U, no extension typed")
+            << QStringLiteral("M3U8 Playlist (*.m3u8)") << QStringLiteral("Out")
+            << QStringLiteral("Out.m3u8") << QStringLiteral("#EXTM3U");
+        QTest::newRow("WPL without extension fails")
+            << QStringLiteral("WPL Playlist (*.wpl)") << QStringLiteral("Out") << QString()
+            << QString();
+    }
+
+    void chosenPairIsTheOutputsFormat() {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, begins);
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u", "/m/a.mp3\n");
+        Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
+            tamvero::test::ChooseFilter(dialog, filter);
+            TypeAndAccept(dialog, typed);
+        });
+        if (written.isEmpty()) {
+            QVERIFY(OutputFiles().empty());
+            return;
+        }
+        QCOMPARE(OutputFiles(), std::vector<std::string>{written.toStdString()});
+        QVERIFY(ReadFile(out_ + "/" + written.toStdString()).starts_with(begins.toStdString()));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->text(), Q(out_ + "/") + written);
+    }
+
     void wholeConversionUsesTheEditedPrefix() {
         QVERIFY(StartWindow());
         QCOMPARE(Find<QLineEdit>(form_.get(), "AbsPath")->text(), QStringLiteral("/m/"));
@@ -373,18 +539,56 @@ class TestConvertCommand : public QObject {
             TypeAndAccept(dialog, NameField(dialog));
         });
         QCOMPARE(caption, QStringLiteral(" Tamvero"));
-        QCOMPARE(text, QStringLiteral("Mix.m3u already exists.\nDo you want to replace it?"));
+        QCOMPARE(text, QStringLiteral("The ISO-8859-1 copy Mix.m3u already exists. Replace it?\n\n"
+                                      "No writes the WPL playlist and keeps the copy as it is."));
         buttons.sort();
         QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+        QCOMPARE(OutputFiles(), (std::vector<std::string>{"Mix.m3u", "Mix.wpl"}));
+        QCOMPARE(ReadFile(out_ + "/Mix.wpl"), ExpectedDocument("Mix", {"a.mp3"}));
+        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
+        QCOMPARE(Find<QLabel>(form_.get(), "Label2")->text(), QStringLiteral("Writing:"));
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible());
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), Q(out_ + "/Mix.m3u"));
         if (replace) {
             QCOMPARE(ReadFile(out_ + "/Mix.m3u"), std::string("a.mp3\r\n"));
-            QCOMPARE(OutputFiles(), (std::vector<std::string>{"Mix.m3u", "Mix.wpl"}));
-            QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
+            QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(), QStringLiteral("Writing:"));
+            QTest::qWait(200);
+            QVERIFY(findings_.isEmpty());
         } else {
             QCOMPARE(ReadFile(out_ + "/Mix.m3u"), std::string("the user's own playlist\n"));
-            QCOMPARE(OutputFiles(), std::vector<std::string>{"Mix.m3u"});
-            ExpectClearedRows();
+            QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(),
+                     QStringLiteral("Not written:"));
+            QTRY_COMPARE(findings_.size(), 1);
+            QCOMPARE(findings_[0], QStringLiteral("Mix.m3u8 was converted, with these notes:\n\n"
+                                                  "The ISO-8859-1 copy Mix.m3u was not written: "
+                                                  "the existing file is kept as it is."));
         }
+    }
+
+    void noToTheCopysQuestionLetsTheBatchGoOn() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/a.m3u8", "/m/a.mp3\n");
+        WriteFile(in_ + "/b.m3u", "/m/b.mp3\n");
+        WriteFile(out_ + "/a.m3u", "the user's own playlist\n");
+        int questions = 0;
+        AnswerWhen(IsMessageBox, [&](QWidget* box) {
+            ++questions;
+            static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+        });
+        tamvero::test::AnswerEachOpening(
+            Find<QFileDialog>(form_.get(), "Lagrefil"),
+            [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        form_->ConvertFiles({in_ + "/a.m3u8", in_ + "/b.m3u"});
+        QCOMPARE(questions, 1);
+        QCOMPARE(OutputFiles(), (std::vector<std::string>{"a.m3u", "a.wpl", "b.wpl"}));
+        QCOMPARE(ReadFile(out_ + "/a.m3u"), std::string("the user's own playlist\n"));
+        QCOMPARE(ReadFile(out_ + "/a.wpl"), ExpectedDocument("a", {"a.mp3"}));
+        QCOMPARE(ReadFile(out_ + "/b.wpl"), ExpectedDocument("b", {"b.mp3"}));
+        QTRY_COMPARE(findings_.size(), 1);
+        QVERIFY2(findings_[0].startsWith(QStringLiteral("a.m3u8 was converted")),
+                 qPrintable(findings_[0]));
+        QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(in_ + "/b.m3u"));
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isHidden());
     }
 
     void prefixBytesFromTheSettingsReachTheRunUnchanged() {
@@ -735,8 +939,9 @@ class TestConvertCommand : public QObject {
         QTRY_COMPARE(OutputFiles(), (std::vector<std::string>{"Rel.wpl"}));
         QCOMPARE(saveDialogs, 1);  // none for the two refused
         QCOMPARE(boxes, (QStringList{QStringLiteral("missing.m3u8: No such file or directory"),
-                                     QStringLiteral("ROAD.M3U: the name must hold .m3u; names are "
-                                                    "compared exactly")}));
+                                     QStringLiteral("ROAD.M3U: the name must hold .m3u, compared "
+                                                    "exactly, or end in one of .wpl, .zpl, .xspf, "
+                                                    ".pls, .asx, .wax, .wvx, .wmx")}));
         QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(in_ + "/Rel.m3u"));
     }
 
@@ -781,32 +986,123 @@ class TestConvertCommand : public QObject {
         QCOMPARE(entries, std::size_t(tracks));
     }
 
-    void failedOutputIsShownInAWarning() {
+    // Refused in the save dialog, before it or the copy's question asks anything: the output
+    // that would overwrite the playlist being read.
+    void ownInputIsRefusedBeforeAnyQuestion_data() {
+        QTest::addColumn<QString>("input");  // inside in/
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");  // inside in/
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the document")
+            << QStringLiteral("same.m3u8") << QStringLiteral("M3U8 Playlist (*.m3u8)")
+            << QStringLiteral("same.m3u8")
+            << QStringLiteral(
+                   "same.m3u8 is the playlist being converted, so it cannot also be "
+                   "the converted playlist. Choose another name.");
+        QTest::newRow("the side copy")
+            << QStringLiteral("x.m3u8/a.m3u") << QStringLiteral("WPL Playlist (*.wpl)")
+            << QStringLiteral("x.m3u8/a.wpl")
+            << QStringLiteral(
+                   "The ISO-8859-1 copy written beside a.wpl would be a.m3u, the "
+                   "playlist being converted. Choose another name or folder.");
+    }
+
+    void ownInputIsRefusedBeforeAnyQuestion() {
+        QFETCH(QString, input);
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
         QVERIFY(StartWindow());
-        // The output chosen is the input itself: it must stay as it is, and the user be told.
-        const std::string input = "/m/t.mp3\n";
-        WriteFile(in_ + "/same.m3u.wpl", input);
-        QString caption, text;
-        bool replaceAsked = false;
-        Convert(in_ + "/same.m3u.wpl", [&](QWidget* dialog) {
-            AnswerWhen(IsMessageBox, [&](QWidget* box) {
-                replaceAsked = true;
-                QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
-                static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        const std::string inputPath = in_ + "/" + input.toStdString();
+        std::filesystem::create_directories(std::filesystem::path(inputPath).parent_path());
+        const std::string text = "/m/t.mp3\n";
+        WriteFile(inputPath, text);
+        QStringList boxes;
+        Convert(inputPath, [&](QWidget* dialog) {
+            AnswerWhen(IsMessageBox, [&, dialog](QWidget* box) {
+                boxes << static_cast<QMessageBox*>(box)->text();
+                static_cast<QMessageBox*>(box)->accept();
+                // The dialog stays open for another name; this user gives up.
+                AnswerWhenModal(dialog, Cancel);
+            });
+            tamvero::test::ChooseFilter(dialog, filter);
+            TypeAndAccept(dialog, Q(in_ + "/") + typed);
+        });
+        QCOMPARE(boxes, QStringList{said});
+        QCOMPARE(ReadFile(inputPath), text);
+        QVERIFY(OutputFiles().empty());
+        ExpectClearedRows();
+    }
+
+    void unwrittenRunIsToldInTheRowsAndABox_data() {
+        QTest::addColumn<bool>("readOnlyFolder");  // else the copy's name is a folder's
+        QTest::newRow("read-only output folder") << true;
+        QTest::newRow("the copy's name taken by a folder") << false;
+    }
+
+    void unwrittenRunIsToldInTheRowsAndABox() {
+        QFETCH(bool, readOnlyFolder);
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Mix.m3u8", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
+        std::optional<WithoutPermissionOverride> asAUser;
+        if (readOnlyFolder) {
+            QCOMPARE(::chmod(out_.c_str(), 0555), 0);
+            asAUser.emplace();
+            const std::string probe = out_ + "/probe";
+            if (const int made = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644); made >= 0) {
+                ::close(made);
+                ::unlink(probe.c_str());
+                asAUser.reset();
+                QCOMPARE(::chmod(out_.c_str(), 0755), 0);
+                QSKIP("this user may write into a read-only folder");
+            }
+        } else {
+            QCOMPARE(::mkdir((out_ + "/Mix.m3u").c_str(), 0755), 0);
+        }
+        QString text;
+        AnswerWhen(IsMessageBox, [&](QWidget* box) {
+            auto* asked = static_cast<QMessageBox*>(box);
+            // The copy's question, where its name is taken.
+            if (asked->button(QMessageBox::Yes)) {
+                asked->button(QMessageBox::Yes)->click();
                 AnswerWhen(IsMessageBox, [&](QWidget* warning) {
-                    caption = warning->windowTitle();
                     text = static_cast<QMessageBox*>(warning)->text();
                     static_cast<QMessageBox*>(warning)->accept();
                 });
-            });
-            TypeAndAccept(dialog, Q(in_ + "/same.m3u.wpl"));
+                return;
+            }
+            text = asked->text();
+            asked->accept();
         });
-        QVERIFY(replaceAsked);
-        QCOMPARE(caption, QStringLiteral(" Tamvero"));
-        QVERIFY2(text.contains(Q(in_ + "/same.m3u.wpl")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("could not be created")), qPrintable(text));
-        QCOMPARE(ReadFile(in_ + "/same.m3u.wpl"), input);
-        QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
+        Convert(in_ + "/Mix.m3u8",
+                [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        asAUser.reset();
+        if (readOnlyFolder) QCOMPARE(::chmod(out_.c_str(), 0755), 0);
+        const QString document = Q(out_ + "/Mix.wpl"), copy = Q(out_ + "/Mix.m3u");
+        QCOMPARE(Find<QLabel>(form_.get(), "Label2")->text(), QStringLiteral("Not written:"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->text(), document);
+        QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible());
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(), QStringLiteral("Not written:"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), copy);
+        QVERIFY2(text.startsWith(QStringLiteral("Mix.wpl was not written.\n\n")), qPrintable(text));
+        // One paragraph for each file, naming it once, with what failed and why.
+        const QStringList paragraphs = text.split(QStringLiteral("\n\n")).mid(1);
+        QCOMPARE(paragraphs.size(), 2);
+        for (const QString& paragraph : paragraphs) {
+            const QString file = paragraph.section(QLatin1Char('\n'), 0, 0);
+            QVERIFY2(file == document || file == copy, qPrintable(paragraph));
+            QCOMPARE(paragraph.count(QStringLiteral("Mix.")), 1);
+        }
+        if (readOnlyFolder)
+            QVERIFY2(text.contains(QStringLiteral("could not be created: Permission denied.")),
+                     qPrintable(text));
+        else
+            QVERIFY2(text.contains(copy + QStringLiteral("\n    could not be created: it is a "
+                                                         "folder; the output must name a file.")),
+                     qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("completely")), qPrintable(text));
+        QVERIFY(!QFile::exists(document));
+        QVERIFY(findings_.isEmpty());
     }
 
     // An HLS playlist is a stream's, not a list of tracks: the failure box says so, and nothing
@@ -824,8 +1120,7 @@ class TestConvertCommand : public QObject {
             TypeAndAccept(dialog, NameField(dialog));
         });
         QTRY_VERIFY(!text.isEmpty());
-        QCOMPARE(text, QStringLiteral("The playlist was not converted completely.\n\n") +
-                           Q(in_ + "/live.m3u8") +
+        QCOMPARE(text, QStringLiteral("live.wpl was not written.\n\n") + Q(in_ + "/live.m3u8") +
                            QStringLiteral("\n    line 2: an HLS stream playlist, not a list of "
                                           "tracks.\n\n") +
                            Q(out_ + "/live.wpl") + QStringLiteral("\n    was not written.\n\n") +
@@ -835,12 +1130,16 @@ class TestConvertCommand : public QObject {
     }
 
     void readOnlyOutputIsSaidToBeReadOnlyAndKept() {
-        if (::geteuid() == 0) QSKIP("root may write a read-only file");
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u", "/m/t.mp3\n");
         const std::string old = "the user's own WPL";
         WriteFile(out_ + "/a.wpl", old);
         QCOMPARE(::chmod((out_ + "/a.wpl").c_str(), 0444), 0);
+        WithoutPermissionOverride asAUser;
+        if (const int opened = ::open((out_ + "/a.wpl").c_str(), O_WRONLY); opened >= 0) {
+            ::close(opened);
+            QSKIP("this user may write a read-only file");
+        }
         QString text;
         Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
             AnswerWhen(IsMessageBox, [&](QWidget* box) {

@@ -201,11 +201,18 @@ class TestTForm1 : public QObject {
     void textsFitTheirBoxes() {
         TForm1* form = StartWindow();
         QVERIFY(form);
-        // The window's own labels: its file dialogs are windows of their own.
-        for (QLabel* label : form->findChildren<QLabel*>()) {
-            if (label->window() != form) continue;
-            int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
-            QVERIFY2(width <= label->width(), qPrintable(label->objectName()));
+        // The window's own labels: its file dialogs are windows of their own. The rows' titles
+        // as a run leaves them too.
+        for (const bool afterAFailure : {false, true}) {
+            if (afterAFailure) {
+                form->ShowNotWritten(false);
+                form->ShowNotWritten(true);
+            }
+            for (QLabel* label : form->findChildren<QLabel*>()) {
+                if (label->window() != form) continue;
+                int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+                QVERIFY2(width <= label->width(), qPrintable(label->objectName()));
+            }
         }
         for (QPushButton* button :
              {Find<QPushButton>(form, "Start"), Find<QPushButton>(form, "Avslutt")}) {
@@ -273,6 +280,7 @@ class TestTForm1 : public QObject {
                 for (const std::uint64_t old : {0, 5})
                     for (const UnwrittenPiece& piece : UnwrittenPieces(changed, existed, 5, old))
                         texts.emplace_back(piece.Window, piece.Counted ? 2 : -1);
+        texts.emplace_back(kLeftUnchangedText, -1);
         QVERIFY(texts.size() > 40);
         for (const auto& [text, count] : texts) {
             const QString shown =
@@ -362,9 +370,10 @@ class TestTForm1 : public QObject {
             tamvero::test::Cancel(dialog);
         });
         QTest::mouseClick(Find<QPushButton>(form, "Start"), Qt::LeftButton);
-        for (const char* norwegian : {"Se i:", "Fil&navn:", "Filtype:", "&Åpne", "Avbryt", "Navn",
-                                      "Størrelse", "Sist endret", "M3U-spilleliste (*.m3u*)",
-                                      "Alle filer (*)", "Tilbake", "Opprett ny mappe"})
+        for (const char* norwegian :
+             {"Se i:", "Fil&navn:", "Filtype:", "&Åpne", "Avbryt", "Navn", "Størrelse",
+              "Sist endret", "M3U-spilleliste (*.m3u*)", "WPL-spilleliste (*.wpl)",
+              "Alle filer (*)", "Tilbake", "Opprett ny mappe"})
             QVERIFY2(shown.contains(QString::fromUtf8(norwegian)), norwegian);
         for (const char* english :
              {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel", "Name", "Size",

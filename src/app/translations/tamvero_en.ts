@@ -32,17 +32,8 @@ The manual: %1, and man tamvero.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1
-    %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-    %2: %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
+        <source>
+    %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -50,23 +41,48 @@ The manual: %1, and man tamvero.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>M3U Playlist (*.m3u*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose playlist to create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WPL Playlist (*.wpl)</source>
+        <source>
+    %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the name must hold .m3u; names are compared exactly</source>
+        <source>the name must hold .m3u, compared exactly, or end in one of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The playlist was not converted completely.</source>
+        <source>%1 is the playlist being converted, so it cannot also be the converted playlist. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy written beside %1 would be %2, the playlist being converted. Choose another name or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy %1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No writes the WPL playlist and keeps the copy as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written, but a file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written, but its ISO-8859-1 copy %2 was not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy %1 was not written: the existing file is kept as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -244,6 +260,10 @@ The manual: %1, and man tamvero.
     </message>
     <message>
         <source>was not written. The existing file was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The existing file was left unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -483,14 +503,6 @@ The manual: %1, and man tamvero.
     </message>
 </context>
 <context>
-    <name>QFileDialog</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>tamvero::TForm1</name>
     <message>
         <source>If input is a .m3u8 file (utf-8 encoded) a .m3u file (ansi encoded) will also be created </source>
@@ -517,6 +529,10 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not written:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Tracks converted:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -533,7 +549,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a playlist to convert, then where to save the WPL playlist</source>
+        <source>Choose a playlist to convert, then where to save the converted playlist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -545,7 +561,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WPL playlist being written</source>
+        <source>Playlist being written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -573,6 +589,21 @@ Do you want to replace it?</source>
     <name>tamvero::TamveroApplication</name>
     <message>
         <source>An unknown error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatFilters</name>
+    <message>
+        <source>%1 Playlist (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All playlists (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,44 +41,60 @@ Håndboka: %1, og man tamvero.
         <translation>ikke en vanlig fil</translation>
     </message>
     <message>
-        <source>%1
-    %2.</source>
-        <translation>%1
-    %2.</translation>
-    </message>
-    <message>
-        <source>%1
-    %2: %3.</source>
-        <translation>%1
-    %2: %3.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle filer (*)</translation>
+        <source>
+    %1.</source>
+        <translation>
+    %1.</translation>
     </message>
     <message>
         <source>Choose playlist to convert</source>
         <translation>Velg spillelisten som skal konverteres</translation>
     </message>
     <message>
-        <source>M3U Playlist (*.m3u*)</source>
-        <translation>M3U-spilleliste (*.m3u*)</translation>
-    </message>
-    <message>
         <source>Choose playlist to create</source>
         <translation>Velg spillelisten som skal lages</translation>
     </message>
     <message>
-        <source>WPL Playlist (*.wpl)</source>
-        <translation>WPL-spilleliste (*.wpl)</translation>
+        <source>
+    %1: %2.</source>
+        <translation>
+    %1: %2.</translation>
     </message>
     <message>
-        <source>the name must hold .m3u; names are compared exactly</source>
-        <translation>navnet må inneholde .m3u; navn sammenlignes nøyaktig, også store og små bokstaver</translation>
+        <source>the name must hold .m3u, compared exactly, or end in one of %1</source>
+        <translation>navnet må inneholde .m3u, nøyaktig som skrevet, eller slutte på en av %1</translation>
     </message>
     <message>
-        <source>The playlist was not converted completely.</source>
-        <translation>Spillelisten ble ikke konvertert fullstendig.</translation>
+        <source>%1 is the playlist being converted, so it cannot also be the converted playlist. Choose another name.</source>
+        <translation>%1 er spillelisten som konverteres, så den kan ikke også være den konverterte spillelisten. Velg et annet navn.</translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy written beside %1 would be %2, the playlist being converted. Choose another name or folder.</source>
+        <translation>ISO-8859-1-kopien som skrives ved siden av %1, ville blitt %2, spillelisten som konverteres. Velg et annet navn eller en annen mappe.</translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy %1 already exists. Replace it?</source>
+        <translation>ISO-8859-1-kopien %1 finnes allerede. Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>No writes the WPL playlist and keeps the copy as it is.</source>
+        <translation>Nei skriver WPL-spillelisten og lar kopien være som den er.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but a file failed.</source>
+        <translation>%1 ble skrevet, men en fil mislyktes.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 ble ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but its ISO-8859-1 copy %2 was not.</source>
+        <translation>%1 ble skrevet, men ISO-8859-1-kopien %2 ble det ikke.</translation>
+    </message>
+    <message>
+        <source>The ISO-8859-1 copy %1 was not written: the existing file is kept as it is.</source>
+        <translation>ISO-8859-1-kopien %1 ble ikke skrevet: den eksisterende filen beholdes som den er.</translation>
     </message>
     <message>
         <source>%1 was converted, with these notes:</source>
@@ -256,6 +272,10 @@ Håndboka: %1, og man tamvero.
     <message>
         <source>was not written. The existing file was left unchanged.</source>
         <translation>ble ikke skrevet. Den eksisterende filen er uendret.</translation>
+    </message>
+    <message>
+        <source>The existing file was left unchanged.</source>
+        <translation>Den eksisterende filen er uendret.</translation>
     </message>
     <message>
         <source>was not written.</source>
@@ -494,15 +514,6 @@ Håndboka: %1, og man tamvero.
     </message>
 </context>
 <context>
-    <name>QFileDialog</name>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 finnes allerede.
-Vil du erstatte den?</translation>
-    </message>
-</context>
-<context>
     <name>tamvero::TForm1</name>
     <message>
         <source>If input is a .m3u8 file (utf-8 encoded) a .m3u file (ansi encoded) will also be created </source>
@@ -529,6 +540,10 @@ Vil du erstatte den?</translation>
         <translation>Skriver:</translation>
     </message>
     <message>
+        <source>Not written:</source>
+        <translation>Uskrevet:</translation>
+    </message>
+    <message>
         <source>Tracks converted:</source>
         <translation>Spor konvertert:</translation>
     </message>
@@ -545,8 +560,8 @@ Vil du erstatte den?</translation>
         <translation>Konverter fil</translation>
     </message>
     <message>
-        <source>Choose a playlist to convert, then where to save the WPL playlist</source>
-        <translation>Velg en spilleliste som skal konverteres, og deretter hvor WPL-spillelisten skal lagres</translation>
+        <source>Choose a playlist to convert, then where to save the converted playlist</source>
+        <translation>Velg en spilleliste som skal konverteres, og deretter hvor den konverterte spillelisten skal lagres</translation>
     </message>
     <message>
         <source>Ends Tamvero</source>
@@ -557,8 +572,8 @@ Vil du erstatte den?</translation>
         <translation>Spillelisten som leses</translation>
     </message>
     <message>
-        <source>WPL playlist being written</source>
-        <translation>WPL-spillelisten som skrives</translation>
+        <source>Playlist being written</source>
+        <translation>Spillelisten som skrives</translation>
     </message>
     <message>
         <source>ISO-8859-1 copy being written</source>
@@ -586,6 +601,21 @@ Vil du erstatte den?</translation>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Det oppstod en ukjent feil.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatFilters</name>
+    <message>
+        <source>%1 Playlist (%2)</source>
+        <translation>%1-spilleliste (%2)</translation>
+    </message>
+    <message>
+        <source>All playlists (%1)</source>
+        <translation>Alle spillelister (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
     </message>
 </context>
 </TS>

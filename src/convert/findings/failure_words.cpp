@@ -7,6 +7,9 @@
 
 namespace tamvero {
 
+const char* const kLeftUnchangedText =
+    TAMVERO_TEXT("Failures", "The existing file was left unchanged.");
+
 namespace {
 
 FailureText Value(std::string value) { return {.Value = std::move(value)}; }

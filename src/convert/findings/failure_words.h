@@ -53,6 +53,9 @@ struct UnwrittenPiece {
 std::vector<UnwrittenPiece> UnwrittenPieces(bool changed, bool existed, std::uint64_t newBytes,
                                             std::uint64_t oldBytes);
 
+// The window's words for an output not written whose file was there, after what failed on it.
+extern const char* const kLeftUnchangedText;
+
 // A piece in English, its count put in.
 std::string English(const UnwrittenPiece& piece);
 

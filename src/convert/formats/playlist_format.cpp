@@ -103,12 +103,15 @@ std::string_view FormatExtension(PlaylistFormat format) { return FactsOf(format)
 
 std::string_view FormatTitle(PlaylistFormat format) { return FactsOf(format).Title; }
 
+bool IsM3u(PlaylistFormat format) {
+    return format == PlaylistFormat::M3u || format == PlaylistFormat::M3u8;
+}
+
 bool IsXml(PlaylistFormat format) { return FactsOf(format).Xml; }
 
 std::string ProposedOutputName(std::string_view inputPath, PlaylistFormat from, PlaylistFormat to) {
     // An M3U input named so is named as the window names it.
-    const bool m3u = from == PlaylistFormat::M3u || from == PlaylistFormat::M3u8;
-    if (m3u && NamesPlaylist(inputPath))
+    if (IsM3u(from) && NamesPlaylist(inputPath))
         return ProposedDocumentName(inputPath, FormatExtension(to));
     const std::string_view name = FileNamePart(inputPath);
     const std::size_t dot = ExtensionDot(name);

@@ -56,6 +56,9 @@ std::string_view FormatExtension(PlaylistFormat format);
 // The format as it is named to the user: "M3U8", "WPL", ...
 std::string_view FormatTitle(PlaylistFormat format);
 
+// M3U or M3U8, which are read by the same rules.
+bool IsM3u(PlaylistFormat format);
+
 // Read as XML: WPL, ZPL, XSPF and ASX.
 bool IsXml(PlaylistFormat format);
 
