@@ -53,8 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         UriCase{"Utf8Escapes", "file:///D:/M%C3%BCsik/a%20b.mp3", "D:/M\xC3\xBCsik/a b.mp3"},
         UriCase{"HashEscaped", "file:///home/u/a%23b.mp3", "/home/u/a#b.mp3"},
         UriCase{"MalformedEscapesStay", "file:///a%2/100%/%zz", "/a%2/100%/%zz"},
-        UriCase{"AnyCase", "FILE:///a", "/a"}, UriCase{"OtherHost", "file://server/share/a", ""},
-        UriCase{"NoPath", "file:a", ""}, UriCase{"NotAFileUri", "http://h/a", ""}),
+        UriCase{"AnyCase", "FILE:///a", "/a"},
+        // Another machine's: a UNC path, whose escapes name bytes, "/" among them.
+        UriCase{"OtherHost", "file://server/share/a%20b%2Fc", "\\\\server\\share\\a b/c"},
+        UriCase{"OtherHostWithoutShare", "file://server/", ""},
+        UriCase{"OtherHostAlone", "file://server", ""}, UriCase{"NoPath", "file:a", ""},
+        UriCase{"NotAFileUri", "http://h/a", ""}),
     test::CaseName());
 
 struct RebaseCase {
@@ -135,6 +139,9 @@ TEST(PathAsUriTest, WritesWindowsPathsWithTheirSeparatorsAsSlashes) {
     std::string decoded;
     EXPECT_TRUE(DecodeFileUri("file:///D:/Muzyka/x.mp3", decoded));
     EXPECT_EQ(decoded, "D:/Muzyka/x.mp3");
+    // A UNC path comes back as it was.
+    EXPECT_TRUE(DecodeFileUri("file://server/vol/music/track%2001.mp3", decoded));
+    EXPECT_EQ(decoded, "\\\\server\\vol\\music\\track 01.mp3");
 }
 
 }  // namespace

@@ -740,11 +740,12 @@ const ShapeCase kShapes[] = {
      {"one/two/three/four.mp3", "one/five/six and a half.mp3",
       "http://radio.example/live/stream.ogg", "/music/abs.mp3"},
      {}},
-    // A UNC path's server is the URI's host; a drive path's separators are "/".
+    // A UNC path's server is the URI's host, and read back it is the UNC path again; a drive
+    // path's separators are "/".
     {"WindowsPathsInCapitals",
      "WINDOWS.M3U",
      {"\\\\server\\vol\\music\\track01.mp3", "D:\\Muzyka\\x.mp3"},
-     {"file://server/vol/music/track01.mp3", "D:/Muzyka/x.mp3"}},
+     {"\\\\server\\vol\\music\\track01.mp3", "D:/Muzyka/x.mp3"}},
     // Lines ended by CR alone, as classic Mac OS wrote them.
     {"ClassicMacM3u",
      "classic-mac.m3u",

@@ -145,7 +145,17 @@ bool DecodeFileUri(std::string_view entry, std::string& path) {
         rest.remove_prefix(2);
         // The host: none, or this machine.
         if (StartsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
-        if (!rest.starts_with('/')) return false;
+        if (!rest.starts_with('/')) {
+            // Another machine's, a server and a share at least: the UNC path, as Windows names
+            // it and as such a path is written into a URI. Only the URI's "/" are separators.
+            const std::size_t share = rest.find('/');
+            if (share == std::string_view::npos || share + 1 == rest.size()) return false;
+            std::string separators(rest);
+            std::replace(separators.begin(), separators.end(), '/', '\\');
+            path.assign("\\\\");
+            AppendPercentDecoded(separators, path);
+            return true;
+        }
     } else if (!rest.starts_with('/')) {
         return false;
     }

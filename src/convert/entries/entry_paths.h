@@ -13,9 +13,9 @@ namespace tamvero {
 bool IsUrl(std::string_view entry);
 
 // A file: URI as the path it names, into `path`: "file:///a%20b", "file://localhost/a",
-// "file:/a" and "file:///C:/M/a" give "/a b", "/a", "/a" and "C:/M/a". An escape that is not
-// "%" and two hexadecimal digits stays as it is. False, `path` untouched, for anything else (a
-// file: URI of another host among them).
+// "file:/a" and "file:///C:/M/a" give "/a b", "/a", "/a" and "C:/M/a"; another host's,
+// "file://server/share/a", the UNC path "\\server\share\a". An escape that is not "%" and two
+// hexadecimal digits stays as it is. False, `path` untouched, for anything else.
 bool DecodeFileUri(std::string_view entry, std::string& path);
 
 // The text with each "%" and two hexadecimal digits as the byte they name, appended to `into`;
