@@ -58,19 +58,24 @@ int main(int argc, char** argv) {
                            O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     }
 
+    // The memory of one reading, before rounds that would leave the heap's pieces behind.
     const double before = bench::PeakMemoryMiB();
-    double reading = 1e9;
     std::size_t files = 0, nameBytes = 0;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
+    {
         std::optional<FileFailure> failure;
         const LibraryIndex index = LibraryIndex::Read({library}, failure);
-        reading = std::min(reading, Seconds(start));
         if (failure) return 1;
         files = index.Files();
         nameBytes = index.NameBytes();
     }
     const double memory = bench::PeakMemoryMiB() - before;
+    double reading = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        std::optional<FileFailure> failure;
+        const LibraryIndex index = LibraryIndex::Read({library}, failure);
+        reading = std::min(reading, Seconds(start));
+    }
     std::printf("library: %zu files, names %.1f MiB\n", files,
                 static_cast<double>(nameBytes) / (1 << 20));
     std::printf("reading: %.3f s (goal 1 s)\n", reading);

@@ -12,10 +12,10 @@ namespace tamvero {
 
 namespace {
 
-std::uint64_t FoldedDigest(std::string_view name, std::string& work) {
+std::uint32_t FoldedDigest(std::string_view name, std::string& work) {
     work.clear();
     AppendCaseFolded(name, work);
-    return std::hash<std::string_view>{}(work);
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(work));
 }
 
 bool EqualFolded(std::string_view a, std::string_view b, std::string& workA, std::string& workB) {
@@ -140,10 +140,10 @@ LibraryMatch LibraryIndex::Find(std::string_view entry) const {
         [this](std::string_view name, const File& file) { return name < Name(file); });
     for (auto file = first; file != last; ++file) candidates.push_back(&*file);
     if (candidates.empty()) {
-        const std::uint64_t digest = FoldedDigest(names.front(), workA);
+        const std::uint32_t digest = FoldedDigest(names.front(), workA);
         const auto begin = std::lower_bound(
             folded_.begin(), folded_.end(), digest,
-            [](const FoldedName& name, std::uint64_t value) { return name.Digest < value; });
+            [](const FoldedName& name, std::uint32_t value) { return name.Digest < value; });
         for (auto name = begin; name != folded_.end() && name->Digest == digest; ++name)
             if (EqualFolded(Name(files_[name->File]), names.front(), workA, workB))
                 candidates.push_back(&files_[name->File]);

@@ -60,7 +60,9 @@ class LibraryIndex {
         std::uint32_t Length;
     };
     struct FoldedName {
-        std::uint64_t Digest;  // of the name without regard to case
+        // Of the name without regard to case: 32 bits, as names of the same digest are
+        // compared anyway.
+        std::uint32_t Digest;
         std::uint32_t File;
     };
 
