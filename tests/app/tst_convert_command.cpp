@@ -68,14 +68,15 @@ QString XTitle(QWidget* window) {
     return quote < 0 ? line : line.mid(quote + 1, line.size() - quote - 2);
 }
 
-// Root writes into a read-only folder by its power to override permissions: this thread, the
-// window's, gives that power up while it lasts, and takes it back after.
+// Root writes into a read-only folder and reads a closed one by its powers to override
+// permissions: this thread, the window's, gives them up while it lasts, and takes them back
+// after.
 class WithoutPermissionOverride {
   public:
     WithoutPermissionOverride() {
         lowered_ = ::syscall(SYS_capget, &header_, saved_) == 0;
         __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
         lowered_ = lowered_ && ::syscall(SYS_capset, &header_, lowered) == 0;
     }
     ~WithoutPermissionOverride() {
@@ -950,6 +951,33 @@ class TestConvertCommand : public QObject {
         QCOMPARE(ReadFile(again),
                  ExpectedDocument("Again", {"Music/Bj\xC3\xB6rk/Debut/01 Human Behaviour.mp3",
                                             "Music/Pop/x.mp3", phone + "gone.mp3"}));
+    }
+
+    // A folder within the music folder that cannot be read is passed over, and named.
+    void foldersPassedOverInTheMusicFolderAreNamed() {
+        QVERIFY(StartWindow({}, "Music"));
+        const std::string locked = *folder_ / "Music/Locked";
+        std::filesystem::create_directories(locked);
+        WriteFile(*folder_ / "Music/a.mp3", "");
+        WriteFile(in_ + "/Old.m3u8", "/gone/a.mp3\n");
+        QCOMPARE(::chmod(locked.c_str(), 0), 0);
+        {
+            WithoutPermissionOverride asAUser;
+            const int opened = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY);
+            if (opened < 0)
+                Convert(in_ + "/Old.m3u8",
+                        [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+            else
+                ::close(opened);
+            QCOMPARE(::chmod(locked.c_str(), 0755), 0);  // for the temporary folder's removal
+            if (opened >= 0) QSKIP("this user may read a folder without permissions");
+        }
+        QCOMPARE(ReadFile(out_ + "/Old.wpl"), ExpectedDocument("Old", {*folder_ / "Music/a.mp3"}));
+        QTRY_COMPARE(findings_.size(), 1);
+        QVERIFY2(findings_[0].endsWith(QStringLiteral("\n\n1 folder of the music folder could not "
+                                                      "be read and was passed over.\nIt is ") +
+                                       Q(locked)),
+                 qPrintable(findings_[0]));
     }
 
     // A music folder that cannot be opened is told, and the playlist converted without it.
