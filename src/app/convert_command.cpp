@@ -9,12 +9,14 @@
 #include <QScreen>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "app/finding_paragraphs.h"
 #include "app/format_filters.h"
 #include "app/save_dialog.h"
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
+#include "convert/entries/library_index.h"
 #include "convert/entries/playlist_names.h"
 #include "convert/files/block_size.h"
 #include "convert/files/file_identity.h"
@@ -107,6 +109,19 @@ QString Unwritten(const RunOutput& output, bool failed) {
             what += QCoreApplication::translate(kFailuresContext, piece.Window);
     }
     return QStringLiteral("\n    ") + what;
+}
+
+// The music folder, read afresh for each conversion so that what changed in it since is seen;
+// none where it cannot be read, which `unread` then tells: the conversion goes on without it.
+std::optional<LibraryIndex> ReadMusicFolder(const std::string& folder, QString& unread) {
+    std::optional<FileFailure> failure;
+    LibraryIndex library = LibraryIndex::Read({folder}, failure);
+    if (!failure) return library;
+    unread = ConvertCommand::tr(
+                 "The music folder %1, the fourth setting in Tamvero.ini, could not be opened: "
+                 "%2. Tracks that are missing were not looked for.")
+                 .arg(Display(folder), Reason(*failure));
+    return std::nullopt;
 }
 
 // The side copy is of an M3U playlist whose path holds ".m3u8", beside a WPL document.
@@ -231,14 +246,20 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     }
 
     window_.ShowFiles(Display(input), Display(output));
+    // What the closed dialog covered is drawn before the music folder and the run hold the
+    // thread.
+    window_.repaint();
+    QString musicFolderUnread;
+    std::optional<LibraryIndex> library;
+    if (!window_.MusicFolder().empty())
+        library = ReadMusicFolder(Whole(window_.MusicFolder()), musicFolderUnread);
     const RunParameters parameters{.InputPath = input,
                                    .OutputPath = output,
                                    .Prefix = window_.Prefix(),
                                    .WantSideCopy = wantSideCopy,
+                                   .Library = library ? &*library : nullptr,
                                    .InputFormat = *from,
                                    .OutputFormat = to};
-    // What the closed dialog covered is drawn before the run holds the thread.
-    window_.repaint();
     const QScreen* screen = window_.screen();
     const qreal framesPerSecond = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
     frameNanoseconds_ = static_cast<qint64>(1e9 / framesPerSecond);
@@ -260,7 +281,7 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     }
     ReportFailures(result);
     // What was found of a document that was not written would tell of nothing there.
-    if (result.Document().Written) ReportFindings(input, result, keptCopy);
+    if (result.Document().Written) ReportFindings(input, result, keptCopy, musicFolderUnread);
     return true;
 }
 
@@ -315,7 +336,7 @@ void ConvertCommand::ReportFailures(const RunResult& result) {
 }
 
 void ConvertCommand::ReportFindings(const std::string& input, const RunResult& result,
-                                    const std::string& keptCopy) {
+                                    const std::string& keptCopy, const QString& musicFolderUnread) {
     // Plain text: an entry shown may look like markup.
     QMessageBox box(QMessageBox::Information, ApplicationTitle(), QString(), QMessageBox::Ok,
                     &window_);
@@ -324,6 +345,7 @@ void ConvertCommand::ReportFindings(const std::string& input, const RunResult& r
     if (!keptCopy.empty())
         notes << tr("The ISO-8859-1 copy %1 was not written: the existing file is kept as it is.")
                      .arg(Display(FileNamePart(keptCopy)));
+    if (!musicFolderUnread.isEmpty()) notes << musicFolderUnread;
     for (const RunOutput& output : result.Outputs)
         if (output.Written && output.InPlace)
             notes << QStringLiteral("%1: %2.").arg(

@@ -51,9 +51,10 @@ class ConvertCommand : public RunObserver {
     bool Convertible(const std::string& path);
     void ReportFailures(const RunResult& result);
     // What the run found, in a box of its own; none when it found nothing. `keptCopy` names the
-    // side copy the user chose to keep, if any.
+    // side copy the user chose to keep, if any; `musicFolderUnread` tells why the music folder
+    // was not looked in, if it was not.
     void ReportFindings(const std::string& input, const RunResult& result,
-                        const std::string& keptCopy);
+                        const std::string& keptCopy, const QString& musicFolderUnread);
 
     TForm1& window_;
     std::string startFolder_;  // the folder the window was started in, ending in "/"

@@ -25,6 +25,14 @@ QString ShownEntry(std::string_view entry) {
     return text.trimmed().isEmpty() ? QString() : text;
 }
 
+// `words` with `name` in their last place, the name elided in the middle to fit a line of the
+// box in `font`.
+QString Fitted(const QString& words, const QString& name, const QFontMetrics& font) {
+    const int room =
+        kPlaceCharacters * font.averageCharWidth() - font.horizontalAdvance(words.arg(QString()));
+    return words.arg(font.elidedText(name, Qt::ElideMiddle, room));
+}
+
 }  // namespace
 
 QString FindingParagraph(const FindingText& finding, const QString& prefixBox,
@@ -42,18 +50,31 @@ QString FindingParagraph(const FindingText& finding, const QString& prefixBox,
         if (std::strstr(finding.WindowRemedy, "%1")) remedy = remedy.arg(prefixBox);
         text += u' ' + remedy + u'.';
     }
+    // What is found of no line, such as the folders passed over, is named by its first.
+    if (finding.Line == 0 && finding.NamesEntry && !finding.FirstEntry.empty())
+        return text + u'\n' +
+               Fitted(QCoreApplication::translate("Findings", "The first is %1", nullptr, count),
+                      ShownEntry(finding.FirstEntry), font);
     if (lineTold || finding.Line == 0) return text;
     const QString entry = ShownEntry(finding.FirstEntry);
     if (entry.isEmpty())
         return text + u'\n' +
                QCoreApplication::translate("Findings", "First on line %1", nullptr, count)
                    .arg(finding.Line);
-    const QString place =
-        QCoreApplication::translate("Findings", "First on line %1: %2", nullptr, count);
-    const QString line = QString::number(finding.Line);
-    const int room = kPlaceCharacters * font.averageCharWidth() -
-                     font.horizontalAdvance(place.arg(line, QString()));
-    return text + u'\n' + place.arg(line, font.elidedText(entry, Qt::ElideMiddle, room));
+    // The line's number holds no place mark: the entry's place is the one left.
+    text += u'\n' +
+            Fitted(QCoreApplication::translate("Findings", "First on line %1: %2", nullptr, count)
+                       .arg(finding.Line),
+                   entry, font);
+    // Of an entry that may name either of two files: both, each on a line of its own.
+    if (!finding.FirstCandidate.empty())
+        text += u'\n' +
+                Fitted(QCoreApplication::translate("Findings", "It may be %1"),
+                       ShownEntry(finding.FirstCandidate), font) +
+                u'\n' +
+                Fitted(QCoreApplication::translate("Findings", "or %1"),
+                       ShownEntry(finding.SecondCandidate), font);
+    return text;
 }
 
 }  // namespace tamvero

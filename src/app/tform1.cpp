@@ -175,6 +175,7 @@ void TForm1::OnCreate() {
     Settings settings = LoadSettings();
     inputFolder_ = std::move(settings.InputFolder);
     outputFolder_ = std::move(settings.OutputFolder);
+    musicFolder_ = std::move(settings.MusicFolder);
     prefixRead_ = std::move(settings.Prefix);
     AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(prefixRead_)));
 }

@@ -57,6 +57,7 @@ class TForm1 : public QWidget {
     // these.
     const std::string& InputFolder() const { return inputFolder_; }
     const std::string& OutputFolder() const { return outputFolder_; }
+    const std::string& MusicFolder() const { return musicFolder_; }
 
     // Converts each playlist as if it had been chosen in the open dialog, one after another;
     // a cancelled save dialog ends the rest. For the program's arguments and dropped files.
@@ -108,6 +109,7 @@ class TForm1 : public QWidget {
 
     std::string inputFolder_;
     std::string outputFolder_;
+    std::string musicFolder_;
     std::string prefixRead_;  // the prefix's bytes as the settings file holds them
     bool centred_ = false;
     std::unique_ptr<ConvertCommand> command_;

@@ -26,6 +26,7 @@ Settings LoadSettings() {
     settings.InputFolder = NextValue(reader);
     settings.OutputFolder = NextValue(reader);
     settings.Prefix = NextValue(reader);
+    settings.MusicFolder = NextValue(reader);
     reader.CloseFile();
     return settings;
 }

@@ -68,14 +68,15 @@ QString XTitle(QWidget* window) {
     return quote < 0 ? line : line.mid(quote + 1, line.size() - quote - 2);
 }
 
-// Root writes into a read-only folder by its power to override permissions: this thread, the
-// window's, gives that power up while it lasts, and takes it back after.
+// Root writes into a read-only folder and reads a closed one by its powers to override
+// permissions: this thread, the window's, gives them up while it lasts, and takes them back
+// after.
 class WithoutPermissionOverride {
   public:
     WithoutPermissionOverride() {
         lowered_ = ::syscall(SYS_capget, &header_, saved_) == 0;
         __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
         lowered_ = lowered_ && ::syscall(SYS_capset, &header_, lowered) == 0;
     }
     ~WithoutPermissionOverride() {
@@ -111,11 +112,12 @@ class TestConvertCommand : public QObject {
         });
     }
 
-    // A window in a fresh folder whose settings name its in/ and out/ folders.
-    TForm1* StartWindow(const std::string& inputFolder = {}) {
+    // A window in a fresh folder whose settings name its in/ and out/ folders, and the music
+    // folder where one is given.
+    TForm1* StartWindow(const std::string& inputFolder = {}, const std::string& musicFolder = {}) {
         WriteFile("Tamvero.ini", "; test settings\n" +
                                      (inputFolder.empty() ? in_ + "/" : inputFolder) + "\n" + out_ +
-                                     "/\n/m/\n");
+                                     "/\n/m/\n" + (musicFolder.empty() ? "" : musicFolder + "\n"));
         form_ = std::make_unique<TForm1>();
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get())) return nullptr;
@@ -898,6 +900,100 @@ class TestConvertCommand : public QObject {
                                     "convert again; the third setting in Tamvero.ini is the path "
                                     "the box shows at start.\nFirst on line 1: "
                                     "/home/me/Bj\u00F6rk/a.mp3"));
+    }
+
+    // Tracks of another machine, looked for in the music folder of the settings ("Music", from
+    // the start folder): the one found is written as the file found, the prefix removed from
+    // it; the others keep their paths, and the box tells of each.
+    void missingTracksAreFoundAgainInTheMusicFolder() {
+        QVERIFY(StartWindow({}, "Music"));
+        const std::string music = *folder_ / "Music";
+        const std::string found = music + "/Bj\xC3\xB6rk/Debut/01 Human Behaviour.mp3";
+        for (const std::string& track : {found, music + "/Pop/x.mp3", music + "/Rock/x.mp3"}) {
+            std::filesystem::create_directories(std::filesystem::path(track).parent_path());
+            WriteFile(track, "");
+        }
+        const std::string phone = "C:\\Users\\Me\\Music\\";
+        WriteFile(in_ + "/Phone.m3u8", phone + "Bj\xC3\xB6rk\\Debut\\01 Human Behaviour.mp3\n" +
+                                           phone + "Jazz\\x.mp3\n" + phone + "gone.mp3\n");
+        // Saved beside the music folder, the prefix is the folder they share.
+        TypePrefix(Q(folder_->Path() + "/"));
+        const std::string document = *folder_ / "Phone.wpl";
+        auto save = [&](QWidget* dialog) { TypeAndAccept(dialog, Q(document)); };
+        Convert(in_ + "/Phone.m3u8", save);
+        QCOMPARE(ReadFile(document),
+                 ExpectedDocument("Phone", {"Music/Bj\xC3\xB6rk/Debut/01 Human Behaviour.mp3",
+                                            phone + "Jazz\\x.mp3", phone + "gone.mp3"}));
+        QTRY_COMPARE(findings_.size(), 1);
+        QStringList paragraphs = findings_[0].split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 5);  // the heading, the unprefixed, then the music folder's
+        QCOMPARE(paragraphs[2].section(u'\n', 0, 0),
+                 QStringLiteral("1 entry named no file and was found again in the music folder."));
+        QVERIFY2(paragraphs[2].section(u'\n', 1).startsWith(QStringLiteral("On line 1: C:\\")),
+                 qPrintable(paragraphs[2]));
+        QCOMPARE(paragraphs[3], QStringLiteral("1 entry names no file, and no file of its name is "
+                                               "in the music folder: it keeps its path.\nOn line "
+                                               "3: C:\\Users\\Me\\Music\\gone.mp3"));
+        // The ambiguous one, and two files it may name, each on a line of its own.
+        const QStringList ambiguous = paragraphs[4].split(u'\n');
+        QCOMPARE(ambiguous.size(), 4);
+        QCOMPARE(ambiguous[1], QStringLiteral("On line 2: C:\\Users\\Me\\Music\\Jazz\\x.mp3"));
+        QVERIFY2(ambiguous[2].startsWith(QStringLiteral("It may be /")) &&
+                     ambiguous[2].endsWith(QStringLiteral("/Music/Pop/x.mp3")),
+                 qPrintable(ambiguous[2]));
+        QVERIFY2(ambiguous[3].startsWith(QStringLiteral("or /")) &&
+                     ambiguous[3].endsWith(QStringLiteral("/Music/Rock/x.mp3")),
+                 qPrintable(ambiguous[3]));
+        // Read afresh for each conversion: one of the two files that matched is gone.
+        QVERIFY(std::filesystem::remove(music + "/Rock/x.mp3"));
+        const std::string again = *folder_ / "Again.wpl";
+        Convert(in_ + "/Phone.m3u8", [&](QWidget* dialog) { TypeAndAccept(dialog, Q(again)); });
+        QCOMPARE(ReadFile(again),
+                 ExpectedDocument("Again", {"Music/Bj\xC3\xB6rk/Debut/01 Human Behaviour.mp3",
+                                            "Music/Pop/x.mp3", phone + "gone.mp3"}));
+    }
+
+    // A folder within the music folder that cannot be read is passed over, and named.
+    void foldersPassedOverInTheMusicFolderAreNamed() {
+        QVERIFY(StartWindow({}, "Music"));
+        const std::string locked = *folder_ / "Music/Locked";
+        std::filesystem::create_directories(locked);
+        WriteFile(*folder_ / "Music/a.mp3", "");
+        WriteFile(in_ + "/Old.m3u8", "/gone/a.mp3\n");
+        QCOMPARE(::chmod(locked.c_str(), 0), 0);
+        {
+            WithoutPermissionOverride asAUser;
+            const int opened = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY);
+            if (opened < 0)
+                Convert(in_ + "/Old.m3u8",
+                        [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+            else
+                ::close(opened);
+            QCOMPARE(::chmod(locked.c_str(), 0755), 0);  // for the temporary folder's removal
+            if (opened >= 0) QSKIP("this user may read a folder without permissions");
+        }
+        QCOMPARE(ReadFile(out_ + "/Old.wpl"), ExpectedDocument("Old", {*folder_ / "Music/a.mp3"}));
+        QTRY_COMPARE(findings_.size(), 1);
+        QVERIFY2(findings_[0].endsWith(QStringLiteral("\n\n1 folder of the music folder could not "
+                                                      "be read and was passed over.\nIt is ") +
+                                       Q(locked)),
+                 qPrintable(findings_[0]));
+    }
+
+    // A music folder that cannot be opened is told, and the playlist converted without it.
+    void unreadableMusicFolderIsToldAndConvertedWithout() {
+        QVERIFY(StartWindow({}, "Nowhere/"));
+        WriteFile(in_ + "/Gone.m3u8", "/m/a.mp3\n");
+        Convert(in_ + "/Gone.m3u8",
+                [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QCOMPARE(ReadFile(out_ + "/Gone.wpl"), ExpectedDocument("Gone", {"a.mp3"}));
+        QTRY_COMPARE(findings_.size(), 1);
+        QCOMPARE(findings_[0],
+                 QStringLiteral("Gone.m3u8 was converted, with these notes:\n\nThe music folder ") +
+                     Q(folder_->Path() + "/Nowhere/") +
+                     QStringLiteral(", the fourth setting in Tamvero.ini, could not be opened: No "
+                                    "such file or directory. Tracks that are missing were not "
+                                    "looked for."));
     }
 
     void relativeSettingsFolderIsTakenFromTheStartFolder() {

@@ -49,7 +49,12 @@ const SettingsCase kSettingsCases[] = {
      std::string(";").append(Bytes(300, 'c')).append("\na\nb\nc\n"),
      {"a", "b", "c"}},
     {"TrailingBlanksStay", "a \nb\t\nc  \n", {"a ", "b\t", "c  "}},
-    {"LaterLinesIgnored", "a\nb\nc\nd\n;e\n", {"a", "b", "c"}},
+    {"FourthLineNamesTheMusicFolder",
+     "a\nb\nc\n/home/me/Music\n",
+     {"a", "b", "c", "/home/me/Music"}},
+    {"EmptyFourthLineIsNoFolder", "a\nb\nc\n\n/late\n", {"a", "b", "c", ""}},
+    {"CommentsBeforeTheFourth", "a\n;c\nb\nc\n;c\n;c\nd\n;c\n", {"a", "b", "c", "d"}},
+    {"LaterLinesIgnored", "a\nb\nc\nd\n;e\nf\n", {"a", "b", "c", "d"}},
     {"EmptyLineIsAnEmptyValue", "\n/out/\n/m/\n", {"", "/out/", "/m/"}},
     {"ByteOrderMarkBeforeComment", "\xEF\xBB\xBF;comment\na\nb\nc\n", {"a", "b", "c"}},
     {"FolderWithoutSeparatorKept", "/in\n/out\n\n", {"/in", "/out", ""}},
@@ -73,6 +78,7 @@ TEST_P(SettingsFileTest, ReadsThePositionalValues) {
     EXPECT_EQ(settings.InputFolder, GetParam().expected.InputFolder);
     EXPECT_EQ(settings.OutputFolder, GetParam().expected.OutputFolder);
     EXPECT_EQ(settings.Prefix, GetParam().expected.Prefix);
+    EXPECT_EQ(settings.MusicFolder, GetParam().expected.MusicFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsFileTest, ::testing::ValuesIn(kSettingsCases),
@@ -85,6 +91,7 @@ TEST_F(UnreadableSettingsTest, MissingFileGivesEmptyValues) {
     EXPECT_EQ(settings.InputFolder, "");
     EXPECT_EQ(settings.OutputFolder, "");
     EXPECT_EQ(settings.Prefix, "");
+    EXPECT_EQ(settings.MusicFolder, "");
 }
 
 TEST_F(UnreadableSettingsTest, FolderOrFifoGivesEmptyValuesAtOnce) {

@@ -86,6 +86,10 @@ The manual: %1, and man tamvero.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The music folder %1, the fourth setting in Tamvero.ini, could not be opened: %2. Tracks that are missing were not looked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 was converted, with these notes:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -290,6 +294,21 @@ The manual: %1, and man tamvero.
             <numerusform>On line %1: %2</numerusform>
             <numerusform>First on line %1: %2</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first is %1</source>
+        <translation>
+            <numerusform>It is %1</numerusform>
+            <numerusform>The first is %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%n entries do not begin with the path to remove, so they keep their whole path</source>

@@ -97,6 +97,10 @@ Håndboka: %1, og man tamvero.
         <translation>ISO-8859-1-kopien %1 ble ikke skrevet: den eksisterende filen beholdes som den er.</translation>
     </message>
     <message>
+        <source>The music folder %1, the fourth setting in Tamvero.ini, could not be opened: %2. Tracks that are missing were not looked for.</source>
+        <translation>Musikkmappen %1, den fjerde innstillingen i Tamvero.ini, kunne ikke åpnes: %2. Det ble ikke lett etter spor som mangler.</translation>
+    </message>
+    <message>
         <source>%1 was converted, with these notes:</source>
         <translation>%1 ble konvertert, med disse merknadene:</translation>
     </message>
@@ -301,6 +305,21 @@ Håndboka: %1, og man tamvero.
             <numerusform>På linje %1: %2</numerusform>
             <numerusform>Første på linje %1: %2</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first is %1</source>
+        <translation>
+            <numerusform>Den er %1</numerusform>
+            <numerusform>Den første er %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be %1</source>
+        <translation>Den kan være %1</translation>
+    </message>
+    <message>
+        <source>or %1</source>
+        <translation>eller %1</translation>
     </message>
     <message numerus="yes">
         <source>%n entries do not begin with the path to remove, so they keep their whole path</source>
