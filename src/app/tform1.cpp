@@ -124,8 +124,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Avslutt->setAccessibleName(tr("Exit"));
     Avslutt->setAccessibleDescription(tr("Ends Tamvero"));
     InnFilNavn->setAccessibleName(tr("Playlist being read"));
-    UtFilNavn->setAccessibleName(tr("Playlist being written"));
-    UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
+    NameOutputRows();
     AntUt->setAccessibleName(tr("Tracks converted"));
     WebLink->setAccessibleName(tr("Manual (README)"));
     WebLink->setAccessibleDescription(tr("Opens Tamvero's manual, %1").arg(kManual));
@@ -289,12 +288,19 @@ void TForm1::ShowStatus(QLabel* label, const QString& text) {
 
 void TForm1::ClearStatus() {
     SetRowTitle(Label2, tr("Writing:"));
+    NameOutputRows();
     ShowStatus(InnFilNavn, QString());
     ShowStatus(UtFilNavn, QString());
     ShowStatus(AntUt, QString());
     UtFil2Panel->hide();
     ShowStatus(UtFil2Title, QString());
     ShowStatus(UtFil2Navn, QString());
+}
+
+void TForm1::NameOutputRows() {
+    // Until a run tells that its file was not written (ShowNotWritten).
+    UtFilNavn->setAccessibleName(tr("Playlist being written"));
+    UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
 }
 
 void TForm1::ShowFiles(const QString& input, const QString& output) {
@@ -311,10 +317,14 @@ void TForm1::ShowSideCopy(const QString& path) {
 void TForm1::ShowCount(const QString& count) { ShowStatus(AntUt, count); }
 
 void TForm1::ShowNotWritten(bool sideCopy) {
-    if (sideCopy)
+    // A screen reader hears the row's end as well as the screen shows it.
+    if (sideCopy) {
         ShowStatus(UtFil2Title, tr("Not written:"));
-    else
+        UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy not written"));
+    } else {
         SetRowTitle(Label2, tr("Not written:"));
+        UtFilNavn->setAccessibleName(tr("Playlist not written"));
+    }
 }
 
 std::string TForm1::Prefix() const {

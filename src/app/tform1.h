@@ -105,6 +105,8 @@ class TForm1 : public QWidget {
     void OnCreate();
     // The program ends once the run has: "Exit" shows, pressed down, that it was heard.
     void EndAfterRun();
+    // The output rows' names for screen readers, as their files are being written.
+    void NameOutputRows();
 
     std::string inputFolder_;
     std::string outputFolder_;

@@ -1084,6 +1084,11 @@ class TestConvertCommand : public QObject {
         QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible());
         QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(), QStringLiteral("Not written:"));
         QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), copy);
+        // A screen reader hears it too.
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->accessibleName(),
+                 QStringLiteral("Playlist not written"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->accessibleName(),
+                 QStringLiteral("ISO-8859-1 copy not written"));
         QVERIFY2(text.startsWith(QStringLiteral("Mix.wpl was not written.\n\n")), qPrintable(text));
         // One paragraph for each file, naming it once, with what failed and why.
         const QStringList paragraphs = text.split(QStringLiteral("\n\n")).mid(1);
@@ -1103,6 +1108,12 @@ class TestConvertCommand : public QObject {
         QVERIFY2(!text.contains(QStringLiteral("completely")), qPrintable(text));
         QVERIFY(!QFile::exists(document));
         QVERIFY(findings_.isEmpty());
+        Convert(in_ + "/Mix.m3u8", Cancel);
+        QCOMPARE(Find<QLabel>(form_.get(), "Label2")->text(), QStringLiteral("Writing:"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->accessibleName(),
+                 QStringLiteral("Playlist being written"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->accessibleName(),
+                 QStringLiteral("ISO-8859-1 copy being written"));
     }
 
     // An HLS playlist is a stream's, not a list of tracks: the failure box says so, and nothing
