@@ -475,6 +475,20 @@ class TestConvertCommand : public QObject {
         QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
     }
 
+    // A name that is not UTF-8, handed as bytes: the proposal taken as it is keeps them, for
+    // the document and its copy.
+    void proposalKeepsBytesThatAreNotUtf8() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/\xe9t\xe9.m3u8", "/m/t.mp3\n");
+        // Enter in the name field, as it is: the keyboard types no byte that is not UTF-8.
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), [](QWidget* dialog) {
+            QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                            Qt::Key_Return);
+        });
+        form_->ConvertFiles({in_ + "/\xe9t\xe9.m3u8"});
+        QCOMPARE(OutputFiles(), (std::vector<std::string>{"\xe9t\xe9.m3u", "\xe9t\xe9.wpl"}));
+    }
+
     void inputWithoutEntriesLeavesTheCountEmpty() {
         QVERIFY(StartWindow());
         WriteFile(in_ + "/empty.m3u", "#EXTM3U\n");
