@@ -1,5 +1,7 @@
 #include "app/tform1.h"
 
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -7,7 +9,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
@@ -174,8 +175,12 @@ void TForm1::OnCreate() {
     Settings settings = LoadSettings();
     inputFolder_ = std::move(settings.InputFolder);
     outputFolder_ = std::move(settings.OutputFolder);
-    prefixRead_ = std::move(settings.Prefix);
-    AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(prefixRead_)));
+    SetPrefix(std::move(settings.Prefix));
+}
+
+void TForm1::SetPrefix(std::string bytes) {
+    prefixSet_ = std::move(bytes);
+    AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(prefixSet_)));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -193,12 +198,19 @@ void TForm1::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
+// A dropped file's path as bytes: the URL holds a name that is not UTF-8 percent-encoded, and
+// Qt's decoded text of it would not keep its bytes.
+std::string LocalPath(const QUrl& url) {
+    if (!url.host().isEmpty()) return QFile::encodeName(url.toLocalFile()).toStdString();
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 // Playlists dropped from a file manager: local files only.
 std::vector<std::string> LocalFiles(const QMimeData* data) {
     std::vector<std::string> files;
     if (!data->hasUrls()) return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+        if (url.isLocalFile()) files.push_back(LocalPath(url));
     return files;
 }
 
@@ -207,11 +219,12 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 // A drop of one folder alone: the folder's path.
-QString DroppedFolder(const QMimeData* data) {
+std::string DroppedFolder(const QMimeData* data) {
     if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
-        return QString();
-    const QString path = data->urls().first().toLocalFile();
-    return QFileInfo(path).isDir() ? path : QString();
+        return {};
+    const std::string path = LocalPath(data->urls().first());
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? path : std::string();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -229,13 +242,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            QString folder = DroppedFolder(drop->mimeData());
-            if (folder.isEmpty() || command_->Busy()) {
+            std::string folder = DroppedFolder(drop->mimeData());
+            if (folder.empty() || command_->Busy()) {
                 dropEvent(drop);
                 return true;
             }
-            if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-            AbsPath->setText(folder);
+            if (folder.back() != '/') folder += '/';
+            SetPrefix(std::move(folder));
             drop->acceptProposedAction();
             return true;
         }
@@ -328,10 +341,10 @@ void TForm1::ShowNotWritten(bool sideCopy) {
 }
 
 std::string TForm1::Prefix() const {
-    // The settings' bytes while the box still shows them, however its text came to change
-    // (typed, pasted, or set by an assistive tool, which edits no keystroke).
+    // The bytes it was set from while the box still shows them, however its text came to
+    // change (typed, pasted, or set by an assistive tool, which edits no keystroke).
     const QString shown = AbsPath->text();
-    if (shown == QFile::decodeName(QByteArray::fromStdString(prefixRead_))) return prefixRead_;
+    if (shown == QFile::decodeName(QByteArray::fromStdString(prefixSet_))) return prefixSet_;
     return QFile::encodeName(shown).toStdString();
 }
 

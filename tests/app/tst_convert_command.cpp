@@ -1228,6 +1228,31 @@ class TestConvertCommand : public QObject {
         // Converted with the prefix the folder's drop gave.
         QCOMPARE(ReadFile(out_ + "/plain.wpl"), ExpectedDocument("plain", {"a.mp3"}));
         QCOMPARE(box->text(), Q(in_ + "/"));
+
+        // A folder and a playlist in it whose names are not UTF-8, percent-encoded in their
+        // URLs as a file manager offers them: their bytes are kept.
+        auto encoded = [](const std::string& path) {
+            auto* data = new QMimeData;
+            data->setUrls({QUrl::fromEncoded(
+                "file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+            return std::unique_ptr<QMimeData>(data);
+        };
+        const std::string folder = in_ + "/\xe9t\xe9";
+        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
+        WriteFile(folder + "/b.m3u", folder + "/b.mp3\n");
+        QVERIFY(drop(*encoded(folder)));
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"),
+                        [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QString refused;
+        AnswerWhen(IsMessageBox, [&refused](QWidget* shown) {
+            refused = static_cast<QMessageBox*>(shown)->text();
+            static_cast<QMessageBox*>(shown)->accept();
+        });
+        QVERIFY(drop(*encoded(folder + "/b.m3u")));
+        QTRY_VERIFY(OutputFiles().size() == 2 || !refused.isEmpty());
+        QCOMPARE(refused, QString());
+        QCOMPARE(OutputFiles(), (std::vector<std::string>{"b.wpl", "plain.wpl"}));
+        QCOMPARE(ReadFile(out_ + "/b.wpl"), ExpectedDocument("b", {"b.mp3"}));
     }
 
     // Esc, "Exit" and the close box during a run: the run goes on to its end and the program
