@@ -215,7 +215,7 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
         Whole(window_.OutputFolder() + ProposedOutputName(input, *from, proposed));
     // Held by the dialog: its own copies of what it tests with; the name tested as the run
     // takes it.
-    Lagrefil->Prepare(proposed,
+    Lagrefil->Prepare(proposed, m3u,
                       [input, m3u, proposal](const std::string& typed, PlaylistFormat to) {
                           const std::string output =
                               Taken(QFile::decodeName(QByteArray::fromStdString(typed)), proposal);
@@ -224,10 +224,11 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     std::string output;
     if (!ChooseFile(Lagrefil, proposal, output)) return false;
     const PlaylistFormat to = Lagrefil->Format();
-    // A WPL document keeps its exact name tests; the other formats take any name.
+    // A WPL document of an M3U playlist keeps its exact name tests; of another format, it takes
+    // the converter's, in any case; the other formats take any name.
     if (to == PlaylistFormat::Wpl &&
         (m3u ? CheckConversionNames(input, output).Verdict != NamesVerdict::Convert
-             : !EndsInFirstWpl(output)))
+             : !EndsInFirstWplInAnyCase(output)))
         return true;
     bool wantSideCopy = WantsCopy(input, m3u, output, to);
     // The save dialog asked before its own file is replaced; the side copy's may be the user's

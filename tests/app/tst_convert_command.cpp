@@ -391,37 +391,58 @@ class TestConvertCommand : public QObject {
     }
 
     // Another pair than the one preselected: the format chosen, its extension put after a name
-    // typed without one; a WPL name is tested as typed, as it always was.
+    // typed without one; an M3U playlist's WPL name is tested as typed, as it always was.
     void chosenPairIsTheOutputsFormat_data() {
+        QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");  // empty: nothing
         QTest::addColumn<QString>("begins");
         QTest::newRow("XSPF, no extension typed")
-            << QStringLiteral("XSPF Playlist (*.xspf)") << QStringLiteral("Out")
-            << QStringLiteral("Out.xspf") << QStringLiteral("<?xml");
+            << QStringLiteral("a.m3u") << QStringLiteral("XSPF Playlist (*.xspf)")
+            << QStringLiteral("Out") << QStringLiteral("Out.xspf") << QStringLiteral("<?xml");
         QTest::newRow("PLS, in capitals")
-            << QStringLiteral("PLS Playlist (*.pls)") << QStringLiteral("Out.PLS")
-            << QStringLiteral("Out.PLS") << QStringLiteral("[playlist]");
+            << QStringLiteral("a.m3u") << QStringLiteral("PLS Playlist (*.pls)")
+            << QStringLiteral("Out.PLS") << QStringLiteral("Out.PLS")
+            << QStringLiteral("[playlist]");
         QTest::newRow("M3U8 from M3U, no extension typed")
-            << QStringLiteral("M3U8 Playlist (*.m3u8)") << QStringLiteral("Out")
-            << QStringLiteral("Out.m3u8") << QStringLiteral("#EXTM3U");
+            << QStringLiteral("a.m3u") << QStringLiteral("M3U8 Playlist (*.m3u8)")
+            << QStringLiteral("Out") << QStringLiteral("Out.m3u8") << QStringLiteral("#EXTM3U");
         QTest::newRow("WPL without extension fails")
-            << QStringLiteral("WPL Playlist (*.wpl)") << QStringLiteral("Out") << QString()
-            << QString();
+            << QStringLiteral("a.m3u") << QStringLiteral("WPL Playlist (*.wpl)")
+            << QStringLiteral("Out") << QString() << QString();
+        // An M3U playlist's WPL name is tested as typed; another format's, as the converter
+        // tests it.
+        QTest::newRow("WPL from XSPF, no extension typed")
+            << QStringLiteral("a.xspf") << QStringLiteral("WPL Playlist (*.wpl)")
+            << QStringLiteral("Out") << QStringLiteral("Out.wpl") << QStringLiteral("<?wpl");
+        QTest::newRow("WPL from XSPF, in capitals")
+            << QStringLiteral("a.xspf") << QStringLiteral("WPL Playlist (*.wpl)")
+            << QStringLiteral("Out.WPL") << QStringLiteral("Out.WPL") << QStringLiteral("<?wpl");
     }
 
     void chosenPairIsTheOutputsFormat() {
+        QFETCH(QString, input);
         QFETCH(QString, filter);
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QFETCH(QString, begins);
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u", "/m/a.mp3\n");
-        Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
+        WriteFile(in_ + "/a.xspf",
+                  "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"><trackList><track>"
+                  "<location>a.mp3</location></track></trackList></playlist>");
+        auto save = [&](QWidget* dialog) {
             tamvero::test::ChooseFilter(dialog, filter);
             TypeAndAccept(dialog, typed);
-        });
+        };
+        // Another format than M3U handed, as the open dialog's own filter would list it.
+        if (input.endsWith(QStringLiteral(".m3u"))) {
+            Convert(in_ + "/" + input.toStdString(), save);
+        } else {
+            AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), save);
+            form_->ConvertFiles({in_ + "/" + input.toStdString()});
+        }
         if (written.isEmpty()) {
             QVERIFY(OutputFiles().empty());
             return;
