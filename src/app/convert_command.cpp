@@ -32,6 +32,12 @@ QString Display(std::string_view bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+// The dialog holds names as text, which bytes that are not UTF-8 do not survive: the name
+// proposed keeps its own bytes when it is taken as it is.
+std::string Taken(const QString& chosen, const std::string& proposed) {
+    return chosen == Display(proposed) ? proposed : QFile::encodeName(chosen).toStdString();
+}
+
 // Opens the dialog in the folder part of `initialName`, with the rest in its name field.
 // Gives the whole chosen path, or nothing when the user cancels.
 bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string& chosen) {
@@ -49,7 +55,7 @@ bool ChooseFile(QFileDialog* dialog, const std::string& initialName, std::string
     }
     const QStringList files = dialog->selectedFiles();
     if (files.isEmpty()) return false;
-    chosen = QFile::encodeName(files.first()).toStdString();
+    chosen = Taken(files.first(), initialName);
     return true;
 }
 
@@ -220,20 +226,24 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     const bool m3u = IsM3u(*from);
     // M3U into WPL, as it always was; any other format out of it, into M3U8.
     const PlaylistFormat proposed = m3u ? PlaylistFormat::Wpl : PlaylistFormat::M3u8;
-    // Held by the dialog: its own copies of what it tests with.
-    Lagrefil->Prepare(proposed, [input, m3u](const std::string& output, PlaylistFormat to) {
-        return OwnInput(input, output, WantsCopy(input, m3u, output, to));
-    });
+    const std::string proposal =
+        Whole(window_.OutputFolder() + ProposedOutputName(input, *from, proposed));
+    // Held by the dialog: its own copies of what it tests with; the name tested as the run
+    // takes it.
+    Lagrefil->Prepare(proposed, m3u,
+                      [input, m3u, proposal](const std::string& typed, PlaylistFormat to) {
+                          const std::string output =
+                              Taken(QFile::decodeName(QByteArray::fromStdString(typed)), proposal);
+                          return OwnInput(input, output, WantsCopy(input, m3u, output, to));
+                      });
     std::string output;
-    if (!ChooseFile(Lagrefil,
-                    Whole(window_.OutputFolder() + ProposedOutputName(input, *from, proposed)),
-                    output))
-        return false;
+    if (!ChooseFile(Lagrefil, proposal, output)) return false;
     const PlaylistFormat to = Lagrefil->Format();
-    // A WPL document keeps its exact name tests; the other formats take any name.
+    // A WPL document of an M3U playlist keeps its exact name tests; of another format, it takes
+    // the converter's, in any case; the other formats take any name.
     if (to == PlaylistFormat::Wpl &&
         (m3u ? CheckConversionNames(input, output).Verdict != NamesVerdict::Convert
-             : !EndsInFirstWpl(output)))
+             : !EndsInFirstWplInAnyCase(output)))
         return true;
     bool wantSideCopy = WantsCopy(input, m3u, output, to);
     // The save dialog asked before its own file is replaced; the side copy's may be the user's

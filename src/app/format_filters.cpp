@@ -68,9 +68,7 @@ std::vector<SavePair> SavePairs() {
         if (facts.MakeWriter)
             pairs.push_back({.Filter = Pair(facts.Title, Pattern(facts.Extension)),
                              .Format = facts.Format,
-                             .Suffix = facts.Format == PlaylistFormat::Wpl
-                                           ? QString()
-                                           : Latin1(facts.Extension)});
+                             .Suffix = Latin1(facts.Extension)});
     return pairs;
 }
 

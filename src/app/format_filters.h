@@ -25,8 +25,7 @@ QStringList OpenFilters();
 struct SavePair {
     QString Filter;
     PlaylistFormat Format;
-    // Put after a name typed without an extension; none for WPL, whose names are tested as
-    // they are typed.
+    // Put after a name typed without an extension.
     QString Suffix;
 };
 std::vector<SavePair> SavePairs();

@@ -15,9 +15,10 @@ SaveDialog::SaveDialog(QWidget* parent, const QString& title)
     setNameFilters(filters);
 }
 
-void SaveDialog::Prepare(PlaylistFormat format, Refusal refusal) {
+void SaveDialog::Prepare(PlaylistFormat format, bool wplAsTyped, Refusal refusal) {
     for (const SavePair& pair : pairs_)
         if (pair.Format == format) selectNameFilter(pair.Filter);
+    wplAsTyped_ = wplAsTyped;
     refusal_ = std::move(refusal);
 }
 
@@ -33,7 +34,7 @@ PlaylistFormat SaveDialog::Format() const { return Selected().Format; }
 void SaveDialog::accept() {
     const SavePair& pair = Selected();
     // Set before the chosen files are read, which take it.
-    setDefaultSuffix(pair.Suffix);
+    setDefaultSuffix(pair.Format == PlaylistFormat::Wpl && wplAsTyped_ ? QString() : pair.Suffix);
     const QStringList files = selectedFiles();
     if (!files.isEmpty() && refusal_) {
         const QString why = refusal_(QFile::encodeName(files.first()).toStdString(), pair.Format);

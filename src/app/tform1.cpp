@@ -1,5 +1,7 @@
 #include "app/tform1.h"
 
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -7,7 +9,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
@@ -124,8 +125,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Avslutt->setAccessibleName(tr("Exit"));
     Avslutt->setAccessibleDescription(tr("Ends Tamvero"));
     InnFilNavn->setAccessibleName(tr("Playlist being read"));
-    UtFilNavn->setAccessibleName(tr("Playlist being written"));
-    UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
+    NameOutputRows();
     AntUt->setAccessibleName(tr("Tracks converted"));
     WebLink->setAccessibleName(tr("Manual (README)"));
     WebLink->setAccessibleDescription(tr("Opens Tamvero's manual, %1").arg(kManual));
@@ -176,8 +176,12 @@ void TForm1::OnCreate() {
     inputFolder_ = std::move(settings.InputFolder);
     outputFolder_ = std::move(settings.OutputFolder);
     musicFolder_ = std::move(settings.MusicFolder);
-    prefixRead_ = std::move(settings.Prefix);
-    AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(prefixRead_)));
+    SetPrefix(std::move(settings.Prefix));
+}
+
+void TForm1::SetPrefix(std::string bytes) {
+    prefixSet_ = std::move(bytes);
+    AbsPath->setText(QFile::decodeName(QByteArray::fromStdString(prefixSet_)));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -195,12 +199,19 @@ void TForm1::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
+// A dropped file's path as bytes: the URL holds a name that is not UTF-8 percent-encoded, and
+// Qt's decoded text of it would not keep its bytes.
+std::string LocalPath(const QUrl& url) {
+    if (!url.host().isEmpty()) return QFile::encodeName(url.toLocalFile()).toStdString();
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 // Playlists dropped from a file manager: local files only.
 std::vector<std::string> LocalFiles(const QMimeData* data) {
     std::vector<std::string> files;
     if (!data->hasUrls()) return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+        if (url.isLocalFile()) files.push_back(LocalPath(url));
     return files;
 }
 
@@ -209,11 +220,12 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 // A drop of one folder alone: the folder's path.
-QString DroppedFolder(const QMimeData* data) {
+std::string DroppedFolder(const QMimeData* data) {
     if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
-        return QString();
-    const QString path = data->urls().first().toLocalFile();
-    return QFileInfo(path).isDir() ? path : QString();
+        return {};
+    const std::string path = LocalPath(data->urls().first());
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? path : std::string();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -231,13 +243,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            QString folder = DroppedFolder(drop->mimeData());
-            if (folder.isEmpty() || command_->Busy()) {
+            std::string folder = DroppedFolder(drop->mimeData());
+            if (folder.empty() || command_->Busy()) {
                 dropEvent(drop);
                 return true;
             }
-            if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-            AbsPath->setText(folder);
+            if (folder.back() != '/') folder += '/';
+            SetPrefix(std::move(folder));
             drop->acceptProposedAction();
             return true;
         }
@@ -290,12 +302,19 @@ void TForm1::ShowStatus(QLabel* label, const QString& text) {
 
 void TForm1::ClearStatus() {
     SetRowTitle(Label2, tr("Writing:"));
+    NameOutputRows();
     ShowStatus(InnFilNavn, QString());
     ShowStatus(UtFilNavn, QString());
     ShowStatus(AntUt, QString());
     UtFil2Panel->hide();
     ShowStatus(UtFil2Title, QString());
     ShowStatus(UtFil2Navn, QString());
+}
+
+void TForm1::NameOutputRows() {
+    // Until a run tells that its file was not written (ShowNotWritten).
+    UtFilNavn->setAccessibleName(tr("Playlist being written"));
+    UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy being written"));
 }
 
 void TForm1::ShowFiles(const QString& input, const QString& output) {
@@ -312,17 +331,21 @@ void TForm1::ShowSideCopy(const QString& path) {
 void TForm1::ShowCount(const QString& count) { ShowStatus(AntUt, count); }
 
 void TForm1::ShowNotWritten(bool sideCopy) {
-    if (sideCopy)
+    // A screen reader hears the row's end as well as the screen shows it.
+    if (sideCopy) {
         ShowStatus(UtFil2Title, tr("Not written:"));
-    else
+        UtFil2Navn->setAccessibleName(tr("ISO-8859-1 copy not written"));
+    } else {
         SetRowTitle(Label2, tr("Not written:"));
+        UtFilNavn->setAccessibleName(tr("Playlist not written"));
+    }
 }
 
 std::string TForm1::Prefix() const {
-    // The settings' bytes while the box still shows them, however its text came to change
-    // (typed, pasted, or set by an assistive tool, which edits no keystroke).
+    // The bytes it was set from while the box still shows them, however its text came to
+    // change (typed, pasted, or set by an assistive tool, which edits no keystroke).
     const QString shown = AbsPath->text();
-    if (shown == QFile::decodeName(QByteArray::fromStdString(prefixRead_))) return prefixRead_;
+    if (shown == QFile::decodeName(QByteArray::fromStdString(prefixSet_))) return prefixSet_;
     return QFile::encodeName(shown).toStdString();
 }
 

@@ -104,13 +104,18 @@ class TForm1 : public QWidget {
     TLabel* UtFil2Navn;
 
     void OnCreate();
+    void SetPrefix(std::string bytes);
     // The program ends once the run has: "Exit" shows, pressed down, that it was heard.
     void EndAfterRun();
+    // The output rows' names for screen readers, as their files are being written.
+    void NameOutputRows();
 
     std::string inputFolder_;
     std::string outputFolder_;
     std::string musicFolder_;
-    std::string prefixRead_;  // the prefix's bytes as the settings file holds them
+    // The bytes the prefix box was set from, the settings' or a dropped folder's, which its
+    // text may not hold.
+    std::string prefixSet_;
     bool centred_ = false;
     std::unique_ptr<ConvertCommand> command_;
 };

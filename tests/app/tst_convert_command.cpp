@@ -393,37 +393,58 @@ class TestConvertCommand : public QObject {
     }
 
     // Another pair than the one preselected: the format chosen, its extension put after a name
-    // typed without one; a WPL name is tested as typed, as it always was.
+    // typed without one; an M3U playlist's WPL name is tested as typed, as it always was.
     void chosenPairIsTheOutputsFormat_data() {
+        QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");  // empty: nothing
         QTest::addColumn<QString>("begins");
         QTest::newRow("XSPF, no extension typed")
-            << QStringLiteral("XSPF Playlist (*.xspf)") << QStringLiteral("Out")
-            << QStringLiteral("Out.xspf") << QStringLiteral("<?xml");
+            << QStringLiteral("a.m3u") << QStringLiteral("XSPF Playlist (*.xspf)")
+            << QStringLiteral("Out") << QStringLiteral("Out.xspf") << QStringLiteral("<?xml");
         QTest::newRow("PLS, in capitals")
-            << QStringLiteral("PLS Playlist (*.pls)") << QStringLiteral("Out.PLS")
-            << QStringLiteral("Out.PLS") << QStringLiteral("[playlist]");
+            << QStringLiteral("a.m3u") << QStringLiteral("PLS Playlist (*.pls)")
+            << QStringLiteral("Out.PLS") << QStringLiteral("Out.PLS")
+            << QStringLiteral("[playlist]");
         QTest::newRow("M3U8 from M3U, no extension typed")
-            << QStringLiteral("M3U8 Playlist (*.m3u8)") << QStringLiteral("Out")
-            << QStringLiteral("Out.m3u8") << QStringLiteral("#EXTM3U");
+            << QStringLiteral("a.m3u") << QStringLiteral("M3U8 Playlist (*.m3u8)")
+            << QStringLiteral("Out") << QStringLiteral("Out.m3u8") << QStringLiteral("#EXTM3U");
         QTest::newRow("WPL without extension fails")
-            << QStringLiteral("WPL Playlist (*.wpl)") << QStringLiteral("Out") << QString()
-            << QString();
+            << QStringLiteral("a.m3u") << QStringLiteral("WPL Playlist (*.wpl)")
+            << QStringLiteral("Out") << QString() << QString();
+        // An M3U playlist's WPL name is tested as typed; another format's, as the converter
+        // tests it.
+        QTest::newRow("WPL from XSPF, no extension typed")
+            << QStringLiteral("a.xspf") << QStringLiteral("WPL Playlist (*.wpl)")
+            << QStringLiteral("Out") << QStringLiteral("Out.wpl") << QStringLiteral("<?wpl");
+        QTest::newRow("WPL from XSPF, in capitals")
+            << QStringLiteral("a.xspf") << QStringLiteral("WPL Playlist (*.wpl)")
+            << QStringLiteral("Out.WPL") << QStringLiteral("Out.WPL") << QStringLiteral("<?wpl");
     }
 
     void chosenPairIsTheOutputsFormat() {
+        QFETCH(QString, input);
         QFETCH(QString, filter);
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QFETCH(QString, begins);
         QVERIFY(StartWindow());
         WriteFile(in_ + "/a.m3u", "/m/a.mp3\n");
-        Convert(in_ + "/a.m3u", [&](QWidget* dialog) {
+        WriteFile(in_ + "/a.xspf",
+                  "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"><trackList><track>"
+                  "<location>a.mp3</location></track></trackList></playlist>");
+        auto save = [&](QWidget* dialog) {
             tamvero::test::ChooseFilter(dialog, filter);
             TypeAndAccept(dialog, typed);
-        });
+        };
+        // Another format than M3U handed, as the open dialog's own filter would list it.
+        if (input.endsWith(QStringLiteral(".m3u"))) {
+            Convert(in_ + "/" + input.toStdString(), save);
+        } else {
+            AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), save);
+            form_->ConvertFiles({in_ + "/" + input.toStdString()});
+        }
         if (written.isEmpty()) {
             QVERIFY(OutputFiles().empty());
             return;
@@ -475,6 +496,20 @@ class TestConvertCommand : public QObject {
         Convert(in_ + "/b.m3u", accept);
         QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isHidden());
         QCOMPARE(Find<QLabel>(form_.get(), "AntUt")->text(), QStringLiteral("1"));
+    }
+
+    // A name that is not UTF-8, handed as bytes: the proposal taken as it is keeps them, for
+    // the document and its copy.
+    void proposalKeepsBytesThatAreNotUtf8() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/\xe9t\xe9.m3u8", "/m/t.mp3\n");
+        // Enter in the name field, as it is: the keyboard types no byte that is not UTF-8.
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"), [](QWidget* dialog) {
+            QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                            Qt::Key_Return);
+        });
+        form_->ConvertFiles({in_ + "/\xe9t\xe9.m3u8"});
+        QCOMPARE(OutputFiles(), (std::vector<std::string>{"\xe9t\xe9.m3u", "\xe9t\xe9.wpl"}));
     }
 
     void inputWithoutEntriesLeavesTheCountEmpty() {
@@ -1180,6 +1215,11 @@ class TestConvertCommand : public QObject {
         QVERIFY(Find<QFrame>(form_.get(), "UtFil2Panel")->isVisible());
         QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Title")->text(), QStringLiteral("Not written:"));
         QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->text(), copy);
+        // A screen reader hears it too.
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->accessibleName(),
+                 QStringLiteral("Playlist not written"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->accessibleName(),
+                 QStringLiteral("ISO-8859-1 copy not written"));
         QVERIFY2(text.startsWith(QStringLiteral("Mix.wpl was not written.\n\n")), qPrintable(text));
         // One paragraph for each file, naming it once, with what failed and why.
         const QStringList paragraphs = text.split(QStringLiteral("\n\n")).mid(1);
@@ -1199,6 +1239,12 @@ class TestConvertCommand : public QObject {
         QVERIFY2(!text.contains(QStringLiteral("completely")), qPrintable(text));
         QVERIFY(!QFile::exists(document));
         QVERIFY(findings_.isEmpty());
+        Convert(in_ + "/Mix.m3u8", Cancel);
+        QCOMPARE(Find<QLabel>(form_.get(), "Label2")->text(), QStringLiteral("Writing:"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFilNavn")->accessibleName(),
+                 QStringLiteral("Playlist being written"));
+        QCOMPARE(Find<QLabel>(form_.get(), "UtFil2Navn")->accessibleName(),
+                 QStringLiteral("ISO-8859-1 copy being written"));
     }
 
     // An HLS playlist is a stream's, not a list of tracks: the failure box says so, and nothing
@@ -1299,6 +1345,31 @@ class TestConvertCommand : public QObject {
         // Converted with the prefix the folder's drop gave.
         QCOMPARE(ReadFile(out_ + "/plain.wpl"), ExpectedDocument("plain", {"a.mp3"}));
         QCOMPARE(box->text(), Q(in_ + "/"));
+
+        // A folder and a playlist in it whose names are not UTF-8, percent-encoded in their
+        // URLs as a file manager offers them: their bytes are kept.
+        auto encoded = [](const std::string& path) {
+            auto* data = new QMimeData;
+            data->setUrls({QUrl::fromEncoded(
+                "file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+            return std::unique_ptr<QMimeData>(data);
+        };
+        const std::string folder = in_ + "/\xe9t\xe9";
+        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
+        WriteFile(folder + "/b.m3u", folder + "/b.mp3\n");
+        QVERIFY(drop(*encoded(folder)));
+        AnswerWhenModal(Find<QFileDialog>(form_.get(), "Lagrefil"),
+                        [](QWidget* dialog) { TypeAndAccept(dialog, NameField(dialog)); });
+        QString refused;
+        AnswerWhen(IsMessageBox, [&refused](QWidget* shown) {
+            refused = static_cast<QMessageBox*>(shown)->text();
+            static_cast<QMessageBox*>(shown)->accept();
+        });
+        QVERIFY(drop(*encoded(folder + "/b.m3u")));
+        QTRY_VERIFY(OutputFiles().size() == 2 || !refused.isEmpty());
+        QCOMPARE(refused, QString());
+        QCOMPARE(OutputFiles(), (std::vector<std::string>{"b.wpl", "plain.wpl"}));
+        QCOMPARE(ReadFile(out_ + "/b.wpl"), ExpectedDocument("b", {"b.mp3"}));
     }
 
     // Esc, "Exit" and the close box during a run: the run goes on to its end and the program

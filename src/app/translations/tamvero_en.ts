@@ -588,6 +588,14 @@ The manual: %1, and man tamvero.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Playlist not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO-8859-1 copy not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Tracks converted</source>
         <translation type="unfinished"></translation>
     </message>

@@ -599,6 +599,14 @@ Håndboka: %1, og man tamvero.
         <translation>ISO-8859-1-kopien som skrives</translation>
     </message>
     <message>
+        <source>Playlist not written</source>
+        <translation>Spillelisten som ikke ble skrevet</translation>
+    </message>
+    <message>
+        <source>ISO-8859-1 copy not written</source>
+        <translation>ISO-8859-1-kopien som ikke ble skrevet</translation>
+    </message>
+    <message>
         <source>Tracks converted</source>
         <translation>Spor konvertert</translation>
     </message>
