@@ -39,12 +39,8 @@ std::optional<PlaylistFormat> InputFormat(std::string_view path) {
 
 QString OtherExtensions() {
     QStringList extensions;
-    for (const FormatFacts& facts : AllFormats()) {
-        if (IsM3u(facts.Format)) continue;
-        extensions << QLatin1Char('.') + Latin1(facts.Extension);
-        for (const std::string_view other : facts.OtherExtensions)
-            extensions << QLatin1Char('.') + Latin1(other);
-    }
+    for (const std::string_view extension : ExtensionsBesidesM3u())
+        extensions << QLatin1Char('.') + Latin1(extension);
     return extensions.join(QStringLiteral(", "));
 }
 

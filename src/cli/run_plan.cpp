@@ -24,11 +24,11 @@ std::string OutputPath(const ConverterOptions& options, const std::string& input
     return path + name;
 }
 
-// The formats' extensions that the rule of ".m3u" does not take.
+// The formats' extensions that the rule of ".m3u" does not take, each after its ".".
 std::vector<std::string> ExtensionsNotM3u() {
-    std::vector<std::string> extensions = FormatExtensions(FormatsListed::All, ".");
-    std::erase_if(extensions,
-                  [](const std::string& extension) { return NamesPlaylist("x" + extension); });
+    std::vector<std::string> extensions;
+    for (const std::string_view extension : ExtensionsBesidesM3u())
+        extensions.push_back(std::string(".").append(extension));
     return extensions;
 }
 
@@ -63,7 +63,7 @@ std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOp
                                                       : PathStyle::AsWritten,
                           .InputFormat = *from,
                           .OutputFormat = options.to};
-        const bool m3u = *from == PlaylistFormat::M3u || *from == PlaylistFormat::M3u8;
+        const bool m3u = IsM3u(*from);
         // In any case, as the input's extension: "MUSIC.WPL".
         if (options.to == PlaylistFormat::Wpl && !EndsInFirstWplInAnyCase(run.OutputPath))
             return PlanRefusal{.Code = PlanRefusalCode::OutputNotWpl, .Path = run.OutputPath};

@@ -1076,20 +1076,31 @@ class TestConvertCommand : public QObject {
         QCOMPARE(Find<QLabel>(form_.get(), "InnFilNavn")->text(), Q(in_ + "/Rel.m3u"));
     }
 
-    void windowAnswersDuringALongRunAndClosesAfterIt() {
-        QVERIFY(StartWindow());
-        std::string input;
-        // Long enough to last many screen frames.
+    // An M3U long enough to last many screen frames; gives its count of tracks.
+    static int WriteLongPlaylist(const std::string& path) {
         const int tracks = 300000;
+        std::string input;
         const std::string album = "/m/" + std::string(100, 'a') + "/track ";
         for (int i = 0; i < tracks; ++i) input += album + std::to_string(i) + ".mp3\n";
-        WriteFile(in_ + "/Big.m3u", input);
+        WriteFile(path, input);
+        return tracks;
+    }
+
+    // Ends the event loop with 99 should a test's run never end it.
+    static std::unique_ptr<QTimer> EndLoopAfterAMinute() {
+        auto failsafe = std::make_unique<QTimer>();
+        failsafe->setSingleShot(true);
+        QObject::connect(failsafe.get(), &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        failsafe->start(60000);
+        return failsafe;
+    }
+
+    void windowAnswersDuringALongRunAndClosesAfterIt() {
+        QVERIFY(StartWindow());
+        const int tracks = WriteLongPlaylist(in_ + "/Big.m3u");
         QString countWhenAsked;
         bool visibleAfterClose = false;
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        failsafe.start(60000);
+        const auto failsafe = EndLoopAfterAMinute();
         QTimer::singleShot(0, [&] {
             Convert(in_ + "/Big.m3u", [&](QWidget* dialog) {
                 // Not input: a timer reaches the window while the run holds its thread, once
@@ -1384,21 +1395,13 @@ class TestConvertCommand : public QObject {
     void endAskedDuringARunIsShownAtOnce() {
         QFETCH(QString, how);
         QVERIFY(StartWindow());
-        // Long enough to last many screen frames.
-        const int tracks = 300000;
-        std::string input;
-        const std::string album = "/m/" + std::string(100, 'a') + "/track ";
-        for (int i = 0; i < tracks; ++i) input += album + std::to_string(i) + ".mp3\n";
-        WriteFile(in_ + "/Big.m3u", input);
+        const int tracks = WriteLongPlaylist(in_ + "/Big.m3u");
         auto* exit = Find<QPushButton>(form_.get(), "Avslutt");
         bool asked = false, shownDown = false, shownToReaders = false, runGoesOn = false;
         QString typedDuringRun;
         // The box of findings would wait for an answer.
         ReadFindings();
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        failsafe.start(60000);
+        const auto failsafe = EndLoopAfterAMinute();
         QTimer::singleShot(0, [&] {
             Convert(in_ + "/Big.m3u", [&](QWidget* dialog) {
                 // Timers reach the window while the run holds its thread.

@@ -767,15 +767,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {"warning", "prefix"}}),
     test::CaseName());
 
+constexpr uid_t kNobody = 65534;
+
+// A copy of the converter in `folder`, which any user may run (the build's may be closed to
+// nobody).
+std::string CopyOfTheProgram(const TempFolder& folder) {
+    const std::string program = folder / "tamvero-convert";
+    WriteFile(program, ReadFile(kProgram));
+    EXPECT_EQ(::chmod(program.c_str(), 0755), 0);
+    return program;
+}
+
 // Root writes any file: the converter then runs as nobody, from a copy that nobody may run.
 TEST(ConvertCommandReadOnlyTest, ForcedOverAReadOnlyFileSaysSoAndKeepsIt) {
-    constexpr uid_t kNobody = 65534;
     const bool root = ::geteuid() == 0;
     if (root && !test::MayRunAs(kNobody)) GTEST_SKIP() << "root here cannot become nobody";
     TempFolder folder;
-    const std::string program = folder / "tamvero-convert";
-    WriteFile(program, ReadFile(kProgram));
-    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    const std::string program = CopyOfTheProgram(folder);
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);  // a folder the user may write
     const std::string input = "[playlist]\nFile1=a.mp3\n", old = "#EXTM3U\r\nmine\r\n";
     WriteFile(folder / "radio.pls", input);
@@ -805,13 +813,10 @@ TEST(ConvertCommandReadOnlyTest, ForcedOverAReadOnlyFileSaysSoAndKeepsIt) {
 // reads any folder, so the converter then runs as nobody. The library is read once for the
 // batch, and --check then finds every track.
 TEST(ConvertCommandRelinkTest, ABatchIsRelinkedInOneReadingOfTheLibrary) {
-    constexpr uid_t kNobody = 65534;
     const bool root = ::geteuid() == 0;
     if (root && !test::MayRunAs(kNobody)) GTEST_SKIP() << "root here cannot become nobody";
     TempFolder folder;
-    const std::string program = folder / "tamvero-convert";
-    WriteFile(program, ReadFile(kProgram));
-    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    const std::string program = CopyOfTheProgram(folder);
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
     for (const char* made : {"lib", "lib/Björk", "lib/Björk/Debut", "lib/locked", "out", "lists"})
         ASSERT_EQ(::mkdir((folder / made).c_str(), 0755), 0);

@@ -107,6 +107,17 @@ bool IsM3u(PlaylistFormat format) {
     return format == PlaylistFormat::M3u || format == PlaylistFormat::M3u8;
 }
 
+std::vector<std::string_view> ExtensionsBesidesM3u() {
+    std::vector<std::string_view> extensions;
+    for (const FormatFacts& facts : AllFormats()) {
+        if (IsM3u(facts.Format)) continue;
+        extensions.push_back(facts.Extension);
+        extensions.insert(extensions.end(), facts.OtherExtensions.begin(),
+                          facts.OtherExtensions.end());
+    }
+    return extensions;
+}
+
 bool IsXml(PlaylistFormat format) { return FactsOf(format).Xml; }
 
 std::string ProposedOutputName(std::string_view inputPath, PlaylistFormat from, PlaylistFormat to) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamvero {
 
@@ -58,6 +59,10 @@ std::string_view FormatTitle(PlaylistFormat format);
 
 // M3U or M3U8, which are read by the same rules.
 bool IsM3u(PlaylistFormat format);
+
+// The extensions of every format but M3U and M3U8, its others too, in the table's order and
+// without their ".": the names that the rule of ".m3u" does not take.
+std::vector<std::string_view> ExtensionsBesidesM3u();
 
 // Read as XML: WPL, ZPL, XSPF and ASX.
 bool IsXml(PlaylistFormat format);
