@@ -444,11 +444,10 @@ class EntrySteps : public TrackSink {
                 Note(findings_, FindingKind::Relinked, lineNumber, input.AsWritten);
                 return;
             case LibraryMatchKind::Ambiguous:
-                if (findings_[FindingKind::AmbiguousInLibrary].Count == 0)
-                    findings_.NoteCandidates(FindingKind::AmbiguousInLibrary, lineNumber.Number(),
-                                             input.AsWritten, match.Path, match.Other);
-                else
-                    findings_.Note(FindingKind::AmbiguousInLibrary);
+                findings_.NoteCandidates(
+                    FindingKind::AmbiguousInLibrary,
+                    findings_[FindingKind::AmbiguousInLibrary].Count == 0 ? lineNumber.Number() : 0,
+                    input.AsWritten, match.Path, match.Other);
                 return;
             case LibraryMatchKind::NotFound:
                 // An entry that was there, or no path at all, was not looked for.
