@@ -1,8 +1,12 @@
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "case_name.h"
+#include "convert/findings/failure_words.h"
 #include "convert/formats/asx_name_fold.h"
 #include "convert/formats/playlist_format.h"
 #include "convert/run/conversion_run.h"
@@ -16,6 +20,7 @@ using test::ReadFile;
 using test::RecordingObserver;
 using test::TempFolder;
 using test::WriteFile;
+using namespace std::string_literals;
 
 struct FoldCase {
     const char* name;
@@ -99,6 +104,19 @@ const AsxCase kAsx[] = {
     {"Wax", "x.wax", "<asx><entry><ref href=\"a.wma\"/></entry></asx>", "a.wma\r\n"},
     {"Wvx", "x.wvx", "<ASX><ENTRY><REF HREF=\"v.wmv\"/></entry></asx>", "v.wmv\r\n"},
     {"Wmx", "x.wmx", "[Reference]\nRef1=m.wma\n", "m.wma\r\n"},
+    {"ReferenceFormRightAfterAByteOrderMark", "x.asx", "\xEF\xBB\xBF[Reference]\r\nRef1=a\r\n",
+     "a\r\n"},
+    {"ReferenceFormInUtf16", "x.asx", Utf16Le("[Reference]\r\nRef2=b\r\nRef1=a\r\n"), "a\r\nb\r\n"},
+    {"ReferenceFormInUtf16WithoutAMark", "x.asx", Utf16Be(u"\r\n[Reference]\nRef1=caf\u00E9\n"),
+     "caf\xC3\xA9\r\n"},
+    // Whose readers end the text there, as ours does.
+    {"ReferenceFormEndsAtByte26", "x.asx",
+     "[Reference]\nRef2=b\nRef1=a\x1A"
+     "c\nRef0=d\n",
+     "a\r\nb\r\n"},
+    // Not read: its line is no list's.
+    {"ReferenceFormBeforeALongLineOfAnotherSection", "x.asx",
+     "[Reference]\nRef1=a\n[Other]\n" + std::string(5 << 20, 'x') + "\nRef2=b\n", "a\r\n"},
     // Folded by its units: a letter beside a zero byte; U+0141, whose low byte is "A", is none.
     {"Utf16", "x.asx", Utf16Le("<ASX><Entry><REF href=\"u\"/></entry></asx>"), "u\r\n"},
     {"Utf16BigEndian", "x.asx",
@@ -137,6 +155,63 @@ TEST_P(AsxTest, ReadsAsWindowsMediaPlayerIntoEveryWrittenFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Asx, AsxTest, ::testing::ValuesIn(kAsx), test::CaseName());
+
+// A NUL ends its line, byte 26 the text, as in M3U, told on their lines; of UTF-16 the bytes
+// after the mark are the file's.
+TEST(AsxReferences, EndAtANulAndAtByte26WithTheFindings) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::string document;
+        std::uint64_t bytesAfter;
+    } rows[] = {
+        {"Utf8", "[Reference]\r\nRef1=a\0[x\r\nRef2=b\x1A"s + "after\nRef3=c", 12},
+        {"Utf16", Utf16Le("[Reference]\r\nRef1=a\0[x\r\nRef2=b\x1A"s + "z"), 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteFile(folder / "x.asx", row.document);
+        const RunResult result = Convert(folder / "x.asx", folder / "x.m3u8");
+        ASSERT_TRUE(result.Succeeded());
+        EXPECT_EQ(ReadFile(folder / "x.m3u8"), "#EXTM3U\r\na\r\nb\r\n");
+        const Finding& nul = result.Findings[FindingKind::NulEndedLines];
+        EXPECT_EQ(nul.Count, 1u);
+        EXPECT_EQ(nul.FirstLine, 2u);
+        const Finding& end = result.Findings[FindingKind::EndOfText];
+        EXPECT_EQ(end.Count, row.bytesAfter);
+        EXPECT_EQ(end.FirstLine, 3u);
+    }
+}
+
+// Out of order, the entries are held to be put in order: in at most 4 MiB, their numbers and
+// lines with them. A list past that fails on the line where it went past.
+TEST(AsxReferences, AreHeldInBoundedMemory) {
+    TempFolder folder;
+    const auto write = [&](int count) {
+        std::ofstream file(folder / "x.asx", std::ios::binary);
+        file << "[Reference]\n";
+        for (int n = count; n > 0; --n) file << "Ref" << n << "=a" << n % 10 << '\n';
+    };
+    write(100'000);
+    RunResult result = Convert(folder / "x.asx", folder / "x.m3u8");
+    ASSERT_TRUE(result.Succeeded());
+    const std::string written = ReadFile(folder / "x.m3u8");
+    EXPECT_TRUE(written.starts_with("#EXTM3U\r\na1\r\na2\r\n")) << written.substr(0, 40);
+    EXPECT_TRUE(written.ends_with("a9\r\na0\r\n"));
+
+    write(4'000'000);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    result = Convert(folder / "x.asx", folder / "x.m3u8");
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    ASSERT_EQ(result.Failures.size(), 1u);
+    EXPECT_EQ(English(FaultText(result.Failures[0].Fault, result.Failures[0].FaultNames)),
+              "the [Reference] list is longer than 4 MiB");
+    EXPECT_GT(result.Failures[0].Line, 100'000u);
+    EXPECT_LT(result.Failures[0].Line, 200'000u);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);
+}
 
 TEST(AsxTitles, ComeFromTitleAndAuthorWhateverTheCaseAndNotFromWhatIsPassedOver) {
     TempFolder folder;

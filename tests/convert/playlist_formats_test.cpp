@@ -270,6 +270,12 @@ struct BadDocumentCase {
 
 void PrintTo(const BadDocumentCase& row, std::ostream* out) { *out << row.name; }
 
+std::string Utf16BigEndian(std::string_view ascii) {
+    std::string bytes;
+    for (const char c : ascii) bytes.append({'\0', c});
+    return bytes;
+}
+
 const BadDocumentCase kBadDocuments[] = {
     {"UnclosedTag", "x.wpl", "<smil><body><seq>\n<media src=\"a\">\n</seq></body></smil>", 3,
      "mismatched tag"},
@@ -298,11 +304,15 @@ const BadDocumentCase kBadDocuments[] = {
     {"NotPls", "x.pls", "File1=a\n", 1, "not a PLS playlist: it does not begin with [playlist]"},
     {"BinaryNamedAsx", "x.asx", std::string("0&\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\0\xAA\0b", 14), 1,
      "not an ASX playlist: it is neither XML nor a [Reference] list"},
-    {"TextNamedWvx", "x.wvx", "\r\n  Ref1=http://a/\r\n", 1,
+    // On the line of its first text.
+    {"TextNamedWvx", "x.wvx", "\r\n  Ref1=http://a/\r\n", 2,
      "not an ASX playlist: it is neither XML nor a [Reference] list"},
     {"AsxOfAnotherRoot", "x.wax", "<SMIL/>", 1,
      "not an ASX playlist: its root element is <smil>, not <asx>"},
-    {"EndlessReference", "x.asx", "[Reference]\nRef1=" + std::string(5 << 20, 'a'), 0,
+    {"EndlessReference", "x.asx", "[Reference]\nRef1=" + std::string(5 << 20, 'a'), 2,
+     "the [Reference] list is longer than 4 MiB"},
+    {"EndlessReferenceInUtf16", "x.asx",
+     "\xFE\xFF" + Utf16BigEndian("[Reference]\r\n\r\nRef1=" + std::string(5 << 20, 'a')), 3,
      "the [Reference] list is longer than 4 MiB"},
     {"UndeclaredEncoding", "x.wpl", "<?xml version=\"1.0\" encoding=\"koi8-r\"?><smil/>", 1,
      "unknown encoding"},
@@ -585,6 +595,43 @@ TEST(M3uWriting, WhatALineCannotHoldIsReported) {
     // The entries as a player reads them back: what --check looks up.
     EXPECT_EQ(converted.observer.entries,
               (std::vector<std::string>{"a b.mp3", "./#1.mp3", "./ #2.mp3", "?.mp3"}));
+}
+
+// Byte 26, at which an M3U or PLS output's readers end the text, ends the entry that holds it,
+// from an escape too: the entries after it are read back, and the finding counts the entries cut.
+TEST(M3uWriting, AnEntryEndsAtByte26) {
+    TempFolder folder;
+    const char* const xspf =
+        "<playlist><trackList>\n<track><location>a%1Ab.mp3</location></track>\n<track>"
+        "<location>c.mp3</location></track>\n<track><location>file:///d%1A</location></track>"
+        "</trackList></playlist>";
+    RunParameters decode{.DecodeUris = true};
+    const struct {
+        const char* input;
+        std::string document;
+        RunParameters parameters;
+        const char* output;
+        const char* written;
+    } rows[] = {
+        {"in.xspf", xspf, {}, "out.m3u8", "#EXTM3U\r\na\r\nc.mp3\r\n/d\r\n"},
+        {"in.xspf",
+         xspf,
+         {},
+         "out.pls",
+         "[playlist]\r\nFile1=a\r\nFile2=c.mp3\r\nFile3=/d\r\nNumberOfEntries=3\r\nVersion=2\r\n"},
+        {"in.m3u", "file:///a%1Ab.mp3\nc.mp3\nfile:///d%1A\n", decode, "out.m3u8",
+         "#EXTM3U\r\n/a\r\nc.mp3\r\n/d\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.output);
+        const Converted converted =
+            Convert(folder, row.input, row.document, row.output, row.parameters);
+        ASSERT_TRUE(converted.result.Succeeded());
+        EXPECT_EQ(converted.output, row.written);
+        const Finding& found = converted.result.Findings[FindingKind::EndOfTextEntries];
+        EXPECT_EQ(found.Count, 2u);
+        EXPECT_EQ(found.FirstLine, 1u + (row.input == std::string("in.xspf")));
+    }
 }
 
 // Characters that XML cannot hold, in entries and titles: written as U+FFFD, and told of.

@@ -361,6 +361,13 @@ The manual: %1, and man tamvero.
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n entries hold an end-of-file mark (the character Ctrl+Z of old DOS files), where players stop reading; the rest of the entry was left out</source>
+        <translation>
+            <numerusform>%n entry holds an end-of-file mark (the character Ctrl+Z of old DOS files), where players stop reading; the rest of the entry was left out</numerusform>
+            <numerusform>%n entries hold an end-of-file mark (the character Ctrl+Z of old DOS files), where players stop reading; the rest of the entry was left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n entries are file: addresses, kept as written</source>
         <translation>
             <numerusform>%n entry is a file: address, kept as written</numerusform>

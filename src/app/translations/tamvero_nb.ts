@@ -372,6 +372,13 @@ Håndboka: %1, og man tamvero.
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n entries hold an end-of-file mark (the character Ctrl+Z of old DOS files), where players stop reading; the rest of the entry was left out</source>
+        <translation>
+            <numerusform>%n oppføring har et filslutt-merke (tegnet Ctrl+Z fra gamle DOS-filer), der spillere slutter å lese; resten av oppføringen ble utelatt</numerusform>
+            <numerusform>%n oppføringer har et filslutt-merke (tegnet Ctrl+Z fra gamle DOS-filer), der spillere slutter å lese; resten av oppføringen ble utelatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n entries are file: addresses, kept as written</source>
         <translation>
             <numerusform>%n oppføring er en file:-adresse, beholdt slik den står</numerusform>

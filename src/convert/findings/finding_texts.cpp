@@ -89,6 +89,15 @@ constexpr std::array kRows{
                                               "%n lines hold a zero byte (NUL), where players "
                                               "stop reading a line; the rest of the line was left "
                                               "out")},
+    FindingRow{.Kind = FindingKind::EndOfTextEntries,
+               .One = "%n entry holds byte 26, which ends it as players read it; the rest was "
+                      "dropped (first on line %1)",
+               .Many = "%n entries hold byte 26, which ends them as players read them; the rest "
+                       "was dropped (first on line %1)",
+               .Window = TAMVERO_COUNTED_TEXT("Findings",
+                                              "%n entries hold an end-of-file mark (the character "
+                                              "Ctrl+Z of old DOS files), where players stop "
+                                              "reading; the rest of the entry was left out")},
     FindingRow{.Kind = FindingKind::FileUris,
                .One = "%n entry is a file: URI, kept as written",
                .Many = "%n entries are file: URIs, kept as written",

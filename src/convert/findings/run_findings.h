@@ -15,10 +15,11 @@ enum class FindingKind : std::uint8_t {
     LossyCopyLines,        // side-copy lines with characters ISO-8859-1 lacks
     EndOfText,             // the text ended at byte 26: its line, and the bytes after it
     StrayCarriageReturns,  // lines that held a CR that did not end them
-    NulEndedLines,         // M3U lines cut at a NUL byte, as players read them
-    FileUris,              // file: URIs left as they are, without DecodeUris
-    DecodedUris,           // file: URIs read as their paths
-    SeparatorFirst,        // entries that begin with a separator once a prefix without one was cut
+    NulEndedLines,     // lines, or entries of any format, cut at a NUL byte, as players read them
+    EndOfTextEntries,  // entries of any format cut at byte 26, where players stop reading
+    FileUris,          // file: URIs left as they are, without DecodeUris
+    DecodedUris,       // file: URIs read as their paths
+    SeparatorFirst,    // entries that begin with a separator once a prefix without one was cut
     // Relative entries of an input in another folder than the output, without Rebase.
     RelativeElsewhere,
     Relinked,               // entries that named no file, found again in the library

@@ -83,11 +83,16 @@ bool IsUtf16(std::string_view start) {
 }
 
 // The document's first byte other than blanks, after a UTF-8 byte order mark, is "<", or it has
-// none: what an XML document begins with.
-bool BeginsMarkup(std::string_view start) {
+// none: what an XML document begins with. Otherwise the line that byte is on.
+std::optional<std::uint64_t> LineOfNoMarkup(std::string_view start) {
     if (start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
-    while (!start.empty() && IsXmlSpace(start.front())) start.remove_prefix(1);
-    return start.empty() || start.front() == '<';
+    std::uint64_t line = 1;
+    std::size_t at = 0;
+    // LF, CR LF and CR alone each end a line, as the parser counts them.
+    for (; at < start.size() && IsXmlSpace(start[at]); ++at)
+        if (start[at] == '\n' || (start[at] == '\r' && start.substr(at + 1, 1) != "\n")) ++line;
+    if (at == start.size() || start[at] == '<') return std::nullopt;
+    return line;
 }
 
 bool IsNameByte(char c) {
@@ -190,15 +195,16 @@ class XmlPlaylistReader {
             const bool last = filled < wanted;
             if (const std::string_view start(piece, filled);
                 fed == 0 && format_ == PlaylistFormat::Asx) {
+                if (BeginsReferences(start))
+                    return ReadAsxReferences(start, input, sink_, findings_);
                 if (IsUtf16(start)) {
                     // Big-endian by its mark, or by a zero byte first.
                     const bool big = start.starts_with("\xFE\xFF") || start.front() == '\0';
                     fold_.emplace(big ? AsxNameFold::Units::Utf16Big
                                       : AsxNameFold::Units::Utf16Little);
                 } else {
-                    if (BeginsReferences(start)) return ReadAsxReferences(start, input, sink_);
-                    if (!BeginsMarkup(start))
-                        return DocumentFault{.Line = 1, .Code = DocumentFaultCode::NotAsx};
+                    if (const std::optional<std::uint64_t> line = LineOfNoMarkup(start))
+                        return DocumentFault{.Line = *line, .Code = DocumentFaultCode::NotAsx};
                     fold_.emplace();
                 }
             }

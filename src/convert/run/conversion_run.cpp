@@ -88,12 +88,23 @@ struct InputLine {
     std::string_view Text;
     std::string_view AsWritten;  // the line as the input holds it, for the findings
     bool PrefixRemoved = false;
-    bool Entry = false;    // not empty and no comment: a media entry
-    bool Url = false;      // a stream or URI, left as it is
-    bool FileUri = false;  // a file: URI, decoded or not
-    bool Decoded = false;  // a file: URI read as its path
-    bool Escaped = false;  // the text is a URI's, its escapes read as the bytes they name
+    bool Entry = false;      // not empty and no comment: a media entry
+    bool Url = false;        // a stream or URI, left as it is
+    bool FileUri = false;    // a file: URI, decoded or not
+    bool Decoded = false;    // a file: URI read as its path
+    bool Escaped = false;    // the text is a URI's, its escapes read as the bytes they name
+    bool CutAtMark = false;  // cut where its escapes named byte 26
 };
+
+// Where an entry ends as players read it: at a NUL, or at byte 26, where the readers of an M3U
+// or PLS output end the text and lose the entries after it. The finding of the end, and the
+// text cut there; nothing for a text that holds neither.
+std::optional<FindingKind> CutAtEntryEnd(std::string_view& text) {
+    const std::size_t nul = text.find('\0'), mark = text.find(kEndOfText);
+    if (nul == mark) return std::nullopt;  // both npos
+    text = text.substr(0, std::min(nul, mark));
+    return nul < mark ? FindingKind::NulEndedLines : FindingKind::EndOfTextEntries;
+}
 
 // A line whose first byte other than space and tab is "#", as servers indent them. Told by its
 // first byte nearly always.
@@ -131,6 +142,15 @@ std::string_view WithoutIndent(std::string_view line) {
         if (parameters.DecodeUris && DecodeFileUri(line, decoded)) {
             classified.Text = decoded;
             classified.Decoded = classified.Escaped = true;
+        }
+    }
+    // Byte 26 of an escape ("%1A") as well. A NUL's ("%00") is kept: written as XML's U+FFFD, or
+    // read back as a line that ends at it, it loses no entry after it.
+    if (classified.Escaped) {
+        if (const std::size_t mark = classified.Text.find(kEndOfText);
+            mark != std::string_view::npos) {
+            classified.Text = classified.Text.substr(0, mark);
+            classified.CutAtMark = true;
         }
     }
     classified.Url = IsUrl(classified.Text);
@@ -400,12 +420,12 @@ class EntrySteps : public TrackSink {
     void Track(std::string_view entry, const TrackInfo& info,
                const TrackLine& lineNumber) override {
         Begin();
-        // No name holds a NUL, in any format: players read the entry up to it.
-        if (const std::size_t nul = entry.find('\0'); nul != std::string_view::npos) {
-            entry = entry.substr(0, nul);
-            findings_.Note(FindingKind::NulEndedLines, lineNumber.Number(), entry);
-        }
+        // No name holds a NUL or byte 26, in any format.
+        if (const std::optional<FindingKind> ended = CutAtEntryEnd(entry))
+            findings_.Note(*ended, lineNumber.Number(), entry);
         InputLine input = ClassifyLine(entry, rules_, decoded_);
+        if (input.CutAtMark)
+            findings_.Note(FindingKind::EndOfTextEntries, lineNumber.Number(), input.AsWritten);
         if (input.Text.empty()) return;
         input.Entry = true;
         Finish(input, Prepare(input, std::nullopt), lineNumber, info);
@@ -512,6 +532,7 @@ std::optional<DocumentFault> ReadM3u(const RunParameters& parameters, const RunR
             }
         }
         const InputLine input = ClassifyLine(read, rules, decoded);
+        if (input.CutAtMark) findings.Note(FindingKind::EndOfTextEntries, lineNumber, read);
         if (!input.Entry) {
             const std::string_view tag = WithoutIndent(read);
             // Told apart from #EXTINF and the other tags at its fifth byte.
