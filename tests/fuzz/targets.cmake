@@ -1,7 +1,7 @@
 # The fuzz targets, one home for both builds: libFuzzer's (tests/fuzz) and the replay over the
 # seed corpus that every other build runs as a test (tests).
 set(tamvero_fuzz_targets line_reader utf8_to_latin1 conversion_run settings xml_reader
-    pls_reader)
+    pls_reader asx_name_fold asx_references)
 
 # Adds `executable` for the fuzz target `name`: its source, what it reads and links. The caller
 # adds the driver: libFuzzer's, or the replay's main.
