@@ -94,7 +94,7 @@ TEST_F(LibraryTest, FindsEachFileByItsNameAndLastFolders) {
     const LibraryIndex index = Read();
     // No link is followed: neither the loop nor the links out of the library are read.
     EXPECT_EQ(index.Files(), 10u);
-    EXPECT_EQ(index.FoldersSkipped(), 0u);
+    EXPECT_EQ(index.Skipped().size(), 0u);
     struct Case {
         std::string_view entry;
         LibraryMatchKind kind;
@@ -163,7 +163,7 @@ TEST_F(LibraryTest, PassesOverAndCountsFoldersThatCannotBeRead) {
     const LibraryIndex index = Read();
     ::chmod((library_ / "One").c_str(), 0755);
     ::chmod((library_ / "Sigur Rós").c_str(), 0755);
-    EXPECT_EQ(index.FoldersSkipped(), 2u);
+    EXPECT_EQ(index.Skipped().size(), 2u);
     EXPECT_EQ(index.Files(), 8u);
     EXPECT_EQ(index.Find("x/Dup.mp3").Path, library_ / "Two/Dup.mp3");
 }
