@@ -1,5 +1,7 @@
 #include "convert/entries/library_index.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -61,17 +63,8 @@ class IndexBuilder : public FolderVisitor {
         open_.push_back(Add<LibraryIndex::Folder>(index_.folders_, open_.back(), name));
     }
     void FolderLeft() override { open_.pop_back(); }
-    void FileFound(std::string_view name, dev_t device, ino_t inode) override {
-        LibraryIndex::File& file =
-            index_.files_[Add<LibraryIndex::File>(index_.files_, open_.back(), name)];
-        std::vector<dev_t>& devices = index_.devices_;
-        if (devices.empty() || devices[device_] != device) {
-            const auto known = std::find(devices.begin(), devices.end(), device);
-            device_ = static_cast<std::uint32_t>(known - devices.begin());
-            if (known == devices.end()) devices.push_back(device);
-        }
-        file.Device = device_;
-        file.Inode = inode;
+    void FileFound(std::string_view name) override {
+        Add<LibraryIndex::File>(index_.files_, open_.back(), name);
     }
     void Skipped(const FileFailure& failure) override { index_.skipped_.push_back(failure); }
 
@@ -90,12 +83,12 @@ class IndexBuilder : public FolderVisitor {
 
     LibraryIndex& index_;
     std::vector<std::uint32_t> open_;  // the folders the walk is in
-    std::uint32_t device_ = 0;         // of the last file found
 };
 
 LibraryIndex LibraryIndex::Read(const std::vector<std::string>& folders,
                                 std::optional<FileFailure>& failure, FileCalls& calls) {
     LibraryIndex index;
+    index.calls_ = &calls;
     IndexBuilder builder(index);
     FolderWalk walk(calls);
     for (const std::string& folder : folders) {
@@ -132,6 +125,14 @@ std::string LibraryIndex::PathOf(const File& file) const {
         path.append(*name);
     }
     return path;
+}
+
+bool LibraryIndex::SameFile(const File& a, const File& b) const {
+    struct stat first {};
+    struct stat second {};
+    return calls_->StatPath(PathOf(a).c_str(), &first) == 0 &&
+           calls_->StatPath(PathOf(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 LibraryMatch LibraryIndex::Find(std::string_view entry) const {
@@ -175,9 +176,6 @@ LibraryMatch LibraryIndex::Find(std::string_view entry) const {
     if (candidates.empty() && !texts.empty()) named(texts.front());
     if (candidates.empty()) namedFolded(names.front());
     if (candidates.empty() && !texts.empty()) namedFolded(texts.front());
-    auto same = [](const File& a, const File& b) {
-        return a.Device == b.Device && a.Inode == b.Inode;
-    };
     const File* best = nullptr;
     const File* tied = nullptr;
     Score bestScore;
@@ -199,7 +197,7 @@ LibraryMatch LibraryIndex::Find(std::string_view entry) const {
             best = file;
             tied = nullptr;
             bestScore = score;
-        } else if (score == bestScore && !tied && !same(*file, *best)) {
+        } else if (score == bestScore && !tied && !SameFile(*file, *best)) {
             tied = file;
         }
     }

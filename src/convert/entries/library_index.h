@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,8 +61,6 @@ class LibraryIndex {
         std::uint32_t Folder;
         std::uint32_t Name;
         std::uint32_t Length;
-        std::uint32_t Device;  // in devices_
-        ino_t Inode;
     };
     struct FoldedName {
         // Of the name without regard to case: 32 bits, as names of the same digest are
@@ -80,13 +76,16 @@ class LibraryIndex {
         return {names_.data() + folder.Name, folder.Length};
     }
     std::string PathOf(const File& file) const;
+    // Both are one file (a hard link, or one folder reached twice), by the device and inode
+    // their paths name now.
+    bool SameFile(const File& a, const File& b) const;
 
     std::string names_;
     std::vector<Folder> folders_;
     std::vector<File> files_;         // by name
     std::vector<FoldedName> folded_;  // by digest
-    std::vector<dev_t> devices_;      // of the files, each once
     std::vector<FileFailure> skipped_;
+    FileCalls* calls_ = nullptr;  // those the library was read with
 };
 
 }  // namespace tamvero

@@ -85,8 +85,7 @@ int FileCalls::ListFolder(int fd, std::vector<FolderEntry>& entries) {
     while (const dirent* entry = ::readdir(folder)) {
         std::string_view name = entry->d_name;
         if (name != "." && name != "..")
-            entries.push_back(
-                {.Name = std::string(name), .Type = entry->d_type, .Inode = entry->d_ino});
+            entries.push_back({.Name = std::string(name), .Type = entry->d_type});
         errno = 0;
     }
     const int error = errno;

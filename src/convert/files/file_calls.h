@@ -10,12 +10,11 @@
 
 namespace tamvero {
 
-// One name of a folder, as readdir(3) gives it: its type (DT_REG, DT_DIR, DT_LNK, ...; DT_UNKNOWN
-// where the file system does not tell) and its inode.
+// One name of a folder, as readdir(3) gives it, with its type (DT_REG, DT_DIR, DT_LNK, ...;
+// DT_UNKNOWN where the file system does not tell).
 struct FolderEntry {
     std::string Name;
     unsigned char Type = DT_UNKNOWN;
-    ino_t Inode = 0;
 };
 
 // The file-system calls that line files make: one narrow seam, so tests can fail any one of them.
@@ -35,8 +34,8 @@ class FileCalls {
     virtual int StatAt(int folder, const char* name, struct stat* info);
     // The names in a folder, "." and ".." left out: opendir(3) and readdir(3).
     virtual int ReadFolder(const char* path, std::vector<std::string>& names);
-    // The same of the open folder `fd`, each name with its type and inode, appended to
-    // `entries`; `fd` stays open.
+    // The same of the open folder `fd`, each name with its type, appended to `entries`; `fd`
+    // stays open.
     virtual int ListFolder(int fd, std::vector<FolderEntry>& entries);
     // readlink(2): the bytes of the link's target, not NUL-terminated.
     virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);

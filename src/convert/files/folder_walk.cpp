@@ -114,11 +114,10 @@ class Walker {
                 entry.Type = S_ISREG(child.st_mode)   ? DT_REG
                              : S_ISDIR(child.st_mode) ? DT_DIR
                                                       : DT_LNK;
-                entry.Inode = child.st_ino;
             }
             if (entry.Type == DT_REG) {
                 if (path_.size() + 1 + entry.Name.size() < PATH_MAX)
-                    visitor_.FileFound(entry.Name, id.first, entry.Inode);
+                    visitor_.FileFound(entry.Name);
                 else
                     visitor_.Skipped({.Path = path_ + "/" + entry.Name, .Error = ENAMETOOLONG});
             } else if (entry.Type == DT_DIR) {

@@ -20,8 +20,8 @@ class FolderVisitor {
     virtual void FolderEntered(std::string_view name) = 0;
     // ...and once all of it is told.
     virtual void FolderLeft() = 0;
-    // A regular file in the folder last entered (or the root), by its name and identity.
-    virtual void FileFound(std::string_view name, dev_t device, ino_t inode) = 0;
+    // A regular file in the folder last entered (or the root), by its name.
+    virtual void FileFound(std::string_view name) = 0;
     // A folder that could not be opened or read, or a file or folder whose path is too long for
     // any open() to take (ENAMETOOLONG): its whole path, what failed and the system's reason.
     virtual void Skipped(const FileFailure& failure) = 0;
