@@ -165,12 +165,9 @@ LibraryMatch LibraryIndex::Find(std::string_view entry) const {
         const auto begin = std::lower_bound(
             folded_.begin(), folded_.end(), digest,
             [](const FoldedName& name, std::uint32_t value) { return name.Digest < value; });
-        for (auto name = begin; name != folded_.end() && name->Digest == digest; ++name) {
-            const File* file = &files_[name->File];
-            if (folded(Name(*file), 0) &&
-                std::find(candidates.begin(), candidates.end(), file) == candidates.end())
-                candidates.push_back(file);
-        }
+        for (auto name = begin; name != folded_.end() && name->Digest == digest; ++name)
+            if (EqualFolded(Name(files_[name->File]), wanted, workA, workB))
+                candidates.push_back(&files_[name->File]);
     };
     named(names.front());
     if (candidates.empty() && !texts.empty()) named(texts.front());

@@ -31,7 +31,8 @@ class FolderVisitor {
 // (a link names no file of the tree, so none leads out of it or into a loop), and each folder
 // once, in this walk or an earlier one (a bind mount of one seen already, or a root given
 // again, is passed over). Each folder's names go in byte order, its files before its folders.
-// No call stack and no descriptor per level: a tree of any depth takes three descriptors.
+// No recursion and no descriptor per level: a tree of any depth takes two descriptors, and a
+// third while a folder is listed.
 class FolderWalk {
   public:
     explicit FolderWalk(FileCalls& calls) : calls_(calls) {}
