@@ -246,9 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoFileCase{"AFileThere", "@/file", false},
                       NoFileCase{"NoSuchFile", "@/none", true},
                       NoFileCase{"AFileForAFolder", "@/file/x", true},
-                      NoFileCase{"ANameOver255Bytes", "@/" + std::string(256, 'n'), true},
+                      NoFileCase{"ANameOver255Bytes", std::string("@/").append(256, 'n'), true},
                       NoFileCase{"APathOverWhatOpenTakes",
-                                 "@" + std::string(PATH_MAX, '/') + "file", true},
+                                 std::string("@").append(PATH_MAX, '/').append("file"), true},
                       NoFileCase{"LinksThatLoop", "@/loop", true},
                       NoFileCase{"ANul", std::string("@/file\0", 7), true}),
     test::CaseName());
