@@ -117,12 +117,33 @@ QString Unwritten(const RunOutput& output, bool failed) {
     return QStringLiteral("\n    ") + what;
 }
 
+// How many of the music folder's folders that could not be read are named.
+constexpr std::size_t kSkippedShown = 10;
+
 // The music folder, read afresh for each conversion so that what changed in it since is seen;
 // none where it cannot be read, which `unread` then tells: the conversion goes on without it.
+// What of it could not be read is told in `unread` too, each with its reason.
 std::optional<LibraryIndex> ReadMusicFolder(const std::string& folder, QString& unread) {
     std::optional<FileFailure> failure;
     LibraryIndex library = LibraryIndex::Read({folder}, failure);
-    if (!failure) return library;
+    if (!failure) {
+        const std::vector<FileFailure>& skipped = library.Skipped();
+        if (skipped.empty()) return library;
+        unread = ConvertCommand::tr(
+            "These folders of the music folder could not be read, and the tracks in them were "
+            "not looked for:");
+        for (std::size_t at = 0; at < skipped.size() && at < kSkippedShown; ++at)
+            unread += QStringLiteral("\n") + Display(skipped[at].Path) + Problem(skipped[at]);
+        if (skipped.size() > kSkippedShown) {
+            const std::size_t more = skipped.size() - kSkippedShown;
+            // The count only chooses the plural form: it may pass what an int holds.
+            unread += QStringLiteral("\n") +
+                      ConvertCommand::tr("and %1 more", nullptr,
+                                         static_cast<int>(std::min<std::size_t>(more, 2)))
+                          .arg(more);
+        }
+        return library;
+    }
     unread = ConvertCommand::tr(
                  "The music folder %1, the fourth setting in Tamvero.ini, could not be opened: "
                  "%2. Tracks that are missing were not looked for.")

@@ -74,6 +74,10 @@ std::optional<LibraryIndex> ReadLibrary(const ConverterOptions& options, Standar
         Complain(Quoted(failure->Path) + ": cannot open: " + FailureReason(*failure));
         return std::nullopt;
     }
+    // Each folder below them that could not be read, once for the batch, whole.
+    for (const FileFailure& skipped : library.Skipped())
+        Warn(skipped.Path, std::string("cannot ") + OperationName(skipped.Operation) + ": " +
+                               FailureReason(skipped) + "; passed over in the library");
     if (!options.quiet)
         out.Say("Library: " + std::to_string(library.Files()) +
                 (library.Files() == 1 ? " file" : " files"));

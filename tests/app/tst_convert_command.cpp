@@ -988,7 +988,8 @@ class TestConvertCommand : public QObject {
                                             "Music/Pop/x.mp3", phone + "gone.mp3"}));
     }
 
-    // A folder within the music folder that cannot be read is passed over, and named.
+    // A folder within the music folder that cannot be read is passed over, and named with its
+    // reason.
     void foldersPassedOverInTheMusicFolderAreNamed() {
         QVERIFY(StartWindow({}, "Music"));
         const std::string locked = *folder_ / "Music/Locked";
@@ -1009,9 +1010,12 @@ class TestConvertCommand : public QObject {
         }
         QCOMPARE(ReadFile(out_ + "/Old.wpl"), ExpectedDocument("Old", {*folder_ / "Music/a.mp3"}));
         QTRY_COMPARE(findings_.size(), 1);
-        QVERIFY2(findings_[0].endsWith(QStringLiteral("\n\n1 folder of the music folder could not "
-                                                      "be read and was passed over.\nIt is ") +
-                                       Q(locked)),
+        QVERIFY2(findings_[0].contains(QStringLiteral("\n\nThese folders of the music folder could "
+                                                      "not be read, and the tracks in them were "
+                                                      "not looked for:\n") +
+                                       Q(locked) +
+                                       QStringLiteral("\n    could not be opened: Permission "
+                                                      "denied.\n\n")),
                  qPrintable(findings_[0]));
     }
 

@@ -846,10 +846,11 @@ TEST(ConvertCommandRelinkTest, ABatchIsRelinkedInOneReadingOfTheLibrary) {
                       .find("<media src=\"../lib/Björk/Debut/01 Human Behaviour.mp3\"/>"),
                   std::string::npos)
             << name;
-    const std::string skipped = "1 folder of the library could not be read and was passed over: '" +
-                                folder / "lib/locked" + "'";
-    EXPECT_NE(err.find("windows.m3u: " + skipped), std::string::npos) << err;
-    EXPECT_NE(err.find("phone.m3u8: " + skipped), std::string::npos) << err;
+    // The folder not read, told once for the batch, with its reason.
+    const std::string skipped = "tamvero-convert: warning: " + folder / "lib/locked" +
+                                ": cannot open: Permission denied; passed over in the library\n";
+    EXPECT_EQ(err.find(skipped), 0u) << err;
+    EXPECT_EQ(err.find("lib/locked", skipped.size()), std::string::npos) << err;
     EXPECT_NE(
         err.find("1 entry named no file and was found again in the library (first on line 1): "
                  "'file:///storage/emulated/0/Music/Debut/01%20Human%20Behaviour.mp3'"),

@@ -294,12 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "2 entries name no file, and no file of their names is in the library: they "
                     "keep their paths (first on line 3): 'C:\\M\\a\\x1B.mp3'"},
-        WarningCase{
-            "LibraryFoldersSkipped",
-            {{.Kind = FindingKind::LibraryFoldersSkipped, .Count = 1, .FirstEntry = "/m/locked"}},
-            true,
-            "1 folder of the library could not be read and was passed over: "
-            "'/m/locked'"},
+        WarningCase{"UnfitInTheLibrary",
+                    {{.Kind = FindingKind::UnfitInLibrary,
+                      .Count = 1,
+                      .FirstLine = 2,
+                      .FirstEntry = "C:\\M\\caf\xe9.mp3"}},
+                    true,
+                    "1 entry names no file, and the file of the library that matches it has a "
+                    "name the output cannot hold: it keeps its path (first on line 2); an XSPF "
+                    "output holds any name: 'C:\\M\\caf\\xE9.mp3'"},
         WarningCase{"UnfitForXml",
                     {{.Kind = FindingKind::UnfitEntries, .Count = 2, .FirstLine = 4},
                      {.Kind = FindingKind::UnfitTitle, .Count = 1}},

@@ -1,3 +1,4 @@
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "convert/entries/entry_paths.h"
 #include "convert/entries/library_index.h"
 #include "convert/run/conversion_run.h"
 #include "convert/text/case_fold.h"
@@ -58,6 +60,10 @@ class LibraryTest : public ::testing::Test {
                  "One/Dup.mp3",
                  "Two/Dup.mp3",
                  "Cyrillic/Кино/Группа крови.mp3",
+                 "Latin/caf\xe9.mp3",  // its name's bytes are no UTF-8
+                 "Text/café.mp3",
+                 "Hard/Only.mp3",
+                 "Beyoncé/Halo.mp3",
              })
             Make(library_ / file);
         Make(folder_ / "outside/Outside.mp3");
@@ -65,6 +71,11 @@ class LibraryTest : public ::testing::Test {
         ASSERT_EQ(::symlink((folder_ / "outside").c_str(), (library_ / "out").c_str()), 0);
         ASSERT_EQ(
             ::symlink((folder_ / "outside/Outside.mp3").c_str(), (library_ / "Linked.mp3").c_str()),
+            0);
+        // One file of two names.
+        ::mkdir((library_ / "Linked").c_str(), 0755);
+        ASSERT_EQ(
+            ::link((library_ / "Hard/Only.mp3").c_str(), (library_ / "Linked/Only.mp3").c_str()),
             0);
     }
 
@@ -93,8 +104,8 @@ class LibraryTest : public ::testing::Test {
 TEST_F(LibraryTest, FindsEachFileByItsNameAndLastFolders) {
     const LibraryIndex index = Read();
     // No link is followed: neither the loop nor the links out of the library are read.
-    EXPECT_EQ(index.Files(), 10u);
-    EXPECT_EQ(index.FoldersSkipped(), 0u);
+    EXPECT_EQ(index.Files(), 15u);
+    EXPECT_EQ(index.Skipped().size(), 0u);
     struct Case {
         std::string_view entry;
         LibraryMatchKind kind;
@@ -126,6 +137,12 @@ TEST_F(LibraryTest, FindsEachFileByItsNameAndLastFolders) {
         // Windows-1252 names are their UTF-8 names.
         {"C:\\Music\\Bj\xf6rk\\Debut\\01 Human Behaviour.mp3", Found,
          "Björk/Debut/01 Human Behaviour.mp3"},
+        // A name's bytes first, then its text: a file whose name is no UTF-8 is found by it.
+        {"x/caf\xe9.mp3", Found, "Latin/caf\xe9.mp3"},
+        {"x/café.mp3", Found, "Text/café.mp3"},
+        {"CAF\xe9.MP3", Found, "Latin/caf\xe9.mp3"},
+        // One file reached by two paths is one file: the first found.
+        {"x/Only.mp3", Found, "Hard/Only.mp3"},
         {"Outside.mp3", NotFound},
         {"Linked.mp3", NotFound},
         {"Debut", NotFound},
@@ -139,7 +156,7 @@ TEST_F(LibraryTest, FindsEachFileByItsNameAndLastFolders) {
     }
 }
 
-TEST_F(LibraryTest, ReadsSeveralFoldersAndRefusesOneThatCannotBeRead) {
+TEST_F(LibraryTest, ReadsSeveralFoldersEachOnceAndRefusesOneThatCannotBeRead) {
     std::optional<FileFailure> failure;
     const LibraryIndex both =
         LibraryIndex::Read({library_ / "Björk", folder_ / "outside"}, failure);
@@ -149,24 +166,92 @@ TEST_F(LibraryTest, ReadsSeveralFoldersAndRefusesOneThatCannotBeRead) {
     // Below a folder given, its name is not matched: the library begins there.
     EXPECT_EQ(both.Find("Björk/x/01 Human Behaviour.mp3").Kind, LibraryMatchKind::Found);
 
+    // A folder given again, or one within another given, is read once: its files are each one
+    // candidate.
+    const LibraryIndex again =
+        LibraryIndex::Read({library_.Path(), library_.Path(), library_ / "One"}, failure);
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(again.Files(), 15u);
+    EXPECT_EQ(again.Find("01 Intro.flac").Kind, LibraryMatchKind::Found);
+
     LibraryIndex::Read({library_.Path(), folder_ / "nothere"}, failure);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->Path, folder_ / "nothere");
     EXPECT_EQ(failure->Error, ENOENT);
 }
 
-// Root reads any folder: the converter's tests run this as nobody.
-TEST_F(LibraryTest, PassesOverAndCountsFoldersThatCannotBeRead) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-    ASSERT_EQ(::chmod((library_ / "One").c_str(), 0), 0);
-    ASSERT_EQ(::chmod((library_ / "Sigur Rós").c_str(), 0), 0);
-    const LibraryIndex index = Read();
-    ::chmod((library_ / "One").c_str(), 0755);
-    ::chmod((library_ / "Sigur Rós").c_str(), 0755);
-    EXPECT_EQ(index.FoldersSkipped(), 2u);
-    EXPECT_EQ(index.Files(), 8u);
+// The system's calls, but a folder of the given name does not open, and another cannot be
+// listed.
+class UnreadableFolders : public FileCalls {
+  public:
+    int OpenAt(int folder, const char* path, int flags) override {
+        if (std::string_view(path) == "One") {
+            errno = EACCES;
+            return -1;
+        }
+        const int fd = FileCalls::OpenAt(folder, path, flags);
+        if (fd >= 0 && std::string_view(path) == "Sigur Rós") unlisted_ = fd;
+        return fd;
+    }
+    int ListFolder(int fd, std::vector<FolderEntry>& entries) override {
+        if (fd == unlisted_) {
+            unlisted_ = -1;
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::ListFolder(fd, entries);
+    }
+
+  private:
+    int unlisted_ = -1;
+};
+
+TEST_F(LibraryTest, PassesOverAndTellsFoldersThatCannotBeRead) {
+    UnreadableFolders calls;
+    std::optional<FileFailure> failure;
+    const LibraryIndex index = LibraryIndex::Read({library_.Path()}, failure, calls);
+    EXPECT_FALSE(failure);
+    ASSERT_EQ(index.Skipped().size(), 2u);
+    EXPECT_EQ(index.Skipped()[0].Path, library_ / "One");
+    EXPECT_EQ(index.Skipped()[0].Operation, FileOperation::Open);
+    EXPECT_EQ(index.Skipped()[0].Error, EACCES);
+    EXPECT_EQ(index.Skipped()[1].Path, library_ / "Sigur Rós");
+    EXPECT_EQ(index.Skipped()[1].Operation, FileOperation::Read);
+    EXPECT_EQ(index.Skipped()[1].Error, EIO);
+    EXPECT_EQ(index.Files(), 13u);
     EXPECT_EQ(index.Find("x/Dup.mp3").Path, library_ / "Two/Dup.mp3");
 }
+
+// Paths that name no file, and one that does.
+struct NoFileCase {
+    std::string name;
+    std::string path;  // "@" for the folder
+    bool none;
+};
+
+class NoFileAtTest : public ::testing::TestWithParam<NoFileCase> {};
+
+TEST_P(NoFileAtTest, TellsWhatNoOpenFinds) {
+    TempFolder folder;
+    test::WriteFile(folder / "file", "");
+    ASSERT_EQ(::symlink("loop", (folder / "loop").c_str()), 0);
+    std::string path = GetParam().path;
+    if (const std::size_t at = path.find('@'); at != std::string::npos)
+        path.replace(at, 1, folder.Path());
+    EXPECT_EQ(NoFileAt(path), GetParam().none);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NoFileAtTest,
+    ::testing::Values(NoFileCase{"AFileThere", "@/file", false},
+                      NoFileCase{"NoSuchFile", "@/none", true},
+                      NoFileCase{"AFileForAFolder", "@/file/x", true},
+                      NoFileCase{"ANameOver255Bytes", std::string("@/").append(256, 'n'), true},
+                      NoFileCase{"APathOverWhatOpenTakes",
+                                 std::string("@").append(PATH_MAX, '/').append("file"), true},
+                      NoFileCase{"LinksThatLoop", "@/loop", true},
+                      NoFileCase{"ANul", std::string("@/file\0", 7), true}),
+    test::CaseName());
 
 // A run with a library: every entry that names no file, after the other path steps, is found
 // again and written as the file found, then as any entry is.
@@ -252,6 +337,47 @@ TEST_F(RelinkRunTest, TheFileFoundIsWrittenAsAnyEntryIs) {
     Convert(lines, PlaylistFormat::M3u8, {.Prefix = library_.Path() + "/", .NewPrefix = "/sd/"});
     EXPECT_EQ(test::ReadFile(folder_ / "out/list.m3u8"),
               "#EXTM3U\r\n/sd/Björk/Debut/01 Human Behaviour.mp3\r\nx/Dup.mp3\r\n");
+}
+
+// Names that are no UTF-8: an entry whose file is there as the output writes it is not
+// missing; a file found whose name the output cannot hold is no answer, which is told, and the
+// entry stays; in XSPF, which holds any name, it is written.
+TEST_F(RelinkRunTest, KeepsTheBytesOfNamesWhereTheOutputHoldsThemAndTellsWhereNot) {
+    for (const PlaylistFormat to : {PlaylistFormat::M3u, PlaylistFormat::M3u8, PlaylistFormat::Wpl,
+                                    PlaylistFormat::Xspf, PlaylistFormat::Pls}) {
+        SCOPED_TRACE(FormatOf(to));
+        const bool holdsBytes = to == PlaylistFormat::Xspf;
+        // Windows-1252, as a Windows machine saved it.
+        RunResult result = Convert("..\\Music\\Beyonc\xe9\\Halo.mp3\r\n/gone/caf\xe9.mp3\r\n", to,
+                                   {.Separator = '/'});
+        ASSERT_TRUE(result.Succeeded());
+        EXPECT_EQ(observer_.entries,
+                  (std::vector<std::string>{
+                      "../Music/Beyoncé/Halo.mp3",
+                      holdsBytes ? library_ / "Latin/caf\xe9.mp3" : "/gone/café.mp3"}));
+        const RunFindings& found = result.Findings;
+        EXPECT_EQ(found[FindingKind::Relinked].Count, holdsBytes ? 1u : 0u);
+        EXPECT_EQ(found[FindingKind::UnfitInLibrary].Count, holdsBytes ? 0u : 1u);
+        EXPECT_EQ(found[FindingKind::UnfitInLibrary].FirstLine, holdsBytes ? 0u : 2u);
+        EXPECT_EQ(found[FindingKind::NotInLibrary].Count, 0u);
+        EXPECT_EQ(found[FindingKind::LossyEntries].Count, 0u);
+    }
+}
+
+// A relinked entry is told as found again alone, though the file found does not begin with the
+// prefix; an entry with a name no file system holds names no file, and is looked for.
+TEST_F(RelinkRunTest, TellsARelinkedEntryOnceAndLooksForNamesTooLong) {
+    const std::string tooLong = "/nowhere/" + std::string(256, 'n') + ".mp3";
+    const RunResult result = Convert("/nowhere/x/Song.mp3\r\n" + tooLong + "\r\n",
+                                     PlaylistFormat::M3u8, {.Prefix = "/nowhere/"});
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_EQ(observer_.entries,
+              (std::vector<std::string>{library_ / "a/Song.mp3", tooLong.substr(9)}));
+    const RunFindings& found = result.Findings;
+    EXPECT_EQ(found[FindingKind::Relinked].Count, 1u);
+    EXPECT_EQ(found[FindingKind::UnprefixedEntries].Count, 0u);
+    EXPECT_EQ(found[FindingKind::NotInLibrary].Count, 1u);
+    EXPECT_EQ(found[FindingKind::NotInLibrary].FirstLine, 2u);
 }
 
 // Entries written from the output's folder or from the root, by their names alone.

@@ -90,6 +90,17 @@ The manual: %1, and man tamvero.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These folders of the music folder could not be read, and the tracks in them were not looked for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <translation>
+            <numerusform>and %1 more</numerusform>
+            <numerusform>and %1 more</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 was converted, with these notes:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -425,10 +436,10 @@ The manual: %1, and man tamvero.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n folders of the music folder could not be read and were passed over</source>
+        <source>%n entries name no file, and the files of the music folder that match them have names the new playlist cannot hold: they keep their paths</source>
         <translation>
-            <numerusform>%n folder of the music folder could not be read and was passed over</numerusform>
-            <numerusform>%n folders of the music folder could not be read and were passed over</numerusform>
+            <numerusform>%n entry names no file, and the file of the music folder that matches it has a name the new playlist cannot hold: it keeps its path</numerusform>
+            <numerusform>%n entries name no file, and the files of the music folder that match them have names the new playlist cannot hold: they keep their paths</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -101,6 +101,17 @@ Håndboka: %1, og man tamvero.
         <translation>Musikkmappen %1, den fjerde innstillingen i Tamvero.ini, kunne ikke åpnes: %2. Det ble ikke lett etter spor som mangler.</translation>
     </message>
     <message>
+        <source>These folders of the music folder could not be read, and the tracks in them were not looked for:</source>
+        <translation>Disse mappene i musikkmappen kunne ikke leses, og det ble ikke lett etter sporene i dem:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <translation>
+            <numerusform>og %1 til</numerusform>
+            <numerusform>og %1 til</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 was converted, with these notes:</source>
         <translation>%1 ble konvertert, med disse merknadene:</translation>
     </message>
@@ -436,10 +447,10 @@ Håndboka: %1, og man tamvero.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n folders of the music folder could not be read and were passed over</source>
+        <source>%n entries name no file, and the files of the music folder that match them have names the new playlist cannot hold: they keep their paths</source>
         <translation>
-            <numerusform>%n mappe i musikkmappen kunne ikke leses og ble hoppet over</numerusform>
-            <numerusform>%n mapper i musikkmappen kunne ikke leses og ble hoppet over</numerusform>
+            <numerusform>%n oppføring viser ikke til noen fil, og filen i musikkmappen som passer, har et navn den nye spillelisten ikke kan inneholde: den beholder stien sin</numerusform>
+            <numerusform>%n oppføringer viser ikke til noen fil, og filene i musikkmappen som passer, har navn den nye spillelisten ikke kan inneholde: de beholder stiene sine</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -300,7 +300,8 @@ bool LocalFileOf(std::string_view entry, bool url, bool backslashes, std::string
 bool NoFileAt(const std::string& path) {
     struct stat info {};
     return path.find('\0') != std::string::npos ||
-           (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR));
+           (::stat(path.c_str(), &info) != 0 &&
+            (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP));
 }
 
 std::string AbsoluteFolder(std::string_view path, std::string_view workingFolder) {

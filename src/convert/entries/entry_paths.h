@@ -54,8 +54,9 @@ std::string Rebased(std::string_view entry, std::string_view fromFolder, std::st
 bool LocalFileOf(std::string_view entry, bool url, bool backslashes, std::string_view folder,
                  std::string& path);
 
-// No file is at the path: it, or a folder on the way to it, is not there. A name that holds a
-// NUL byte names no file.
+// No file is at the path: it, or a folder on the way to it, is not there, or no open() takes
+// the path (a name or the whole too long, links that loop). A name that holds a NUL byte names
+// no file.
 bool NoFileAt(const std::string& path);
 
 // The folder a path's file is in, as an absolute path that ends with "/": relative paths are

@@ -1,5 +1,7 @@
 #include "convert/entries/library_index.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -64,9 +66,7 @@ class IndexBuilder : public FolderVisitor {
     void FileFound(std::string_view name) override {
         Add<LibraryIndex::File>(index_.files_, open_.back(), name);
     }
-    void FolderSkipped(const std::string& path, int /*error*/) override {
-        if (index_.foldersSkipped_++ == 0) index_.firstFolderSkipped_ = path;
-    }
+    void Skipped(const FileFailure& failure) override { index_.skipped_.push_back(failure); }
 
   private:
     // A folder or file named `name` in the folder `parent`, kept; gives its number.
@@ -86,12 +86,14 @@ class IndexBuilder : public FolderVisitor {
 };
 
 LibraryIndex LibraryIndex::Read(const std::vector<std::string>& folders,
-                                std::optional<FileFailure>& failure) {
+                                std::optional<FileFailure>& failure, FileCalls& calls) {
     LibraryIndex index;
+    index.calls_ = &calls;
     IndexBuilder builder(index);
+    FolderWalk walk(calls);
     for (const std::string& folder : folders) {
         builder.Root(folder);
-        if (const int error = WalkFolder(folder, builder); error != 0) {
+        if (const int error = walk.Walk(folder, builder); error != 0) {
             failure = FileFailure{.Path = folder, .Operation = FileOperation::Open, .Error = error};
             return {};
         }
@@ -125,29 +127,52 @@ std::string LibraryIndex::PathOf(const File& file) const {
     return path;
 }
 
+bool LibraryIndex::SameFile(const File& a, const File& b) const {
+    struct stat first {};
+    struct stat second {};
+    return calls_->StatPath(PathOf(a).c_str(), &first) == 0 &&
+           calls_->StatPath(PathOf(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 LibraryMatch LibraryIndex::Find(std::string_view entry) const {
-    const std::string utf8 = IsValidUtf8(entry) ? std::string(entry) : Windows1252ToUtf8(entry);
-    const std::vector<std::string_view> names = NamesLastFirst(utf8);
+    const std::vector<std::string_view> names = NamesLastFirst(entry);
     if (names.empty()) return {};
+    // An entry that is no UTF-8 is also its Windows-1252 text, name for name: the code page
+    // leaves the separators and "." as they are.
+    const std::string text = IsValidUtf8(entry) ? std::string() : Windows1252ToUtf8(entry);
+    const std::vector<std::string_view> texts = NamesLastFirst(text);
     std::string workA, workB;
-    // The files of the entry's name, exactly, or else without regard to case.
+    auto exactly = [&](std::string_view name, std::size_t at) {
+        return name == names[at] || (at < texts.size() && name == texts[at]);
+    };
+    auto folded = [&](std::string_view name, std::size_t at) {
+        return EqualFolded(name, names[at], workA, workB) ||
+               (at < texts.size() && EqualFolded(name, texts[at], workA, workB));
+    };
+    // The files of the entry's name: as its bytes, else as its text; else either without
+    // regard to case.
     std::vector<const File*> candidates;
-    const auto first = std::lower_bound(
-        files_.begin(), files_.end(), names.front(),
-        [this](const File& file, std::string_view name) { return Name(file) < name; });
-    const auto last = std::upper_bound(
-        first, files_.end(), names.front(),
-        [this](std::string_view name, const File& file) { return name < Name(file); });
-    for (auto file = first; file != last; ++file) candidates.push_back(&*file);
-    if (candidates.empty()) {
-        const std::uint32_t digest = FoldedDigest(names.front(), workA);
+    auto named = [&](std::string_view wanted) {
+        const auto first = std::lower_bound(
+            files_.begin(), files_.end(), wanted,
+            [this](const File& file, std::string_view name) { return Name(file) < name; });
+        for (auto file = first; file != files_.end() && Name(*file) == wanted; ++file)
+            candidates.push_back(&*file);
+    };
+    auto namedFolded = [&](std::string_view wanted) {
+        const std::uint32_t digest = FoldedDigest(wanted, workA);
         const auto begin = std::lower_bound(
             folded_.begin(), folded_.end(), digest,
             [](const FoldedName& name, std::uint32_t value) { return name.Digest < value; });
         for (auto name = begin; name != folded_.end() && name->Digest == digest; ++name)
-            if (EqualFolded(Name(files_[name->File]), names.front(), workA, workB))
+            if (EqualFolded(Name(files_[name->File]), wanted, workA, workB))
                 candidates.push_back(&files_[name->File]);
-    }
+    };
+    named(names.front());
+    if (candidates.empty() && !texts.empty()) named(texts.front());
+    if (candidates.empty()) namedFolded(names.front());
+    if (candidates.empty() && !texts.empty()) namedFolded(texts.front());
     const File* best = nullptr;
     const File* tied = nullptr;
     Score bestScore;
@@ -160,8 +185,8 @@ LibraryMatch LibraryIndex::Find(std::string_view entry) const {
              folder != kNoFolder && folders_[folder].Parent != kNoFolder && at < names.size();
              folder = folders_[folder].Parent, ++at) {
             const std::string_view name = Name(folders_[folder]);
-            exact = exact && name == names[at];
-            if (!EqualFolded(name, names[at], workA, workB)) break;
+            exact = exact && exactly(name, at);
+            if (!folded(name, at)) break;
             ++score.Folded;
             if (exact) ++score.Exact;
         }
@@ -169,7 +194,7 @@ LibraryMatch LibraryIndex::Find(std::string_view entry) const {
             best = file;
             tied = nullptr;
             bestScore = score;
-        } else if (score == bestScore && !tied) {
+        } else if (score == bestScore && !tied && !SameFile(*file, *best)) {
             tied = file;
         }
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/files/file_calls.h"
 #include "convert/files/file_failure.h"
 
 namespace tamvero {
@@ -26,23 +27,25 @@ struct LibraryMatch {
 // the name without regard to case.
 class LibraryIndex {
   public:
-    // Reads the trees under `folders`, absolute paths, as WalkFolder walks them: a folder below
-    // them that cannot be read is passed over and counted. Gives the index, or the failure of a
-    // folder given that cannot be read.
+    // Reads the trees under `folders`, absolute paths, as FolderWalk walks them: a folder below
+    // them that cannot be read, and a file whose path no open() takes, is passed over and kept
+    // with its failure. Gives the index, or the failure of a folder given that cannot be read.
     static LibraryIndex Read(const std::vector<std::string>& folders,
-                             std::optional<FileFailure>& failure);
+                             std::optional<FileFailure>& failure,
+                             FileCalls& calls = SystemFileCalls());
 
-    // The file an entry (a path with "/" or "\" for separators; UTF-8, or Windows-1252 where it
-    // is no UTF-8) names by its file name: among the files of that name (exactly, or without
-    // regard to case where none is exactly), the one whose folders match the most of the
-    // entry's last folders (exactly, where as many match without regard to case). Two that
-    // match equally well are no match.
+    // The file an entry (a path with "/" or "\" for separators) names by its file name: among
+    // the files of that name (exactly, or without regard to case where none is exactly), the
+    // one whose folders match the most of the entry's last folders (exactly, where as many
+    // match without regard to case). A name matches as its bytes, or, in an entry that is no
+    // UTF-8, as its Windows-1252 text where no file's name is its bytes. Two files that match
+    // equally well are no match; one file reached by two paths (a hard link) is one file.
     LibraryMatch Find(std::string_view entry) const;
 
     std::size_t Files() const { return files_.size(); }
-    // The folders below those given that could not be read, and the first of them.
-    std::uint64_t FoldersSkipped() const { return foldersSkipped_; }
-    const std::string& FirstFolderSkipped() const { return firstFolderSkipped_; }
+    // The folders below those given that could not be read, and the files whose paths are too
+    // long to open, each with its whole path and reason, in the order the walk met them.
+    const std::vector<FileFailure>& Skipped() const { return skipped_; }
     // The bytes of the names kept.
     std::size_t NameBytes() const { return names_.size(); }
 
@@ -73,13 +76,16 @@ class LibraryIndex {
         return {names_.data() + folder.Name, folder.Length};
     }
     std::string PathOf(const File& file) const;
+    // Both are one file (a hard link, or one folder reached twice), by the device and inode
+    // their paths name now.
+    bool SameFile(const File& a, const File& b) const;
 
     std::string names_;
     std::vector<Folder> folders_;
     std::vector<File> files_;         // by name
     std::vector<FoldedName> folded_;  // by digest
-    std::uint64_t foldersSkipped_ = 0;
-    std::string firstFolderSkipped_;
+    std::vector<FileFailure> skipped_;
+    FileCalls* calls_ = nullptr;  // those the library was read with
 };
 
 }  // namespace tamvero

@@ -41,9 +41,17 @@ int FileCalls::Open(const char* path, int flags, mode_t mode) {
     return fd;
 }
 
+int FileCalls::OpenAt(int folder, const char* path, int flags) {
+    return Retried([&] { return ::openat(folder, path, flags | O_CLOEXEC); });
+}
+
 int FileCalls::Stat(int fd, struct stat* info) { return ::fstat(fd, info); }
 
 int FileCalls::StatPath(const char* path, struct stat* info) { return ::stat(path, info); }
+
+int FileCalls::StatAt(int folder, const char* name, struct stat* info) {
+    return ::fstatat(folder, name, info, AT_SYMLINK_NOFOLLOW);
+}
 
 int FileCalls::ReadFolder(const char* path, std::vector<std::string>& names) {
     DIR* folder = ::opendir(path);
@@ -52,6 +60,32 @@ int FileCalls::ReadFolder(const char* path, std::vector<std::string>& names) {
     while (const dirent* entry = ::readdir(folder)) {
         std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(folder);
+    errno = error;
+    return error == 0 ? 0 : -1;
+}
+
+int FileCalls::ListFolder(int fd, std::vector<FolderEntry>& entries) {
+    // The folder's stream owns the descriptor it reads: a copy of the caller's, and a fresh
+    // offset, so that a folder is read whole however often it is listed.
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return -1;
+    DIR* folder = ::fdopendir(own);
+    if (!folder) {
+        const int error = errno;
+        ::close(own);
+        errno = error;
+        return -1;
+    }
+    ::rewinddir(folder);
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            entries.push_back({.Name = std::string(name), .Type = entry->d_type});
         errno = 0;
     }
     const int error = errno;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -9,6 +10,13 @@
 
 namespace tamvero {
 
+// One name of a folder, as readdir(3) gives it, with its type (DT_REG, DT_DIR, DT_LNK, ...;
+// DT_UNKNOWN where the file system does not tell).
+struct FolderEntry {
+    std::string Name;
+    unsigned char Type = DT_UNKNOWN;
+};
+
 // The file-system calls that line files make: one narrow seam, so tests can fail any one of them.
 // Each returns what its POSIX namesake returns and leaves the reason in errno.
 class FileCalls {
@@ -17,11 +25,18 @@ class FileCalls {
 
     // open(2) with O_CLOEXEC; never blocks, even on a FIFO.
     virtual int Open(const char* path, int flags, mode_t mode);
+    // openat(2) with O_CLOEXEC: `path` from the open folder `folder`.
+    virtual int OpenAt(int folder, const char* path, int flags);
     virtual int Stat(int fd, struct stat* info);
     // stat(2): the file a path names, its symbolic links followed.
     virtual int StatPath(const char* path, struct stat* info);
+    // fstatat(2) with AT_SYMLINK_NOFOLLOW: the file `name` of the open folder `folder` itself.
+    virtual int StatAt(int folder, const char* name, struct stat* info);
     // The names in a folder, "." and ".." left out: opendir(3) and readdir(3).
     virtual int ReadFolder(const char* path, std::vector<std::string>& names);
+    // The same of the open folder `fd`, each name with its type, appended to `entries`; `fd`
+    // stays open.
+    virtual int ListFolder(int fd, std::vector<FolderEntry>& entries);
     // readlink(2): the bytes of the link's target, not NUL-terminated.
     virtual ssize_t ReadLink(const char* path, char* buffer, std::size_t size);
     // flock(2) with the given operation.

@@ -172,12 +172,17 @@ constexpr std::array kRows{
                                               "music folder match each equally well: they keep "
                                               "their paths"),
                .NamesEntry = true},
-    FindingRow{.Kind = FindingKind::LibraryFoldersSkipped,
-               .One = "%n folder of the library could not be read and was passed over",
-               .Many = "%n folders of the library could not be read and were passed over",
+    FindingRow{.Kind = FindingKind::UnfitInLibrary,
+               .One = "%n entry names no file, and the file of the library that matches it has "
+                      "a name the output cannot hold: it keeps its path (first on line %1)",
+               .Many = "%n entries name no file, and the files of the library that match them "
+                       "have names the output cannot hold: they keep their paths (first on line "
+                       "%1)",
+               .Remedy = "an XSPF output holds any name",
                .Window = TAMVERO_COUNTED_TEXT("Findings",
-                                              "%n folders of the music folder could not be read "
-                                              "and were passed over"),
+                                              "%n entries name no file, and the files of the "
+                                              "music folder that match them have names the new "
+                                              "playlist cannot hold: they keep their paths"),
                .NamesEntry = true},
     FindingRow{.Kind = FindingKind::BlankEntries,
                .One = "%n entry is only spaces or tabs (first on line %1)",

@@ -22,11 +22,12 @@ enum class FindingKind : std::uint8_t {
     SeparatorFirst,    // entries that begin with a separator once a prefix without one was cut
     // Relative entries of an input in another folder than the output, without Rebase.
     RelativeElsewhere,
-    Relinked,               // entries that named no file, found again in the library
-    NotInLibrary,           // entries that named no file, and no file of the library either
-    AmbiguousInLibrary,     // ...files of the library that match equally well: kept as written
-    LibraryFoldersSkipped,  // folders of the library that could not be read
-    BlankEntries,           // entries of spaces and tabs alone
+    Relinked,            // entries that named no file, found again in the library
+    NotInLibrary,        // entries that named no file, and no file of the library either
+    AmbiguousInLibrary,  // ...files of the library that match equally well: kept as written
+    // ...a file of the library that matches, whose name the output cannot hold: kept as written.
+    UnfitInLibrary,
+    BlankEntries,  // entries of spaces and tabs alone
     // Entries that repeat an earlier one, looked for among the first kDuplicatesLookedFor.
     DuplicateEntries,
     LossyEntries,  // entries of an ISO-8859-1 output that lost characters

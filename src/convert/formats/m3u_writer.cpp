@@ -25,14 +25,7 @@ class M3uWriter : public PlaylistWriter {
             (line += ',') += AsOneLine(DisplayTitle(info), unbroken_, notes.LineBreak);
             notes.Lost = Line(line, ScanText(line));
         }
-        std::string_view text = AsOneLine(entry, unbroken_, notes.LineBreak);
-        // An entry that begins like a comment, after any blanks, would be read as one: "./"
-        // names the same file.
-        if (const std::size_t first = text.find_first_not_of(" \t");
-            first != std::string_view::npos && text[first] == '#') {
-            marked_.assign("./").append(text);
-            text = marked_;
-        }
+        const std::string_view text = AsLine(entry, unbroken_, marked_, notes.LineBreak);
         const TextScan textScan = text.data() == entry.data() ? scan : ScanText(text);
         const bool lost = Line(text, textScan);
         notes.Lost = lost || notes.Lost;
@@ -42,9 +35,33 @@ class M3uWriter : public PlaylistWriter {
         return notes;
     }
 
+    std::string_view EntryAsRead(std::string_view entry, const TextScan& scan) override {
+        bool broken = false;
+        const std::string_view text = AsLine(entry, asReadLine_, asReadMarked_, broken);
+        const std::string_view utf8 =
+            AsUtf8(text, text.data() == entry.data() ? scan : ScanText(text), asRead_);
+        if (!latin1_) return utf8;
+        asRead_ = Latin1ToUtf8(Utf8ToLatin1(utf8));
+        return asRead_;
+    }
+
     void End(std::uint64_t) override {}
 
   private:
+    // The entry as its line holds it, in `unbroken` or `marked` where it changed.
+    static std::string_view AsLine(std::string_view entry, std::string& unbroken,
+                                   std::string& marked, bool& broken) {
+        const std::string_view text = AsOneLine(entry, unbroken, broken);
+        // An entry that begins like a comment, after any blanks, would be read as one: "./"
+        // names the same file.
+        if (const std::size_t first = text.find_first_not_of(" \t");
+            first != std::string_view::npos && text[first] == '#') {
+            marked.assign("./").append(text);
+            return marked;
+        }
+        return text;
+    }
+
     // True when characters were lost.
     bool Line(std::string_view text, const TextScan& scan) {
         if (latin1_) return WriteLatin1Line(output_, text, scan, work_);
@@ -56,6 +73,7 @@ class M3uWriter : public PlaylistWriter {
     LineWriter& output_;
     bool latin1_;
     std::string work_, unbroken_, marked_, read_;
+    std::string asReadLine_, asReadMarked_, asRead_;
 };
 
 }  // namespace

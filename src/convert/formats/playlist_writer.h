@@ -32,6 +32,9 @@ class PlaylistWriter {
     // One track: its entry, which `scan` describes, and what else is known of it.
     virtual EntryNotes Entry(std::string_view entry, const TextScan& scan,
                              const TrackInfo& info) = 0;
+    // The entry as a player would read it back were it written now, as EntryNotes::Read tells
+    // it; nothing is written. Valid until the next call.
+    virtual std::string_view EntryAsRead(std::string_view entry, const TextScan& scan) = 0;
     // Once, after the last entry, with their number.
     virtual void End(std::uint64_t count) = 0;
 };

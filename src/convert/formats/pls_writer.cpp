@@ -35,6 +35,11 @@ class PlsWriter : public PlaylistWriter {
         return notes;
     }
 
+    std::string_view EntryAsRead(std::string_view entry, const TextScan& scan) override {
+        bool broken = false;
+        return AsUtf8(AsOneLine(entry, asReadLine_, broken), scan, asRead_);
+    }
+
     void End(std::uint64_t count) override {
         output_.WriteLine("NumberOfEntries=" + std::to_string(count));
         output_.WriteLine("Version=2");
@@ -53,6 +58,7 @@ class PlsWriter : public PlaylistWriter {
     LineWriter& output_;
     // The entry's and the title's apart: the entry's is read after the title is written.
     std::string work_, unbroken_, unbrokenTitle_, read_;
+    std::string asReadLine_, asRead_;
     std::uint64_t count_ = 0;
 };
 

@@ -36,11 +36,16 @@ class WplWriter : public PlaylistWriter {
         return notes;
     }
 
+    std::string_view EntryAsRead(std::string_view entry, const TextScan& scan) override {
+        // What XML cannot hold is looked for, as writing would.
+        return RemadeAsRead(entry, scan, true, asRead_);
+    }
+
     void End(std::uint64_t) override { document_.WriteLine(kFooter); }
 
   private:
     LineWriter& document_;
-    std::string work_, read_;
+    std::string work_, read_, asRead_;
 };
 
 }  // namespace

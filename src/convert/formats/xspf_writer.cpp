@@ -52,6 +52,12 @@ class XspfWriter : public PlaylistWriter {
         return notes;
     }
 
+    std::string_view EntryAsRead(std::string_view entry, const TextScan& scan) override {
+        const std::string_view path = scan.Escaped ? entry : AsUtf8(entry, scan, asReadUtf8_);
+        // What XML cannot hold is looked for, as writing would.
+        return IsUrl(path) ? RemadeAsRead(path, ScanText(path), true, asRead_) : path;
+    }
+
     void End(std::uint64_t) override {
         output_.WriteLine("  </trackList>");
         output_.WriteLine("</playlist>");
@@ -72,7 +78,7 @@ class XspfWriter : public PlaylistWriter {
     }
 
     LineWriter& output_;
-    std::string work_, utf8_, location_, read_;
+    std::string work_, utf8_, location_, read_, asReadUtf8_, asRead_;
 };
 
 }  // namespace

@@ -373,37 +373,33 @@ class EntrySteps : public TrackSink {
     [[gnu::always_inline]] Written Prepare(const InputLine& input,
                                            const std::optional<TextScan>& known) {
         const WrittenText entry = EntryForTarget(input, rules_, target_);
-        if (library_ && (!input.Url || input.FileUri)) [[unlikely]] {
-            if (Relink(input, entry.Text)) {
-                const WrittenText relinked = EntryForTarget(relinked_, rules_, target_);
-                Written written{{.Text = relinked.Text, .Unchanged = false},
-                                ScanText(relinked.Text)};
-                // The bytes of the file's name, in no other encoding.
-                written.Scan.Escaped = true;
-                return written;
-            }
-        }
         // An ASCII line stays ASCII, and plain stays plain, once its prefix is cut; text changed
         // for the target is looked at afresh.
         Written written{entry,
                         known && entry.Unchanged && !input.Decoded ? *known : ScanText(entry.Text)};
         written.Scan.Escaped = input.Escaped;
+        if (library_ && (!input.Url || input.FileUri)) [[unlikely]] {
+            if (Relink(input, written))
+                return {{.Text = relinkedText_, .Unchanged = false}, RelinkedScan(relinkedText_)};
+        }
         return written;
     }
 
     [[gnu::always_inline]] void Finish(const InputLine& given, const Written& written,
                                        const TrackLine& lineNumber, const TrackInfo& info) {
-        const InputLine* line = &given;
+        bool relinked = false;
         if (library_) [[unlikely]] {
-            // A relinked entry is told of as the file found.
-            if (match_.Kind == LibraryMatchKind::Found) line = &relinked_;
+            relinked = match_.Kind == LibraryMatchKind::Found && !unfit_;
             NoteRelink(given, lineNumber);
         }
-        const InputLine& input = *line;
-        NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
-        if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
-            (input.Text.front() == '/' || input.Text.front() == '\\'))
-            Note(findings_, FindingKind::SeparatorFirst, lineNumber, input.AsWritten);
+        // A relinked entry is told of as the file found, once: as found again.
+        const InputLine& input = relinked ? relinked_ : given;
+        if (!relinked) {
+            NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
+            if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
+                (input.Text.front() == '/' || input.Text.front() == '\\'))
+                Note(findings_, FindingKind::SeparatorFirst, lineNumber, input.AsWritten);
+        }
         if (!IsBlank(input.Text) && seen_.Repeats(written.Entry.Text))
             Note(findings_, FindingKind::DuplicateEntries, lineNumber, input.AsWritten);
         const EntryNotes notes = writer_.Entry(written.Entry.Text, written.Scan, info);
@@ -433,16 +429,26 @@ class EntrySteps : public TrackSink {
     void PlaylistTitle(std::string_view title) override { title_.emplace(title); }
 
   private:
-    // An entry whose file, read as the output names it, is missing, looked for in the library:
-    // true when found, with the file as the entry that is written, its prefix removed.
-    [[gnu::cold, gnu::noinline]] bool Relink(const InputLine& input, std::string_view written) {
-        // As --check reads it back.
+    // The scan of a file found, as written: the bytes of its name, in no other encoding.
+    static TextScan RelinkedScan(std::string_view text) {
+        TextScan scan = ScanText(text);
+        scan.Escaped = true;
+        return scan;
+    }
+
+    // An entry whose file, read back from the output as a player reads it, is missing, looked
+    // for in the library by the entry's own bytes: true when found, with the file as the entry
+    // that is written, its prefix removed. A file whose name the output cannot hold, which a
+    // player would not find, is no answer: the entry stays, told.
+    [[gnu::cold, gnu::noinline]] bool Relink(const InputLine& input, const Written& written) {
+        const bool backslashes = rules_.parameters.Separator == '\\';
         std::string& path = relinkedPath_;
-        if (!LocalFileOf(written, input.Url, rules_.parameters.Separator == '\\',
-                         rules_.documentFolder, path) ||
+        if (!LocalFileOf(writer_.EntryAsRead(written.Entry.Text, written.Scan), input.Url,
+                         backslashes, rules_.documentFolder, path) ||
             !NoFileAt(path))
             return false;
         looked_ = true;
+        LocalFileOf(written.Entry.Text, input.Url, backslashes, rules_.documentFolder, path);
         match_ = library_->Find(path);
         if (match_.Kind != LibraryMatchKind::Found) return false;
         relinkedPath_ = match_.Path;
@@ -452,7 +458,10 @@ class EntrySteps : public TrackSink {
             relinked_.Text.remove_prefix(prefix.size());
             relinked_.PrefixRemoved = true;
         }
-        return true;
+        // Apart from the entry's own text, which stays when the file is no answer.
+        relinkedText_ = EntryForTarget(relinked_, rules_, relinkedTarget_).Text;
+        unfit_ = writer_.EntryAsRead(relinkedText_, RelinkedScan(relinkedText_)) != relinkedText_;
+        return !unfit_;
     }
     // What the library told of the entry, noted; the next entry starts afresh.
     [[gnu::cold, gnu::noinline]] void NoteRelink(const InputLine& input,
@@ -461,7 +470,10 @@ class EntrySteps : public TrackSink {
         const bool looked = std::exchange(looked_, false);
         switch (match.Kind) {
             case LibraryMatchKind::Found:
-                Note(findings_, FindingKind::Relinked, lineNumber, input.AsWritten);
+                Note(findings_,
+                     std::exchange(unfit_, false) ? FindingKind::UnfitInLibrary
+                                                  : FindingKind::Relinked,
+                     lineNumber, input.AsWritten);
                 return;
             case LibraryMatchKind::Ambiguous:
                 findings_.NoteCandidates(
@@ -491,8 +503,10 @@ class EntrySteps : public TrackSink {
     const LibraryIndex* library_;
     LibraryMatch match_;
     bool looked_ = false;
+    bool unfit_ = false;  // the file found has a name the output cannot hold
     InputLine relinked_;
-    std::string relinkedPath_;
+    std::string relinkedPath_, relinkedTarget_;
+    std::string_view relinkedText_;  // the file found, as it is written
 };
 
 // A side copy's entry as a player reads it back: the text in UTF-8, with the "?" of what
@@ -588,9 +602,6 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     // An input that cannot be opened replaces nothing: what follows is dropped.
     if (files.input.Failure()) files.document.Discard();
     const RunRules rules = MakeRules(parameters);
-    if (const LibraryIndex* library = parameters.Library; library && library->FoldersSkipped() > 0)
-        findings.Set(FindingKind::LibraryFoldersSkipped, library->FoldersSkipped(), 0,
-                     library->FirstFolderSkipped());
     const std::unique_ptr<PlaylistWriter> writer =
         MakePlaylistWriter(parameters.OutputFormat, files.document);
     EntrySteps steps(rules, observer, *writer, findings);
