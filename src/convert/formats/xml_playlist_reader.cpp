@@ -22,7 +22,7 @@
 // headers still say 2.5. Declared weak, it is found wherever the library that runs has it,
 // whatever headers the build saw; null where the library has none, which never puts it off.
 extern "C" [[gnu::weak]] XML_Bool XML_SetReparseDeferralEnabled(XML_Parser parser,
-                                                               XML_Bool enabled);
+                                                                XML_Bool enabled);
 
 namespace tamvero {
 
