@@ -24,16 +24,21 @@ void AppendPercentDecoded(std::string_view text, std::string& into);
 
 // A path as a URI reference, appended to `into`: an absolute one ("/a b", "C:\\a", "\\\\srv\\a")
 // as a file: URI ("file:///a%20b", "file:///C:/a", "file://srv/a"), the "\\" of a Windows path
-// as "/"; a relative one as a relative reference. Every other byte but the unreserved ones and
-// "/" is percent-encoded, a relative path's "\\" among them, so that decoding gives the path
-// back.
-void AppendPathAsUri(std::string_view path, std::string& into);
+// as "/"; a relative one as a relative reference. A Windows path is every path of a
+// `windowsEntry` (one of Windows' own formats, WPL, ZPL and ASX), and any other that names a
+// drive, a share or the root, or begins "..\\" or ".\\" and holds no "/" ("..\\A\\x" as
+// "../A/x"). Every other byte but the unreserved ones and "/" is percent-encoded, the "\\" of
+// a path that is not a Windows one among them, so that decoding gives the path back.
+void AppendPathAsUri(std::string_view path, std::string& into, bool windowsEntry);
 
 // `reference` resolved against `base`, both URI references, as RFC 3986 resolves them (5.2),
-// kept small: a reference with a scheme stands as it is; one that begins with "//", "/", "?"
+// kept small: a reference with a scheme stands as it is but for the "." and ".." of its path,
+// whatever the base ("http://k/./x/../c" is "http://k/c"); one that begins with "//", "/", "?"
 // or a path takes what it lacks from the base, and the "." and ".." of the merged path are
-// resolved, the ".." a relative base begins with kept. An empty base leaves it as it is:
-// ("three/", "four") gives "three/four", ("http://h/a/b", "../c") "http://h/c".
+// resolved, the ".." a relative base begins with kept. An empty base leaves a reference without
+// a scheme as it is, and so does any base a Windows path that names its drive, share or root
+// ("C:\\M\\a"); a base that is such a path has its "\\" for separators too. ("three/", "four")
+// gives "three/four", ("http://h/a/b", "../c") "http://h/c".
 std::string ResolvedReference(std::string_view base, std::string_view reference);
 
 // True for "file:" at the start, in any case.

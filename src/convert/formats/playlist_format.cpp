@@ -20,15 +20,18 @@ constexpr FormatFacts kFormats[]{
     {.Format = PlaylistFormat::M3u,
      .Extension = "m3u",
      .Title = "M3U",
-     .MakeWriter = [](LineWriter& output) { return MakeM3uWriter(output, true); }},
+     .MakeWriter = [](LineWriter& output,
+                      const WriterSetup&) { return MakeM3uWriter(output, true); }},
     {.Format = PlaylistFormat::M3u8,
      .Extension = "m3u8",
      .Title = "M3U8",
-     .MakeWriter = [](LineWriter& output) { return MakeM3uWriter(output, false); }},
+     .MakeWriter = [](LineWriter& output,
+                      const WriterSetup&) { return MakeM3uWriter(output, false); }},
     {.Format = PlaylistFormat::Wpl,
      .Extension = "wpl",
      .Title = "WPL",
      .Xml = true,
+     .WindowsPaths = true,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Wpl, setup); },
      .MakeWriter = MakeWplWriter},
@@ -36,6 +39,7 @@ constexpr FormatFacts kFormats[]{
      .Extension = "zpl",
      .Title = "ZPL",
      .Xml = true,
+     .WindowsPaths = true,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Zpl, setup); }},
     {.Format = PlaylistFormat::Xspf,
@@ -55,6 +59,7 @@ constexpr FormatFacts kFormats[]{
      .OtherExtensions = kAsxExtensions,
      .Title = "ASX",
      .Xml = true,
+     .WindowsPaths = true,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Asx, setup); }},
 };

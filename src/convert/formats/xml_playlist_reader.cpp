@@ -406,6 +406,18 @@ class XmlPlaylistReader {
 
     Role AsxRole(std::string_view name, Role parent, const XML_Char** attributes) {
         if (parent == Role::Root && Is(name, "title")) return Role::Title;
+        // The base of the refs that follow, the <asx>'s, or of an <entry>'s own, within the
+        // <asx>'s, as Windows Media Player and totem read them.
+        if ((parent == Role::Root || parent == Role::Track) && Is(name, "base")) {
+            if (const XML_Char* href = Attribute(attributes, "href")) {
+                std::string base = Href(href);
+                if (parent == Role::Root)
+                    asxBase_.swap(base);
+                else
+                    entryBase_ = ResolvedReference(asxBase_, base);
+            }
+            return Role::Other;
+        }
         // Entries may stand within <repeat>.
         if ((parent == Role::Root || parent == Role::Seq) && Is(name, "repeat")) return Role::Seq;
         if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entry")) return Role::Track;
@@ -416,7 +428,7 @@ class XmlPlaylistReader {
             if (href && *href) {
                 Note(FindingKind::EntryReferences, 0, href);
                 TakeTitle();
-                sink_.Track(href, {}, parserLine_);
+                sink_.Track(ResolvedReference(asxBase_, Href(href)), {}, parserLine_);
             } else {
                 NoLocation();
             }
@@ -425,7 +437,7 @@ class XmlPlaylistReader {
         if (parent != Role::Track) return Role::Other;
         if (Is(name, "ref")) {
             if (const XML_Char* href = Attribute(attributes, "href"); href && location_.empty())
-                location_ = href;
+                location_ = Href(href);
             return Role::Other;
         }
         if (!wantInfo_) return Role::Other;
@@ -436,6 +448,13 @@ class XmlPlaylistReader {
         }
         if (Is(name, "title")) return Role::Title;
         return Is(name, "author") ? Role::Creator : Role::Other;
+    }
+
+    // An ASX href, its C1 controls read as Windows-1252's characters.
+    std::string Href(const XML_Char* href) {
+        std::string text(href);
+        C1AsWindows1252(text, XML_GetCurrentLineNumber(parser_));
+        return text;
     }
 
     // WPL's, and ZPL's, which has WPL's structure.
@@ -480,6 +499,7 @@ class XmlPlaylistReader {
         if (format_ == PlaylistFormat::Xspf) TakeBase(role, attributes);
         if (role == Role::Track) {
             location_.clear();
+            entryBase_.clear();
             title_.clear();
             creator_.clear();
             durationMs_ = -1;
@@ -519,10 +539,7 @@ class XmlPlaylistReader {
                     playlistTitle_.swap(text_);
                 break;
             case Role::Location:
-                if (text_.empty() || LocationBase().empty())
-                    location_.swap(text_);
-                else
-                    location_ = ResolvedReference(LocationBase(), text_);
+                location_ = text_.empty() ? text_ : ResolvedReference(LocationBase(), text_);
                 break;
             case Role::Creator:
                 creator_.swap(text_);
@@ -534,6 +551,9 @@ class XmlPlaylistReader {
                 if (location_.empty()) {
                     NoLocation(trackStart_);
                 } else {
+                    if (format_ == PlaylistFormat::Asx)
+                        location_ = ResolvedReference(entryBase_.empty() ? asxBase_ : entryBase_,
+                                                      location_);
                     TakeTitle();
                     sink_.Track(location_,
                                 {.Title = title_, .Creator = creator_, .DurationMs = durationMs_},
@@ -638,6 +658,7 @@ class XmlPlaylistReader {
     bool titleGiven_ = false;
     std::string location_, title_, creator_;
     std::array<std::string, 4> bases_;  // by BaseIndex
+    std::string asxBase_, entryBase_;   // ASX's <base href>s
     std::int64_t durationMs_ = -1;
     std::uint64_t trackStart_ = 0;  // the line of the track's start tag
     // The line of the event the parser is at.

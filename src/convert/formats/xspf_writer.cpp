@@ -10,7 +10,8 @@ namespace {
 // duration that are known beside it.
 class XspfWriter : public PlaylistWriter {
   public:
-    explicit XspfWriter(LineWriter& output) : output_(output) {}
+    XspfWriter(LineWriter& output, const WriterSetup& setup)
+        : output_(output), windowsEntries_(setup.WindowsEntries) {}
 
     bool Begin(std::string_view title) override {
         output_.WriteLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -36,7 +37,7 @@ class XspfWriter : public PlaylistWriter {
             notes.Read = DocumentTextAsRead(path, urlScan, notes.Unfit, read_);
         } else {
             location_.clear();
-            AppendPathAsUri(path, location_);
+            AppendPathAsUri(path, location_, windowsEntries_);
             WriteDocumentText(output_, location_, ScanText(location_), work_);
             notes.Read = path;
         }
@@ -72,13 +73,14 @@ class XspfWriter : public PlaylistWriter {
     }
 
     LineWriter& output_;
+    bool windowsEntries_;
     std::string work_, utf8_, location_, read_;
 };
 
 }  // namespace
 
-std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output) {
-    return std::make_unique<XspfWriter>(output);
+std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output, const WriterSetup& setup) {
+    return std::make_unique<XspfWriter>(output, setup);
 }
 
 }  // namespace tamvero

@@ -571,7 +571,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         findings.Set(FindingKind::LibraryFoldersSkipped, library->FoldersSkipped(), 0,
                      library->FirstFolderSkipped());
     const std::unique_ptr<PlaylistWriter> writer =
-        MakePlaylistWriter(parameters.OutputFormat, files.document);
+        MakePlaylistWriter(parameters.OutputFormat, files.document, parameters.InputFormat);
     EntrySteps steps(rules, observer, *writer, findings);
     std::optional<DocumentFault> notPlaylist;
     if (!reader) {
