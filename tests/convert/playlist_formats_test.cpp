@@ -450,7 +450,7 @@ const EntryFindingCase kEntryFindings[] = {
      "<asx>\n<Entry><ref href=\"a\"/></Entry>\n<ENTRYREF HREF=\"http://radio.example/more.asx\"/>"
      "</asx>",
      "#EXTM3U\r\na\r\nhttp://radio.example/more.asx\r\n", FindingKind::EntryReferences, 1, 3},
-    // Read as VLC and totem read them: names in their case, tracks in the <trackList>.
+    // Read as VLC reads them, names in their case, and tracks in the <trackList>, as totem too.
     {"XspfTracksPlayersDoNotRead", "x.xspf",
      "<playlist>\n<TrackList><Track><location>a</location></Track></TrackList>\n<track>"
      "<location>b</location></track><extension><track/></extension>\n<trackList><track>"

@@ -506,8 +506,8 @@ class XmlPlaylistReader {
             trackStart_ = XML_GetCurrentLineNumber(parser_);
         } else if (format_ == PlaylistFormat::Xspf && role != Role::Ignored &&
                    SameName(local, "track", true)) {
-            // VLC and totem read XSPF's names as they are written, and tracks only in the
-            // <trackList>: neither does this reader, but it says so.
+            // VLC reads XSPF's names as they are written (totem in any case), and both read
+            // tracks only in the <trackList>: so does this reader, and it says so.
             Note(FindingKind::UnreadTracks);
         }
         roles_.push_back(role);
