@@ -6,6 +6,7 @@
 // holds repeat codes, which reach its 1 MiB feeds and 4 MiB limits from a few bytes.
 #include <expat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -80,11 +81,17 @@ std::string Expanded(std::string_view bytes) {
             document.append(bytes);
             break;
         }
-        std::size_t count = byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::size_t count = byte(1) << 16 | byte(2) << 8 | byte(3);
         const std::string_view repeated = bytes.substr(5, byte(4));
         bytes.remove_prefix(5 + repeated.size());
-        for (; count > 0 && !repeated.empty() && document.size() < kLargest; --count)
-            document.append(repeated);
+        // Copied in doubling runs of what is there already, in room set aside for them all.
+        const std::size_t start = document.size();
+        const std::size_t wanted = std::min(count * repeated.size(), kLargest - start);
+        document.reserve(start + wanted);
+        document.append(repeated.substr(0, wanted));
+        while (document.size() - start < wanted)
+            document.append(document.data() + start,
+                            std::min(document.size() - start, start + wanted - document.size()));
     }
     document.resize(std::min(document.size(), kLargest));
     return document;
@@ -117,8 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const auto [from, inputName] = kInputs[data[0] % kInputs.size()];
     const auto [to, outputName] = kOutputs[(data[0] / kInputs.size()) % kOutputs.size()];
-    const std::size_t blockSize = data[1] & 1 ? 128 : 1 + data[1] % 64;
     const std::string input = Expanded({reinterpret_cast<const char*>(data + 2), size - 2});
+    // Blocks of a thousandth of a document of many MiB at least: one of a few bytes would take
+    // millions of calls, and a run seconds.
+    const std::size_t blockSize =
+        std::max<std::size_t>(data[1] & 1 ? 128 : 1 + data[1] % 64, input.size() >> 10);
 
     fuzzing::MemoryFileCalls calls;
     calls.files[inputName] = input;
