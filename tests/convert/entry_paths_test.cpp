@@ -108,7 +108,7 @@ TEST(PathAsUriTest, EncodesWhatAUriCannotHoldAndDecodesBack) {
     };
     for (const auto& [path, uri] : cases) {
         std::string encoded;
-        AppendPathAsUri(path, encoded, false);
+        AppendPathAsUri(path, encoded, Backslashes::WindowsPath);
         EXPECT_EQ(encoded, uri);
         std::string decoded;
         if (std::string_view(uri).starts_with("file:"))
@@ -125,22 +125,26 @@ TEST(PathAsUriTest, EncodesWhatAUriCannotHoldAndDecodesBack) {
 // A Windows path's "\\" are separators: as "/" in the URI, a UNC path's server its host. Every
 // entry of Windows' own formats is one; another when it reads as one.
 TEST(PathAsUriTest, WritesWindowsPathsWithTheirSeparatorsAsSlashes) {
-    const std::tuple<const char*, bool, const char*> cases[] = {
-        {"\\\\server\\vol\\music\\track 01.mp3", false, "file://server/vol/music/track%2001.mp3"},
-        {"D:\\Muzyka\\x.mp3", false, "file:///D:/Muzyka/x.mp3"},
-        {"d:\\M/mixed\\x.mp3", false, "file:///d:/M/mixed/x.mp3"},
-        {"\\M\\x.mp3", false, "file:///M/x.mp3"},
-        {"M\\x.mp3", false, "M%5Cx.mp3"},
-        {"..\\Zune\\A\\01.mp3", false, "../Zune/A/01.mp3"},
-        {".\\A\\01 b.mp3", false, "./A/01%20b.mp3"},
+    constexpr Backslashes kIfWindows = Backslashes::WindowsPath;
+    const std::tuple<const char*, Backslashes, const char*> cases[] = {
+        {"\\\\server\\vol\\music\\track 01.mp3", kIfWindows,
+         "file://server/vol/music/track%2001.mp3"},
+        {"D:\\Muzyka\\x.mp3", kIfWindows, "file:///D:/Muzyka/x.mp3"},
+        {"d:\\M/mixed\\x.mp3", kIfWindows, "file:///d:/M/mixed/x.mp3"},
+        {"\\M\\x.mp3", kIfWindows, "file:///M/x.mp3"},
+        {"M\\x.mp3", kIfWindows, "M%5Cx.mp3"},
+        {"..\\Zune\\A\\01.mp3", kIfWindows, "../Zune/A/01.mp3"},
+        {".\\A\\01 b.mp3", kIfWindows, "./A/01%20b.mp3"},
         // A "/" says the "\\" are a name's.
-        {"..\\A/b\\c.mp3", false, "..%5CA/b%5Cc.mp3"},
-        {"Zune\\A\\01.mp3", true, "Zune/A/01.mp3"},
-        {"A/b\\c.mp3", true, "A/b/c.mp3"},
+        {"..\\A/b\\c.mp3", kIfWindows, "..%5CA/b%5Cc.mp3"},
+        {"Zune\\A\\01.mp3", Backslashes::Separators, "Zune/A/01.mp3"},
+        {"A/b\\c.mp3", Backslashes::Separators, "A/b/c.mp3"},
+        {"..\\A\\x.mp3", Backslashes::Names, "..%5CA%5Cx.mp3"},
+        {"D:\\M\\x.mp3", Backslashes::Names, "file:///D:/M/x.mp3"},
     };
-    for (const auto& [path, windowsEntry, uri] : cases) {
+    for (const auto& [path, backslashes, uri] : cases) {
         std::string encoded;
-        AppendPathAsUri(path, encoded, windowsEntry);
+        AppendPathAsUri(path, encoded, backslashes);
         EXPECT_EQ(encoded, uri) << path;
     }
     std::string decoded;

@@ -939,8 +939,8 @@ TEST_P(LocationTest, LeadsWherePlayersResolveIt) {
 INSTANTIATE_TEST_SUITE_P(Xml, LocationTest, ::testing::ValuesIn(kLocations), test::CaseName());
 
 // A Windows path's "\" is a separator in XSPF, written "/": every entry of Windows' own formats,
-// and one of M3U or PLS that reads as a Windows path and holds no "/"; any other "\" is a
-// name's, written "%5C".
+// and one of M3U or PLS that reads as a Windows path and holds no "/"; any other "\", an XSPF
+// location's among them, is a name's, written "%5C".
 struct XspfSeparatorCase {
     const char* name;
     const char* file;
@@ -961,6 +961,11 @@ const XspfSeparatorCase kXspfSeparators[] = {
     {"PlsFolderItself", "x.pls", "[playlist]\nFile1=.\\A\\01.mp3\n", "./A/01.mp3"},
     {"M3uNameWithABackslash", "x.m3u", "Zune\\A\\01.mp3\n", "Zune%5CA%5C01.mp3"},
     {"M3uWithASlash", "x.m3u", "..\\A/b\\c.mp3\n", "..%5CA/b%5Cc.mp3"},
+    // A URI's escaped "\" is a name's.
+    {"XspfEscaped", "x.xspf",
+     "<playlist><trackList><track><location>..%5CA%5Cx.mp3</location></track></trackList>"
+     "</playlist>",
+     "..%5CA%5Cx.mp3"},
 };
 
 struct XspfSeparatorTest : ::testing::TestWithParam<XspfSeparatorCase> {

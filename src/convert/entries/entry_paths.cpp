@@ -239,7 +239,7 @@ void AppendPercentDecoded(std::string_view text, std::string& into) {
     into.resize(static_cast<std::size_t>(out - into.data()));
 }
 
-void AppendPathAsUri(std::string_view path, std::string& into, bool windowsEntry) {
+void AppendPathAsUri(std::string_view path, std::string& into, Backslashes backslashes) {
     // Kept as they are: what RFC 3986 leaves unreserved, and "/"; a drive's ":" as well.
     static constexpr auto kKept = [] {
         std::array<bool, 256> kept{};
@@ -252,8 +252,7 @@ void AppendPathAsUri(std::string_view path, std::string& into, bool windowsEntry
     }();
     static constexpr char kHex[] = "0123456789ABCDEF";
     // A Windows path's "\\" are its separators, written as "/"; a UNC path's server is the
-    // URI's host. An entry of Windows' own formats is a Windows path; another is one when it
-    // names a drive, a share or the root, or begins "..\\" or ".\\" and holds no "/".
+    // URI's host.
     bool windows = true;
     if (path.starts_with("\\\\")) {
         into.append("file://");
@@ -264,8 +263,10 @@ void AppendPathAsUri(std::string_view path, std::string& into, bool windowsEntry
         into.append("file:///").append(path.substr(0, 2));
         path.remove_prefix(2);
     } else {
-        windows = windowsEntry || ((path.starts_with("..\\") || path.starts_with(".\\")) &&
-                                   path.find('/') == std::string_view::npos);
+        windows = backslashes == Backslashes::Separators ||
+                  (backslashes == Backslashes::WindowsPath &&
+                   (path.starts_with("..\\") || path.starts_with(".\\")) &&
+                   path.find('/') == std::string_view::npos);
         if (path.starts_with('/')) into.append("file://");
     }
     // Written into room for the longest it can be, each byte as three.

@@ -22,14 +22,21 @@ bool DecodeFileUri(std::string_view entry, std::string& path);
 // any other "%" stays.
 void AppendPercentDecoded(std::string_view text, std::string& into);
 
+// What the "\\" of a relative path are, where it becomes a URI; an absolute Windows path's
+// ("C:\\a", "\\\\srv\\a", "\\a") are always its separators.
+enum class Backslashes {
+    Names,        // bytes of its names: the path was a URI's, whose "\\" was escaped
+    WindowsPath,  // separators where it reads as a Windows path: begins "..\\" or ".\\", no "/"
+    Separators,   // separators: it is a Windows path, from one of Windows' own formats
+};
+
 // A path as a URI reference, appended to `into`: an absolute one ("/a b", "C:\\a", "\\\\srv\\a")
 // as a file: URI ("file:///a%20b", "file:///C:/a", "file://srv/a"), the "\\" of a Windows path
-// as "/"; a relative one as a relative reference. A Windows path is every path of a
-// `windowsEntry` (one of Windows' own formats, WPL, ZPL and ASX), and any other that names a
-// drive, a share or the root, or begins "..\\" or ".\\" and holds no "/" ("..\\A\\x" as
-// "../A/x"). Every other byte but the unreserved ones and "/" is percent-encoded, the "\\" of
-// a path that is not a Windows one among them, so that decoding gives the path back.
-void AppendPathAsUri(std::string_view path, std::string& into, bool windowsEntry);
+// as "/"; a relative one as a relative reference, its "\\" as `backslashes` says ("..\\A\\x"
+// as "../A/x" where they are separators). Every other byte but the unreserved ones and "/" is
+// percent-encoded, a "\\" that is no separator among them, so that decoding gives the path
+// back.
+void AppendPathAsUri(std::string_view path, std::string& into, Backslashes backslashes);
 
 // `reference` resolved against `base`, both URI references, as RFC 3986 resolves them (5.2),
 // kept small: a reference with a scheme stands as it is but for the "." and ".." of its path,

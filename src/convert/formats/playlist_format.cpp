@@ -31,7 +31,7 @@ constexpr FormatFacts kFormats[]{
      .Extension = "wpl",
      .Title = "WPL",
      .Xml = true,
-     .WindowsPaths = true,
+     .EntryBackslashes = Backslashes::Separators,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Wpl, setup); },
      .MakeWriter = MakeWplWriter},
@@ -39,13 +39,14 @@ constexpr FormatFacts kFormats[]{
      .Extension = "zpl",
      .Title = "ZPL",
      .Xml = true,
-     .WindowsPaths = true,
+     .EntryBackslashes = Backslashes::Separators,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Zpl, setup); }},
     {.Format = PlaylistFormat::Xspf,
      .Extension = "xspf",
      .Title = "XSPF",
      .Xml = true,
+     .EntryBackslashes = Backslashes::Names,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Xspf, setup); },
      .MakeWriter = MakeXspfWriter},
@@ -59,7 +60,7 @@ constexpr FormatFacts kFormats[]{
      .OtherExtensions = kAsxExtensions,
      .Title = "ASX",
      .Xml = true,
-     .WindowsPaths = true,
+     .EntryBackslashes = Backslashes::Separators,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Asx, setup); }},
 };

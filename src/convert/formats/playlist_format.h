@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/entries/entry_paths.h"
+
 namespace tamvero {
 
 class LineWriter;
@@ -31,8 +33,10 @@ struct FormatFacts {
     std::string_view Title;
     // Read as XML: the document declares its own encoding.
     bool Xml = false;
-    // One of Windows' own: its entries are Windows paths, a "\\" in them a folder separator.
-    bool WindowsPaths = false;
+    // What the "\\" of its relative entries are: separators in Windows' own formats, a name's in
+    // XSPF, whose locations are URIs; in the others separators where the entry reads as a
+    // Windows path.
+    Backslashes EntryBackslashes = Backslashes::WindowsPath;
     // Its reader, or null for M3U, whose lines the run reads itself.
     std::unique_ptr<PlaylistReader> (*MakeReader)(const ReaderSetup& setup) = nullptr;
     // Its writer, or null for a format that is only read.

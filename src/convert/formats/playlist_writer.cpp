@@ -4,7 +4,7 @@ namespace tamvero {
 
 std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output,
                                                    PlaylistFormat from) {
-    return FactsOf(format).MakeWriter(output, {.WindowsEntries = FactsOf(from).WindowsPaths});
+    return FactsOf(format).MakeWriter(output, {.EntryBackslashes = FactsOf(from).EntryBackslashes});
 }
 
 std::string DisplayTitle(const TrackInfo& info) {

@@ -38,8 +38,8 @@ class PlaylistWriter {
 
 // What a writer is told of the run.
 struct WriterSetup {
-    // The entries come from one of Windows' own formats: each is a Windows path.
-    bool WindowsEntries = false;
+    // What the "\\" of relative entries are, by the format they were read from.
+    Backslashes EntryBackslashes = Backslashes::WindowsPath;
 };
 
 // The writer of a format that is written, from the format table, for entries read `from` a

@@ -11,7 +11,7 @@ namespace {
 class XspfWriter : public PlaylistWriter {
   public:
     XspfWriter(LineWriter& output, const WriterSetup& setup)
-        : output_(output), windowsEntries_(setup.WindowsEntries) {}
+        : output_(output), backslashes_(setup.EntryBackslashes) {}
 
     bool Begin(std::string_view title) override {
         output_.WriteLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -37,7 +37,7 @@ class XspfWriter : public PlaylistWriter {
             notes.Read = DocumentTextAsRead(path, urlScan, notes.Unfit, read_);
         } else {
             location_.clear();
-            AppendPathAsUri(path, location_, windowsEntries_);
+            AppendPathAsUri(path, location_, backslashes_);
             WriteDocumentText(output_, location_, ScanText(location_), work_);
             notes.Read = path;
         }
@@ -73,7 +73,7 @@ class XspfWriter : public PlaylistWriter {
     }
 
     LineWriter& output_;
-    bool windowsEntries_;
+    Backslashes backslashes_;
     std::string work_, utf8_, location_, read_;
 };
 
