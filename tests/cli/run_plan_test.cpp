@@ -280,6 +280,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{.Kind = FindingKind::FileUris, .Count = 2}},
                     true,
                     "2 entries are file: URIs, kept as written; --decode-uris reads them as paths"},
+        // Totem reads XSPF's names in any case: only VLC passes over a <Track>.
+        WarningCase{"UnreadTracks",
+                    {{.Kind = FindingKind::UnreadTracks, .Count = 2, .FirstLine = 3}},
+                    true,
+                    "2 <track>s were not read: players read <track> only within <trackList>, "
+                    "and VLC only in lower case (first on line 3)"},
         WarningCase{"RelativeEntriesElsewhere",
                     {{.Kind = FindingKind::RelativeElsewhere, .Count = 1}},
                     true,

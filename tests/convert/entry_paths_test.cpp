@@ -104,11 +104,11 @@ TEST(PathAsUriTest, EncodesWhatAUriCannotHoldAndDecodesBack) {
         {"/a b/\xC3\xA9.mp3", "file:///a%20b/%C3%A9.mp3"},
         {"C:/M/#1.mp3", "file:///C:/M/%231.mp3"},
         {"rel/a:b?c&d%e.mp3", "rel/a%3Ab%3Fc%26d%25e.mp3"},
-        {"..\\x\n.mp3", "..%5Cx%0A.mp3"},
+        {"x\\y\n.mp3", "x%5Cy%0A.mp3"},
     };
     for (const auto& [path, uri] : cases) {
         std::string encoded;
-        AppendPathAsUri(path, encoded);
+        AppendPathAsUri(path, encoded, Backslashes::WindowsPath);
         EXPECT_EQ(encoded, uri);
         std::string decoded;
         if (std::string_view(uri).starts_with("file:"))
@@ -122,18 +122,29 @@ TEST(PathAsUriTest, EncodesWhatAUriCannotHoldAndDecodesBack) {
     EXPECT_EQ(kept, "100% a%2 long enough for eight %zz %4");
 }
 
-// A Windows path's "\\" are separators: as "/" in the URI, a UNC path's server its host.
+// A Windows path's "\\" are separators: as "/" in the URI, a UNC path's server its host. Every
+// entry of Windows' own formats is one; another when it reads as one.
 TEST(PathAsUriTest, WritesWindowsPathsWithTheirSeparatorsAsSlashes) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"\\\\server\\vol\\music\\track 01.mp3", "file://server/vol/music/track%2001.mp3"},
-        {"D:\\Muzyka\\x.mp3", "file:///D:/Muzyka/x.mp3"},
-        {"d:\\M/mixed\\x.mp3", "file:///d:/M/mixed/x.mp3"},
-        {"\\M\\x.mp3", "file:///M/x.mp3"},
-        {"M\\x.mp3", "M%5Cx.mp3"},
+    constexpr Backslashes kIfWindows = Backslashes::WindowsPath;
+    const std::tuple<const char*, Backslashes, const char*> cases[] = {
+        {"\\\\server\\vol\\music\\track 01.mp3", kIfWindows,
+         "file://server/vol/music/track%2001.mp3"},
+        {"D:\\Muzyka\\x.mp3", kIfWindows, "file:///D:/Muzyka/x.mp3"},
+        {"d:\\M/mixed\\x.mp3", kIfWindows, "file:///d:/M/mixed/x.mp3"},
+        {"\\M\\x.mp3", kIfWindows, "file:///M/x.mp3"},
+        {"M\\x.mp3", kIfWindows, "M%5Cx.mp3"},
+        {"..\\Zune\\A\\01.mp3", kIfWindows, "../Zune/A/01.mp3"},
+        {".\\A\\01 b.mp3", kIfWindows, "./A/01%20b.mp3"},
+        // A "/" says the "\\" are a name's.
+        {"..\\A/b\\c.mp3", kIfWindows, "..%5CA/b%5Cc.mp3"},
+        {"Zune\\A\\01.mp3", Backslashes::Separators, "Zune/A/01.mp3"},
+        {"A/b\\c.mp3", Backslashes::Separators, "A/b/c.mp3"},
+        {"..\\A\\x.mp3", Backslashes::Names, "..%5CA%5Cx.mp3"},
+        {"D:\\M\\x.mp3", Backslashes::Names, "file:///D:/M/x.mp3"},
     };
-    for (const auto& [path, uri] : cases) {
+    for (const auto& [path, backslashes, uri] : cases) {
         std::string encoded;
-        AppendPathAsUri(path, encoded);
+        AppendPathAsUri(path, encoded, backslashes);
         EXPECT_EQ(encoded, uri) << path;
     }
     std::string decoded;
@@ -165,8 +176,17 @@ TEST(ResolvedReferenceTest, ResolvesAsRfc3986AndKeepsRelativeBasesRelative) {
         {"http://a/b/c/d;p?q", "../../g", "http://a/g"},
         {"http://a/b/c/d;p?q", "../../../g", "http://a/g"},
         {"http://a/b/c/d;p?q", "gh:i", "gh:i"},
-        // One letter is a drive, not a scheme.
-        {"file:///m/", "C:/x.mp3", "file:///m/C:/x.mp3"},
+        // One letter is a drive, not a scheme: a Windows path that names its drive, share or
+        // root is under no base; a base that is one has "\\" for separators.
+        {"file:///m/", "C:/x.mp3", "C:/x.mp3"},
+        {"file:///music/", "C:\\Music\\a.mp3", "C:\\Music\\a.mp3"},
+        {"http://k/a/", "\\\\srv\\share\\a.mp3", "\\\\srv\\share\\a.mp3"},
+        {"three/", "\\Music\\a.mp3", "\\Music\\a.mp3"},
+        {"C:\\Music\\", "Live/a.mp3", "C:\\Music\\Live/a.mp3"},
+        // A reference with a scheme loses its dot segments, whatever the base.
+        {"", "http://k/./x/../c.mp3", "http://k/c.mp3"},
+        {"three/", "http://k/../a/./b/..?q=/../x#f", "http://k/a/?q=/../x#f"},
+        {"urn:a/b", "../../c", "urn:c"},
         {"http://a", "g", "http://a/g"},
         {"file:///music/", "a%20b.mp3", "file:///music/a%20b.mp3"},
         {"three/", "four", "three/four"},

@@ -460,7 +460,7 @@ const EntryFindingCase kEntryFindings[] = {
      "<asx>\n<Entry><ref href=\"a\"/></Entry>\n<ENTRYREF HREF=\"http://radio.example/more.asx\"/>"
      "</asx>",
      "#EXTM3U\r\na\r\nhttp://radio.example/more.asx\r\n", FindingKind::EntryReferences, 1, 3},
-    // Read as VLC and totem read them: names in their case, tracks in the <trackList>.
+    // Read as VLC reads them, names in their case, and tracks in the <trackList>, as totem too.
     {"XspfTracksPlayersDoNotRead", "x.xspf",
      "<playlist>\n<TrackList><Track><location>a</location></Track></TrackList>\n<track>"
      "<location>b</location></track><extension><track/></extension>\n<trackList><track>"
@@ -798,6 +798,13 @@ const ShapeCase kShapes[] = {
      "classic-mac.m3u",
      {"Music/Eres.mp3", "http://radio.example/live?a=1&b=2", "Music/A & B.mp3"}},
     {"ClassicMacPls", "classic-mac.pls", {"Music/Eres.mp3", "http://radio.example/live"}},
+    // Zune's relative path: its "\\" are separators in XSPF too.
+    {"ZuneRelativePath",
+     "zune.zpl",
+     {"C:\\Users\\ann\\Music\\Daft Punk\\Discovery\\01 One More Time.mp3",
+      "..\\Music\\R\xC3\xB6yksopp\\Eple.mp3"},
+     {"C:/Users/ann/Music/Daft Punk/Discovery/01 One More Time.mp3",
+      "../Music/R\xC3\xB6yksopp/Eple.mp3"}},
     // "&#146;" is Windows-1252's U+2019, which ISO-8859-1 lacks.
     {"C1References",
      "c1-references.xspf",
@@ -916,6 +923,112 @@ TEST(HlsPlaylists, OtherTagsAreComments) {
     EXPECT_TRUE(converted.result.Failures.empty());
     EXPECT_EQ(converted.output, "#EXTM3U\r\na.mp3\r\n");
 }
+
+}  // namespace
+}  // namespace tamvero
+
+namespace tamvero {
+namespace {
+
+// Where the locations of XSPF and ASX lead, as players resolve them: against ASX's <base>, never
+// a Windows path that names its drive or share, and without the dot segments of one with a
+// scheme; a C1 control in an href read as Windows-1252's character.
+struct LocationCase {
+    const char* name;
+    const char* file;
+    std::string document;
+    std::string m3u8;
+    std::uint64_t c1Controls = 0;
+};
+
+void PrintTo(const LocationCase& row, std::ostream* out) { *out << row.name; }
+
+const LocationCase kLocations[] = {
+    {"XspfWindowsPathsUnderNoBase", "x.xspf",
+     "<playlist xml:base=\"file:///music/\"><trackList><track><location>C:\\Music\\a.mp3"
+     "</location></track><track><location>\\\\srv\\share\\b.mp3</location></track><track>"
+     "<location>c.mp3</location></track></trackList></playlist>",
+     "#EXTM3U\r\nC:\\Music\\a.mp3\r\n\\\\srv\\share\\b.mp3\r\n/music/c.mp3\r\n"},
+    {"AsxWindowsPathUnderNoBase", "x.asx",
+     "<asx><base href=\"http://radio.example/\"/><entry><ref href=\"C:\\Music\\a.mp3\"/></entry>"
+     "</asx>",
+     "#EXTM3U\r\nC:\\Music\\a.mp3\r\n"},
+    {"AsxBaseOfTheListAndOfAnEntry", "x.asx",
+     "<ASX VERSION=\"3.0\"><BASE HREF=\"http://radio.example/shows/\"/><ENTRY><REF "
+     "HREF=\"morning.wma\"/></ENTRY><Entry><Ref href=\"night.wma\"/><Base href=\"late/\"/>"
+     "</Entry><ENTRYREF HREF=\"../more.asx\"/></ASX>",
+     "#EXTM3U\r\nhttp://radio.example/shows/morning.wma\r\n"
+     "http://radio.example/shows/late/night.wma\r\nhttp://radio.example/more.asx\r\n"},
+    {"AsxC1ReferenceInAnHref", "x.asx",
+     "<asx><entry><ref href=\"Track &#150; One.mp3\"/></entry></asx>",
+     "#EXTM3U\r\nTrack \xE2\x80\x93 One.mp3\r\n", 1},
+    {"XspfDotSegmentsOfAUri", "x.xspf",
+     "<playlist><trackList><track><location>http://k/./x/../c.mp3</location></track>"
+     "</trackList></playlist>",
+     "#EXTM3U\r\nhttp://k/c.mp3\r\n"},
+    {"AsxDotSegmentsOfAUri", "x.asx",
+     "<asx><entry><ref href=\"http://k/./x/../c.mp3\"/></entry></asx>",
+     "#EXTM3U\r\nhttp://k/c.mp3\r\n"},
+};
+
+struct LocationTest : ::testing::TestWithParam<LocationCase> {
+    TempFolder folder;
+};
+
+TEST_P(LocationTest, LeadsWherePlayersResolveIt) {
+    const LocationCase& row = GetParam();
+    const Converted converted = Convert(folder, row.file, row.document, "out.m3u8");
+    EXPECT_TRUE(converted.result.Failures.empty());
+    EXPECT_EQ(converted.output, row.m3u8);
+    EXPECT_EQ(converted.result.Findings[FindingKind::C1Controls].Count, row.c1Controls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Xml, LocationTest, ::testing::ValuesIn(kLocations), test::CaseName());
+
+// A Windows path's "\" is a separator in XSPF, written "/": every entry of Windows' own formats,
+// and one of M3U or PLS that reads as a Windows path and holds no "/"; any other "\", an XSPF
+// location's among them, is a name's, written "%5C".
+struct XspfSeparatorCase {
+    const char* name;
+    const char* file;
+    std::string playlist;
+    std::string location;
+};
+
+void PrintTo(const XspfSeparatorCase& row, std::ostream* out) { *out << row.name; }
+
+const XspfSeparatorCase kXspfSeparators[] = {
+    {"Wpl", "x.wpl", "<smil><body><seq><media src=\"..\\Zune\\A\\01.mp3\"/></seq></body></smil>",
+     "../Zune/A/01.mp3"},
+    {"ZplFolderFirst", "x.zpl",
+     "<smil><body><seq><media src=\"Zune\\A\\01.mp3\"/></seq></body></smil>", "Zune/A/01.mp3"},
+    {"Asx", "x.asx", "<asx><entry><ref href=\"..\\Zune\\A\\01.mp3\"/></entry></asx>",
+     "../Zune/A/01.mp3"},
+    {"M3uParentFirst", "x.m3u", "..\\Zune\\A\\01.mp3\n", "../Zune/A/01.mp3"},
+    {"PlsFolderItself", "x.pls", "[playlist]\nFile1=.\\A\\01.mp3\n", "./A/01.mp3"},
+    {"M3uNameWithABackslash", "x.m3u", "Zune\\A\\01.mp3\n", "Zune%5CA%5C01.mp3"},
+    {"M3uWithASlash", "x.m3u", "..\\A/b\\c.mp3\n", "..%5CA/b%5Cc.mp3"},
+    // A URI's escaped "\" is a name's.
+    {"XspfEscaped", "x.xspf",
+     "<playlist><trackList><track><location>..%5CA%5Cx.mp3</location></track></trackList>"
+     "</playlist>",
+     "..%5CA%5Cx.mp3"},
+};
+
+struct XspfSeparatorTest : ::testing::TestWithParam<XspfSeparatorCase> {
+    TempFolder folder;
+};
+
+TEST_P(XspfSeparatorTest, IsASlashWhereThePathIsWindows) {
+    const XspfSeparatorCase& row = GetParam();
+    const Converted converted = Convert(folder, row.file, row.playlist, "out.xspf");
+    EXPECT_TRUE(converted.result.Failures.empty());
+    EXPECT_NE(converted.output.find("<location>" + row.location + "</location>"), std::string::npos)
+        << converted.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, XspfSeparatorTest, ::testing::ValuesIn(kXspfSeparators),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace tamvero

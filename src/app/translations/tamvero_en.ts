@@ -521,10 +521,10 @@ The manual: %1, and man tamvero.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tracks were not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</source>
+        <source>%n tracks were not read: players read &lt;track&gt; only within &lt;trackList&gt;, and VLC only in lower case</source>
         <translation>
-            <numerusform>%n track was not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</numerusform>
-            <numerusform>%n tracks were not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</numerusform>
+            <numerusform>%n track was not read: players read &lt;track&gt; only within &lt;trackList&gt;, and VLC only in lower case</numerusform>
+            <numerusform>%n tracks were not read: players read &lt;track&gt; only within &lt;trackList&gt;, and VLC only in lower case</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -532,10 +532,10 @@ Håndboka: %1, og man tamvero.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tracks were not read: players read only &lt;track&gt; within &lt;trackList&gt;, in lower case</source>
+        <source>%n tracks were not read: players read &lt;track&gt; only within &lt;trackList&gt;, and VLC only in lower case</source>
         <translation>
-            <numerusform>%n spor ble ikke lest: spillere leser bare &lt;track&gt; inne i &lt;trackList&gt;, med små bokstaver</numerusform>
-            <numerusform>%n spor ble ikke lest: spillere leser bare &lt;track&gt; inne i &lt;trackList&gt;, med små bokstaver</numerusform>
+            <numerusform>%n spor ble ikke lest: spillere leser &lt;track&gt; bare inne i &lt;trackList&gt;, og VLC bare med små bokstaver</numerusform>
+            <numerusform>%n spor ble ikke lest: spillere leser &lt;track&gt; bare inne i &lt;trackList&gt;, og VLC bare med små bokstaver</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -61,8 +61,9 @@ std::size_t SchemeLength(std::string_view uri) {
 }
 
 // A URI path with its "." and ".." segments resolved, appended to `into`. The ".." that a
-// relative path begins with are kept: they lead out of a folder the reader knows.
-void AppendDotsResolved(std::string_view path, std::string& into) {
+// relative path begins with are kept where `keepLeading`: they lead out of a folder the reader
+// knows; a URI's with a scheme lead nowhere, as RFC 3986 removes them.
+void AppendDotsResolved(std::string_view path, std::string& into, bool keepLeading) {
     const bool rooted = path.starts_with('/');
     if (rooted) path.remove_prefix(1);
     std::vector<std::string_view> segments;
@@ -75,7 +76,7 @@ void AppendDotsResolved(std::string_view path, std::string& into) {
         if (segment == "..") {
             if (!segments.empty() && segments.back() != "..")
                 segments.pop_back();
-            else if (!rooted)
+            else if (!rooted && keepLeading)
                 segments.push_back(segment);
         } else if (segment != ".") {
             segments.push_back(segment);
@@ -91,10 +92,30 @@ void AppendDotsResolved(std::string_view path, std::string& into) {
     if (endsInFolder && !segments.empty()) into += '/';
 }
 
+// A Windows path that names its drive, share or root: "C:\\M", "C:/M", "\\\\srv\\M", "\\M".
+bool IsWindowsAbsolute(std::string_view path) {
+    return IsAbsoluteEntry(path) && !path.starts_with('/');
+}
+
+// A reference with a scheme, whatever the base: its path without "." and "..".
+std::string WithoutDotSegments(std::string_view reference, std::size_t scheme) {
+    std::size_t pathStart = scheme;
+    if (reference.substr(scheme).starts_with("//"))
+        pathStart = std::min(reference.find_first_of("/?#", scheme + 2), reference.size());
+    const std::size_t pathEnd =
+        std::min(reference.find_first_of("?#", pathStart), reference.size());
+    std::string resolved(reference.substr(0, pathStart));
+    AppendDotsResolved(reference.substr(pathStart, pathEnd - pathStart), resolved, false);
+    return resolved.append(reference.substr(pathEnd));
+}
+
 }  // namespace
 
 std::string ResolvedReference(std::string_view base, std::string_view reference) {
-    if (base.empty() || SchemeLength(reference) > 0) return std::string(reference);
+    if (const std::size_t scheme = SchemeLength(reference); scheme > 0)
+        return WithoutDotSegments(reference, scheme);
+    // A Windows path that names its drive, share or root names it under any base.
+    if (base.empty() || IsWindowsAbsolute(reference)) return std::string(reference);
     const std::size_t scheme = SchemeLength(base);
     if (reference.starts_with("//")) return std::string(base.substr(0, scheme)).append(reference);
     std::size_t pathStart = scheme;
@@ -111,14 +132,16 @@ std::string ResolvedReference(std::string_view base, std::string_view reference)
         merged = referencePath;
     } else {
         const std::string_view basePath = base.substr(pathStart, pathEnd - pathStart);
-        // A base of a host alone has the root for its path.
+        // A base of a host alone has the root for its path; a Windows path's "\\" are
+        // separators too.
         if (basePath.empty() && pathStart > scheme) merged = "/";
-        const std::size_t slash = basePath.rfind('/');
+        const std::size_t slash =
+            IsWindowsAbsolute(base) ? basePath.find_last_of("/\\") : basePath.rfind('/');
         if (slash != std::string_view::npos) merged = basePath.substr(0, slash + 1);
         merged.append(referencePath);
     }
     std::string resolved(base.substr(0, pathStart));
-    AppendDotsResolved(merged, resolved);
+    AppendDotsResolved(merged, resolved, scheme == 0);
     return resolved.append(reference.substr(referencePathEnd));
 }
 
@@ -216,7 +239,7 @@ void AppendPercentDecoded(std::string_view text, std::string& into) {
     into.resize(static_cast<std::size_t>(out - into.data()));
 }
 
-void AppendPathAsUri(std::string_view path, std::string& into) {
+void AppendPathAsUri(std::string_view path, std::string& into, Backslashes backslashes) {
     // Kept as they are: what RFC 3986 leaves unreserved, and "/"; a drive's ":" as well.
     static constexpr auto kKept = [] {
         std::array<bool, 256> kept{};
@@ -240,7 +263,10 @@ void AppendPathAsUri(std::string_view path, std::string& into) {
         into.append("file:///").append(path.substr(0, 2));
         path.remove_prefix(2);
     } else {
-        windows = false;
+        windows = backslashes == Backslashes::Separators ||
+                  (backslashes == Backslashes::WindowsPath &&
+                   (path.starts_with("..\\") || path.starts_with(".\\")) &&
+                   path.find('/') == std::string_view::npos);
         if (path.starts_with('/')) into.append("file://");
     }
     // Written into room for the longest it can be, each byte as three.

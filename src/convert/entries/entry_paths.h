@@ -22,18 +22,30 @@ bool DecodeFileUri(std::string_view entry, std::string& path);
 // any other "%" stays.
 void AppendPercentDecoded(std::string_view text, std::string& into);
 
+// What the "\\" of a relative path are, where it becomes a URI; an absolute Windows path's
+// ("C:\\a", "\\\\srv\\a", "\\a") are always its separators.
+enum class Backslashes {
+    Names,        // bytes of its names: the path was a URI's, whose "\\" was escaped
+    WindowsPath,  // separators where it reads as a Windows path: begins "..\\" or ".\\", no "/"
+    Separators,   // separators: it is a Windows path, from one of Windows' own formats
+};
+
 // A path as a URI reference, appended to `into`: an absolute one ("/a b", "C:\\a", "\\\\srv\\a")
 // as a file: URI ("file:///a%20b", "file:///C:/a", "file://srv/a"), the "\\" of a Windows path
-// as "/"; a relative one as a relative reference. Every other byte but the unreserved ones and
-// "/" is percent-encoded, a relative path's "\\" among them, so that decoding gives the path
+// as "/"; a relative one as a relative reference, its "\\" as `backslashes` says ("..\\A\\x"
+// as "../A/x" where they are separators). Every other byte but the unreserved ones and "/" is
+// percent-encoded, a "\\" that is no separator among them, so that decoding gives the path
 // back.
-void AppendPathAsUri(std::string_view path, std::string& into);
+void AppendPathAsUri(std::string_view path, std::string& into, Backslashes backslashes);
 
 // `reference` resolved against `base`, both URI references, as RFC 3986 resolves them (5.2),
-// kept small: a reference with a scheme stands as it is; one that begins with "//", "/", "?"
+// kept small: a reference with a scheme stands as it is but for the "." and ".." of its path,
+// whatever the base ("http://k/./x/../c" is "http://k/c"); one that begins with "//", "/", "?"
 // or a path takes what it lacks from the base, and the "." and ".." of the merged path are
-// resolved, the ".." a relative base begins with kept. An empty base leaves it as it is:
-// ("three/", "four") gives "three/four", ("http://h/a/b", "../c") "http://h/c".
+// resolved, the ".." a relative base begins with kept. An empty base leaves a reference without
+// a scheme as it is, and so does any base a Windows path that names its drive, share or root
+// ("C:\\M\\a"); a base that is such a path has its "\\" for separators too. ("three/", "four")
+// gives "three/four", ("http://h/a/b", "../c") "http://h/c".
 std::string ResolvedReference(std::string_view base, std::string_view reference);
 
 // True for "file:" at the start, in any case.

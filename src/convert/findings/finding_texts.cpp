@@ -278,13 +278,14 @@ constexpr std::array kRows{
                                               "each written as an entry that names its "
                                               "playlist, as Windows Media Player opens it")},
     FindingRow{.Kind = FindingKind::UnreadTracks,
-               .One = "%n <track> was not read: players read only <track> within <trackList>, "
-                      "in lower case (first on line %1)",
-               .Many = "%n <track>s were not read: players read only <track> within "
-                       "<trackList>, in lower case (first on line %1)",
+               .One = "%n <track> was not read: players read <track> only within <trackList>, "
+                      "and VLC only in lower case (first on line %1)",
+               .Many = "%n <track>s were not read: players read <track> only within "
+                       "<trackList>, and VLC only in lower case (first on line %1)",
                .Window = TAMVERO_COUNTED_TEXT("Findings",
-                                              "%n tracks were not read: players read only "
-                                              "<track> within <trackList>, in lower case")},
+                                              "%n tracks were not read: players read <track> "
+                                              "only within <trackList>, and VLC only in lower "
+                                              "case")},
     FindingRow{.Kind = FindingKind::C1Controls,
                .One = "%n text or entry held C1 controls (as \"&#146;\"), read as the Windows-1252 "
                       "characters they stand for (first on line %1)",

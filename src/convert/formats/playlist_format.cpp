@@ -20,15 +20,18 @@ constexpr FormatFacts kFormats[]{
     {.Format = PlaylistFormat::M3u,
      .Extension = "m3u",
      .Title = "M3U",
-     .MakeWriter = [](LineWriter& output) { return MakeM3uWriter(output, true); }},
+     .MakeWriter = [](LineWriter& output,
+                      const WriterSetup&) { return MakeM3uWriter(output, true); }},
     {.Format = PlaylistFormat::M3u8,
      .Extension = "m3u8",
      .Title = "M3U8",
-     .MakeWriter = [](LineWriter& output) { return MakeM3uWriter(output, false); }},
+     .MakeWriter = [](LineWriter& output,
+                      const WriterSetup&) { return MakeM3uWriter(output, false); }},
     {.Format = PlaylistFormat::Wpl,
      .Extension = "wpl",
      .Title = "WPL",
      .Xml = true,
+     .EntryBackslashes = Backslashes::Separators,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Wpl, setup); },
      .MakeWriter = MakeWplWriter},
@@ -36,12 +39,14 @@ constexpr FormatFacts kFormats[]{
      .Extension = "zpl",
      .Title = "ZPL",
      .Xml = true,
+     .EntryBackslashes = Backslashes::Separators,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Zpl, setup); }},
     {.Format = PlaylistFormat::Xspf,
      .Extension = "xspf",
      .Title = "XSPF",
      .Xml = true,
+     .EntryBackslashes = Backslashes::Names,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Xspf, setup); },
      .MakeWriter = MakeXspfWriter},
@@ -55,6 +60,7 @@ constexpr FormatFacts kFormats[]{
      .OtherExtensions = kAsxExtensions,
      .Title = "ASX",
      .Xml = true,
+     .EntryBackslashes = Backslashes::Separators,
      .MakeReader =
          [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Asx, setup); }},
 };

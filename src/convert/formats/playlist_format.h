@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/entries/entry_paths.h"
+
 namespace tamvero {
 
 class LineWriter;
 class PlaylistReader;
 class PlaylistWriter;
 struct ReaderSetup;
+struct WriterSetup;
 
 // The playlist formats a run reads and writes. M3U and M3U8 are read by the same rules; they
 // differ in what is written: ISO-8859-1 or UTF-8.
@@ -30,10 +33,15 @@ struct FormatFacts {
     std::string_view Title;
     // Read as XML: the document declares its own encoding.
     bool Xml = false;
+    // What the "\\" of its relative entries are: separators in Windows' own formats, a name's in
+    // XSPF, whose locations are URIs; in the others separators where the entry reads as a
+    // Windows path.
+    Backslashes EntryBackslashes = Backslashes::WindowsPath;
     // Its reader, or null for M3U, whose lines the run reads itself.
     std::unique_ptr<PlaylistReader> (*MakeReader)(const ReaderSetup& setup) = nullptr;
     // Its writer, or null for a format that is only read.
-    std::unique_ptr<PlaylistWriter> (*MakeWriter)(LineWriter& output) = nullptr;
+    std::unique_ptr<PlaylistWriter> (*MakeWriter)(LineWriter& output,
+                                                  const WriterSetup& setup) = nullptr;
 };
 
 // The format table, in the order the formats are shown to the user.

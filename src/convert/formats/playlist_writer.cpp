@@ -2,8 +2,9 @@
 
 namespace tamvero {
 
-std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output) {
-    return FactsOf(format).MakeWriter(output);
+std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output,
+                                                   PlaylistFormat from) {
+    return FactsOf(format).MakeWriter(output, {.EntryBackslashes = FactsOf(from).EntryBackslashes});
 }
 
 std::string DisplayTitle(const TrackInfo& info) {

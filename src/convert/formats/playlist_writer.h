@@ -39,14 +39,22 @@ class PlaylistWriter {
     virtual void End(std::uint64_t count) = 0;
 };
 
-// The writer of a format that is written, from the format table.
-std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output);
+// What a writer is told of the run.
+struct WriterSetup {
+    // What the "\\" of relative entries are, by the format they were read from.
+    Backslashes EntryBackslashes = Backslashes::WindowsPath;
+};
+
+// The writer of a format that is written, from the format table, for entries read `from` a
+// playlist of that format.
+std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output,
+                                                   PlaylistFormat from);
 
 // The writers of each format, which the format table names.
-std::unique_ptr<PlaylistWriter> MakeWplWriter(LineWriter& output);
+std::unique_ptr<PlaylistWriter> MakeWplWriter(LineWriter& output, const WriterSetup& setup);
 std::unique_ptr<PlaylistWriter> MakeM3uWriter(LineWriter& output, bool latin1);
-std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output);
-std::unique_ptr<PlaylistWriter> MakePlsWriter(LineWriter& output);
+std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output, const WriterSetup& setup);
+std::unique_ptr<PlaylistWriter> MakePlsWriter(LineWriter& output, const WriterSetup& setup);
 
 // What M3U and PLS show as a track's title: "Creator - Title", or whichever of them is known.
 std::string DisplayTitle(const TrackInfo& info);

@@ -64,7 +64,7 @@ class PlsWriter : public PlaylistWriter {
 
 }  // namespace
 
-std::unique_ptr<PlaylistWriter> MakePlsWriter(LineWriter& output) {
+std::unique_ptr<PlaylistWriter> MakePlsWriter(LineWriter& output, const WriterSetup&) {
     return std::make_unique<PlsWriter>(output);
 }
 

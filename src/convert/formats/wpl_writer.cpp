@@ -50,7 +50,7 @@ class WplWriter : public PlaylistWriter {
 
 }  // namespace
 
-std::unique_ptr<PlaylistWriter> MakeWplWriter(LineWriter& output) {
+std::unique_ptr<PlaylistWriter> MakeWplWriter(LineWriter& output, const WriterSetup&) {
     return std::make_unique<WplWriter>(output);
 }
 

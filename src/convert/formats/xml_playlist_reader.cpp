@@ -17,6 +17,13 @@
 #include "convert/text/ascii.h"
 #include "convert/text/text_encoding.h"
 
+// Expat 2.6 puts off reading again markup that spans feeds until much more has come, and so do
+// the releases of 2.5 that took that change back (Debian 12's since 2.5.0-1+deb12u2), whose
+// headers still say 2.5. Declared weak, it is found wherever the library that runs has it,
+// whatever headers the build saw; null where the library has none, which never puts it off.
+extern "C" [[gnu::weak]] XML_Bool XML_SetReparseDeferralEnabled(XML_Parser parser,
+                                                                XML_Bool enabled);
+
 namespace tamvero {
 
 namespace {
@@ -69,6 +76,9 @@ bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
 constexpr std::size_t kFeed = 1 << 20;
 // How much of an open element's name is kept, to say which one a document cut short left open.
 constexpr std::size_t kNameKept = 64;
+// The bytes of a piece of markup that tell what it is and name its tag: "</", the name and the
+// byte after it, two bytes a character in UTF-16.
+constexpr std::size_t kFirstKept = 2 * (kNameKept + 3);
 
 // A limit in MiB, as its fault names it.
 std::string MiB(std::uint64_t bytes) { return std::to_string(bytes >> 20); }
@@ -164,17 +174,15 @@ class XmlPlaylistReader {
         XML_SetEntityDeclHandler(parser_, &EntityDeclared);
         XML_SetUnknownEncodingHandler(parser_, &UnknownEncoding, nullptr);
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
-#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 6)
-        // The feeds below bound what the parser holds; it must look at every one of them.
-        XML_SetReparseDeferralEnabled(parser_, XML_FALSE);
-#endif
+        // The feeds below bound what the parser holds; it must look at every one of them, or a
+        // markup of the longest length allowed would be refused unread.
+        if (&XML_SetReparseDeferralEnabled) XML_SetReparseDeferralEnabled(parser_, XML_FALSE);
         std::uint64_t fed = 0;
         for (;;) {
-            // The bytes the parser holds of markup it has not seen the end of. It is fed no
-            // further than the longest markup allowed past that markup's start, so the markup
-            // is refused exactly when it is longer, wherever the feeds fall.
-            const XML_Index at = XML_GetCurrentByteIndex(parser_);
-            const std::uint64_t held = at < 0 ? fed : fed - static_cast<std::uint64_t>(at);
+            // The bytes fed since the start of the markup the parser has not seen the end of.
+            // It is fed no further than the longest markup allowed past that start, so the
+            // markup is refused exactly when it is longer, wherever the feeds fall.
+            const std::uint64_t held = fed - markupStart_;
             if (held >= kLongestMarkup) {
                 MarkupTooLong();
                 return Fault();
@@ -209,6 +217,7 @@ class XmlPlaylistReader {
                 }
             }
             if (fold_) fold_->Fold(piece, filled);
+            const std::uint64_t pieceStart = fed;
             fed += filled;
             const XML_Status status =
                 XML_ParseBuffer(parser_, static_cast<int>(filled), last ? XML_TRUE : XML_FALSE);
@@ -218,6 +227,7 @@ class XmlPlaylistReader {
                 TakeTitle();
                 return std::nullopt;
             }
+            Held(pieceStart, std::string_view(piece, filled));
         }
     }
 
@@ -286,13 +296,26 @@ class XmlPlaylistReader {
         XML_StopParser(parser_, XML_FALSE);
     }
 
+    // Where the markup the parser holds begins, after it was fed `piece`, which began at
+    // `pieceStart`, and that markup's first bytes, from what it was fed. A parser that has not
+    // looked at the piece since its buffer moved says nothing (-1): it took nothing, and the
+    // markup begins where it began.
+    void Held(std::uint64_t pieceStart, std::string_view piece) {
+        if (const XML_Index at = XML_GetCurrentByteIndex(parser_);
+            at >= 0 && static_cast<std::uint64_t>(at) != markupStart_) {
+            markupStart_ = static_cast<std::uint64_t>(at);
+            markupFirst_.clear();
+        }
+        const std::uint64_t known = markupStart_ + markupFirst_.size();
+        if (markupFirst_.size() < kFirstKept && known >= pieceStart &&
+            known < pieceStart + piece.size())
+            markupFirst_.append(piece.substr(static_cast<std::size_t>(known - pieceStart),
+                                             kFirstKept - markupFirst_.size()));
+    }
+
     // The markup the parser holds, at the end of what it was fed, is too long.
     void MarkupTooLong() {
-        int offset = 0, size = 0;
-        const char* buffer = XML_GetInputContext(parser_, &offset, &size);
-        fault_ = MarkupTooLongFault(
-            buffer ? std::string_view(buffer + offset, static_cast<std::size_t>(size - offset))
-                   : std::string_view());
+        fault_ = MarkupTooLongFault(markupFirst_);
         fault_.Line = XML_GetCurrentLineNumber(parser_);
         fault_.Column = XML_GetCurrentColumnNumber(parser_) + 1;
     }
@@ -389,6 +412,18 @@ class XmlPlaylistReader {
 
     Role AsxRole(std::string_view name, Role parent, const XML_Char** attributes) {
         if (parent == Role::Root && Is(name, "title")) return Role::Title;
+        // The base of the refs that follow, the <asx>'s, or of an <entry>'s own, within the
+        // <asx>'s, as Windows Media Player and totem read them.
+        if ((parent == Role::Root || parent == Role::Track) && Is(name, "base")) {
+            if (const XML_Char* href = Attribute(attributes, "href")) {
+                std::string base = Href(href);
+                if (parent == Role::Root)
+                    asxBase_.swap(base);
+                else
+                    entryBase_ = ResolvedReference(asxBase_, base);
+            }
+            return Role::Other;
+        }
         // Entries may stand within <repeat>.
         if ((parent == Role::Root || parent == Role::Seq) && Is(name, "repeat")) return Role::Seq;
         if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entry")) return Role::Track;
@@ -399,7 +434,7 @@ class XmlPlaylistReader {
             if (href && *href) {
                 Note(FindingKind::EntryReferences, 0, href);
                 TakeTitle();
-                sink_.Track(href, {}, parserLine_);
+                sink_.Track(ResolvedReference(asxBase_, Href(href)), {}, parserLine_);
             } else {
                 NoLocation();
             }
@@ -408,7 +443,7 @@ class XmlPlaylistReader {
         if (parent != Role::Track) return Role::Other;
         if (Is(name, "ref")) {
             if (const XML_Char* href = Attribute(attributes, "href"); href && location_.empty())
-                location_ = href;
+                location_ = Href(href);
             return Role::Other;
         }
         if (!wantInfo_) return Role::Other;
@@ -419,6 +454,13 @@ class XmlPlaylistReader {
         }
         if (Is(name, "title")) return Role::Title;
         return Is(name, "author") ? Role::Creator : Role::Other;
+    }
+
+    // An ASX href, its C1 controls read as Windows-1252's characters.
+    std::string Href(const XML_Char* href) {
+        std::string text(href);
+        C1AsWindows1252(text, XML_GetCurrentLineNumber(parser_));
+        return text;
     }
 
     // WPL's, and ZPL's, which has WPL's structure.
@@ -463,14 +505,15 @@ class XmlPlaylistReader {
         if (format_ == PlaylistFormat::Xspf) TakeBase(role, attributes);
         if (role == Role::Track) {
             location_.clear();
+            entryBase_.clear();
             title_.clear();
             creator_.clear();
             durationMs_ = -1;
             trackStart_ = XML_GetCurrentLineNumber(parser_);
         } else if (format_ == PlaylistFormat::Xspf && role != Role::Ignored &&
                    SameName(local, "track", true)) {
-            // VLC and totem read XSPF's names as they are written, and tracks only in the
-            // <trackList>: neither does this reader, but it says so.
+            // VLC reads XSPF's names as they are written (totem in any case), and both read
+            // tracks only in the <trackList>: so does this reader, and it says so.
             Note(FindingKind::UnreadTracks);
         }
         roles_.push_back(role);
@@ -502,10 +545,7 @@ class XmlPlaylistReader {
                     playlistTitle_.swap(text_);
                 break;
             case Role::Location:
-                if (text_.empty() || LocationBase().empty())
-                    location_.swap(text_);
-                else
-                    location_ = ResolvedReference(LocationBase(), text_);
+                location_ = text_.empty() ? text_ : ResolvedReference(LocationBase(), text_);
                 break;
             case Role::Creator:
                 creator_.swap(text_);
@@ -517,6 +557,9 @@ class XmlPlaylistReader {
                 if (location_.empty()) {
                     NoLocation(trackStart_);
                 } else {
+                    if (format_ == PlaylistFormat::Asx)
+                        location_ = ResolvedReference(entryBase_.empty() ? asxBase_ : entryBase_,
+                                                      location_);
                     TakeTitle();
                     sink_.Track(location_,
                                 {.Title = title_, .Creator = creator_, .DurationMs = durationMs_},
@@ -621,6 +664,7 @@ class XmlPlaylistReader {
     bool titleGiven_ = false;
     std::string location_, title_, creator_;
     std::array<std::string, 4> bases_;  // by BaseIndex
+    std::string asxBase_, entryBase_;   // ASX's <base href>s
     std::int64_t durationMs_ = -1;
     std::uint64_t trackStart_ = 0;  // the line of the track's start tag
     // The line of the event the parser is at.
@@ -629,6 +673,10 @@ class XmlPlaylistReader {
         std::uint64_t Number() const override { return XML_GetCurrentLineNumber(parser); }
         XML_Parser& parser;
     } parserLine_{parser_};
+    // Where the markup the parser holds begins, as a count of the bytes fed before it, and its
+    // first bytes, as many as name it.
+    std::uint64_t markupStart_ = 0;
+    std::string markupFirst_;
     DocumentFault fault_;
     std::exception_ptr thrown_;
 };

@@ -24,7 +24,8 @@ inline constexpr std::size_t kLongestText = std::size_t{4} << 20;
 // document declares its encoding), a block at a time, and hands its tracks to `sink`: WPL's and
 // ZPL's <media src> in every <seq>, XSPF's <track> with its <location>, <title>, <creator> and
 // <duration>, ASX's <entry> with its first <ref href>, <title>, <author> and <duration>, and
-// its <entryref href> as an entry, element and attribute names in any case, end tags too, as
+// its <entryref href> as an entry (each href read against the <base href> of its <entry> or of
+// the <asx>), element and attribute names in any case, end tags too, as
 // Windows Media Player reads them; an ASX file in the [Reference] form is read as that form, and
 // one that is neither that nor XML is not an ASX playlist. Entries without a location, <entryref>s
 // and XSPF <track>s that are not read go into the findings, with the line of their start tag. No

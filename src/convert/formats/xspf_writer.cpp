@@ -10,7 +10,8 @@ namespace {
 // duration that are known beside it.
 class XspfWriter : public PlaylistWriter {
   public:
-    explicit XspfWriter(LineWriter& output) : output_(output) {}
+    XspfWriter(LineWriter& output, const WriterSetup& setup)
+        : output_(output), backslashes_(setup.EntryBackslashes) {}
 
     bool Begin(std::string_view title) override {
         output_.WriteLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -36,7 +37,7 @@ class XspfWriter : public PlaylistWriter {
             notes.Read = DocumentTextAsRead(path, urlScan, notes.Unfit, read_);
         } else {
             location_.clear();
-            AppendPathAsUri(path, location_);
+            AppendPathAsUri(path, location_, backslashes_);
             WriteDocumentText(output_, location_, ScanText(location_), work_);
             notes.Read = path;
         }
@@ -78,13 +79,14 @@ class XspfWriter : public PlaylistWriter {
     }
 
     LineWriter& output_;
+    Backslashes backslashes_;
     std::string work_, utf8_, location_, read_, asReadUtf8_, asRead_;
 };
 
 }  // namespace
 
-std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output) {
-    return std::make_unique<XspfWriter>(output);
+std::unique_ptr<PlaylistWriter> MakeXspfWriter(LineWriter& output, const WriterSetup& setup) {
+    return std::make_unique<XspfWriter>(output, setup);
 }
 
 }  // namespace tamvero

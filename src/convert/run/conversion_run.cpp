@@ -603,7 +603,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     if (files.input.Failure()) files.document.Discard();
     const RunRules rules = MakeRules(parameters);
     const std::unique_ptr<PlaylistWriter> writer =
-        MakePlaylistWriter(parameters.OutputFormat, files.document);
+        MakePlaylistWriter(parameters.OutputFormat, files.document, parameters.InputFormat);
     EntrySteps steps(rules, observer, *writer, findings);
     std::optional<DocumentFault> notPlaylist;
     if (!reader) {
