@@ -152,6 +152,12 @@ QString OwnInput(const std::string& input, const std::string& output, bool sideC
     return {};
 }
 
+// A file, or anything else, is at the path: what the user is asked about before it is replaced.
+bool IsThere(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
 }  // namespace
 
 ConvertCommand::ConvertCommand(TForm1& window)
@@ -248,9 +254,12 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     bool wantSideCopy = WantsCopy(input, m3u, output, to);
     // The save dialog asked before its own file is replaced; the side copy's may be the user's
     // own playlist, so it is asked for too, before anything is written. Kept, the document is
-    // written without it.
+    // written without it. Consent covers the files there now: one that appears during the run
+    // is not replaced.
+    const bool documentThere = IsThere(output);
+    const bool copyThere = wantSideCopy && IsThere(SideCopyPath(output));
     std::string keptCopy;
-    if (wantSideCopy && !MayReplaceCopy(SideCopyPath(output))) {
+    if (copyThere && !MayReplaceCopy(SideCopyPath(output))) {
         keptCopy = SideCopyPath(output);
         wantSideCopy = false;
     }
@@ -269,7 +278,9 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
                                    .WantSideCopy = wantSideCopy,
                                    .Library = library ? &*library : nullptr,
                                    .InputFormat = *from,
-                                   .OutputFormat = to};
+                                   .OutputFormat = to,
+                                   .MayReplaceDocument = documentThere,
+                                   .MayReplaceSideCopy = copyThere};
     const QScreen* screen = window_.screen();
     const qreal framesPerSecond = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
     frameNanoseconds_ = static_cast<qint64>(1e9 / framesPerSecond);
@@ -296,8 +307,6 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
 }
 
 bool ConvertCommand::MayReplaceCopy(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return true;
     const auto answer = QMessageBox::warning(
         &window_, ApplicationTitle(),
         tr("The ISO-8859-1 copy %1 already exists. Replace it?").arg(Display(FileNamePart(path))) +

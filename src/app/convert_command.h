@@ -45,7 +45,7 @@ class ConvertCommand : public RunObserver {
     void DrawCount();
     // The path, made whole against the folder the window was started in when it is relative.
     std::string Whole(const std::string& path) const;
-    // True when the side copy is not there, or the user agrees that it is replaced.
+    // True when the user agrees that the side copy there is replaced.
     bool MayReplaceCopy(const std::string& path);
     // A handed file that can be converted; for any other, a box says why.
     bool Convertible(const std::string& path);

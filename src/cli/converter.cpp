@@ -101,7 +101,7 @@ int RunConverter(int argc, char** argv) {
 
     // Every question is asked before anything is written.
     std::vector<RunConsent> consents;
-    for (const RunParameters& run : runs) consents.push_back(ConsentForRun(run, options));
+    for (RunParameters& run : runs) consents.push_back(ConsentForRun(run, options));
 
     bool failed = false, refused = false, missing = false;
     for (std::size_t i = 0; i < runs.size(); ++i) {

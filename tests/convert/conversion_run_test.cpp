@@ -494,6 +494,41 @@ INSTANTIATE_TEST_SUITE_P(
                            "x.m3u"}),
     test::CaseName());
 
+// Another program makes a file at an output while the run goes on: no consent covers it, so it
+// stays as that program made it, and the run puts neither output in place.
+struct AppearingFileCalls : FileCalls {
+    std::string appears;
+    int renames = 0;
+    int Rename(const char* from, const char* to, bool replace) override {
+        if (++renames == 2) WriteFile(appears, "another program's\n");
+        return FileCalls::Rename(from, to, replace);
+    }
+};
+
+TEST(ConversionRunTest, OutputThatAppearedMeanwhileIsKeptAndTheOtherTakenBack) {
+    for (const bool atOpen : {true, false}) {
+        TempFolder folder;
+        WriteFile(folder / "in.m3u8", "a.mp3\nb.mp3\n");
+        AppearingFileCalls calls;
+        calls.appears = folder / "x.wpl";
+        // Made before the run opens it, or once the side copy is already in its place.
+        if (atOpen) WriteFile(calls.appears, "another program's\n");
+        RunParameters parameters{folder / "in.m3u8", folder / "x.wpl", "", true};
+        parameters.MayReplaceDocument = parameters.MayReplaceSideCopy = false;
+        RecordingObserver observer;
+        const RunResult result = ConversionRun(parameters, observer, {&calls, 128});
+        EXPECT_EQ(ReadFile(folder / "x.wpl"), "another program's\n") << atOpen;
+        EXPECT_EQ(test::FolderEntries(folder.Path()),
+                  (std::vector<std::string>{"in.m3u8", "x.wpl"}))
+            << atOpen;
+        ASSERT_EQ(result.Failures.size(), 1u) << atOpen;
+        EXPECT_EQ(result.Failures[0].Path, folder / "x.wpl");
+        EXPECT_EQ(result.Failures[0].Kind, FailureKind::AppearedMeanwhile);
+        EXPECT_EQ(UnwrittenCount(result), 2u) << atOpen;
+        EXPECT_TRUE(result.Document().Existed == atOpen);
+    }
+}
+
 TEST(ConversionRunTest, Utf16PlaylistIsConvertedFromItsDecodedText) {
     TempFolder folder;
     // "#EXTM3U", "/m/é.mp3", "/m/a&b.mp3" as Windows Notepad saves "Unicode".

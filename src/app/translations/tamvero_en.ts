@@ -244,6 +244,10 @@ The manual: %1, and man tamvero.
         <source>it is a folder; the output must name a file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file appeared while the conversion ran, and replacing it was never agreed to</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
         <translation>

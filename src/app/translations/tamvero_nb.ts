@@ -255,6 +255,10 @@ Håndboka: %1, og man tamvero.
         <source>it is a folder; the output must name a file</source>
         <translation>dette er en mappe; utdata må være en fil</translation>
     </message>
+    <message>
+        <source>the file appeared while the conversion ran, and replacing it was never agreed to</source>
+        <translation>filen kom til mens konverteringen pågikk, og det ble aldri sagt ja til å erstatte den</translation>
+    </message>
     <message numerus="yes">
         <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
         <translation>

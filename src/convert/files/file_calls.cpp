@@ -132,6 +132,19 @@ int FileCalls::Rename(const char* from, const char* to, bool replace) {
     if (!replace) {
         const int done = ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
         if (done == 0 || (errno != EINVAL && errno != ENOSYS)) return done;
+        // A file system without that rename: a second name, which no existing file yields to,
+        // then the first one gone (one left behind is a stale hidden file, swept by the next
+        // conversion).
+        if (::link(from, to) == 0) {
+            ::unlink(from);
+            return 0;
+        }
+        if (errno == EEXIST) return -1;
+        struct stat there {};
+        if (::lstat(to, &there) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
     }
     return ::rename(from, to);
 }

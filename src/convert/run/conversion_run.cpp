@@ -563,7 +563,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     files.input.OpenForReading(parameters.InputPath);
     // An XML document declares its own encoding, a byte-order mark among the ways.
     if (!IsXml(parameters.InputFormat)) files.input.HonourByteOrderMark();
-    files.document.OpenForWriting(parameters.OutputPath);
+    files.document.OpenForWriting(parameters.OutputPath, parameters.MayReplaceDocument);
     // An input that cannot be opened replaces nothing: what follows is dropped.
     if (files.input.Failure()) files.document.Discard();
     const RunRules rules = MakeRules(parameters);
@@ -579,7 +579,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         if (parameters.WantSideCopy) {
             std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
             observer.SideCopyNamed(sideCopyPath);
-            files.sideCopy.OpenForWriting(sideCopyPath);
+            files.sideCopy.OpenForWriting(sideCopyPath, parameters.MayReplaceSideCopy);
             if (files.input.Failure()) files.sideCopy.Discard();
         }
         notPlaylist = ReadM3u(parameters, rules, files, steps, findings, observer);
@@ -610,17 +610,27 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     for (LineWriter* output : {&files.sideCopy, &files.document})
         ready = ready && output->Prepare();
     if (ready) {
-        // Nothing cuts the commits apart. A copy into a target written in place is the one that
-        // may still fail on a good disk, and cannot be undone: it comes first, so that its
-        // failure leaves the other output's target as it was. What is left: a rename refused
-        // after the first commit, or, of two written in place, a disk error in the second copy.
+        // Nothing cuts the commits apart, and a signal told before them (one that the front end
+        // acts on once the run returns) stops them all. An output that replaces nothing comes
+        // first: it can be taken back. Then a copy into a target written in place, the one that
+        // may still fail on a good disk and cannot be undone; then a rename over an existing
+        // file. A failure takes back what went before it where it can. What is left: a rename
+        // over an existing file refused after one in place or another such rename, or, of two
+        // written in place, a disk error in the second copy.
         EndingSignalsHeld held;
         std::vector<LineWriter*> order{&files.sideCopy, &files.document};
-        std::stable_partition(order.begin(), order.end(),
-                              [](const LineWriter* output) { return output->WrittenInPlace(); });
-        for (LineWriter* output : order) {
-            output->Commit();
-            if (!output->Committed() && output->Failure()) break;
+        auto rank = [](const LineWriter* output) {
+            return !output->TargetExisted() ? 0 : output->WrittenInPlace() ? 1 : 2;
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](const LineWriter* one, const LineWriter* other) {
+                             return rank(one) < rank(other);
+                         });
+        for (std::size_t at = 0; at < order.size() && !EndingSignalNoted(); ++at) {
+            order[at]->Commit();
+            if (order[at]->Committed() || !order[at]->Failure()) continue;
+            for (std::size_t before = 0; before < at; ++before) order[before]->Withdraw();
+            break;
         }
     }
     for (LineWriter* output : {&files.sideCopy, &files.document}) output->Discard();

@@ -47,6 +47,11 @@ struct RunParameters {
     // side copy is written only of an M3U input to a WPL document.
     PlaylistFormat InputFormat = PlaylistFormat::M3u8;
     PlaylistFormat OutputFormat = PlaylistFormat::Wpl;
+    // The consent of the front end to replace a file at each output, settled before the run.
+    // Without it, a file found there (one that appeared since) is left as it is and that output
+    // fails, and with it the run.
+    bool MayReplaceDocument = true;
+    bool MayReplaceSideCopy = true;
 };
 
 // What became of one output of a run, the document or its side copy.
