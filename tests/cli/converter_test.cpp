@@ -458,6 +458,27 @@ TEST(ConvertCommandTest, PathStyleOptionsAreChecked) {
     EXPECT_FALSE(FileExists(folder / "a.wpl"));
 }
 
+// The output's own folder, named from the output, is "." (with its final "/" where it had one):
+// an empty entry would name nothing and vanish when the list is read again.
+TEST(ConvertCommandTest, RelativeEntryOfTheOutputsOwnFolderIsDot) {
+    TempFolder folder;
+    ::mkdir((folder / "out").c_str(), 0755);
+    const std::string d = folder.Path();
+    WriteFile(folder / "in.m3u8",
+              d + "/out\n" + d + "/out/\n" + d + "/out/sub/..\n" + d + "/out/a.mp3\n");
+    for (const auto& [to, written] : std::vector<std::pair<std::string, std::string>>{
+             {"m3u8", "#EXTM3U\r\n.\r\n./\r\n.\r\na.mp3\r\n"},
+             {"pls",
+              "[playlist]\r\nFile1=.\r\nFile2=./\r\nFile3=.\r\nFile4=a.mp3\r\n"
+              "NumberOfEntries=4\r\nVersion=2\r\n"}}) {
+        const std::string output = folder / ("out/o." + to);
+        auto result = RunProgram(
+            kProgram, {"-q", "--relative", "--to", to, "-o", output, folder / "in.m3u8"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadFile(output), written);
+    }
+}
+
 TEST(ConvertCommandTest, HelpAndVersion) {
     auto version = RunProgram(kProgram, {"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -164,8 +164,10 @@ void ReplaceAll(std::string& text, char from, char to) {
 void Restyle(std::string& entry, PathStyle style, const RunRules& rules) {
     if (style == PathStyle::Relative && entry.starts_with('/') && !entry.starts_with("//"))
         entry = Rebased(entry, "", rules.documentFolder);
-    else if (style == PathStyle::Absolute && !IsAbsoluteEntry(entry))
-        entry = Rebased(entry, rules.inputFolder, "/").insert(0, 1, '/');
+    else if (style == PathStyle::Absolute && !IsAbsoluteEntry(entry)) {
+        const std::string within = Rebased(entry, rules.inputFolder, "/");
+        entry = within == "." || within == "./" ? "/" : "/" + within;
+    }
 }
 
 // An entry as the target machine wants it: the new prefix where the old one was removed, its
