@@ -50,7 +50,7 @@ const RunCase kRunCases[] = {
      "a.mp3\r\n/music/b.mp3\r\nx/music/c.mp3\r\n"},
     {"PrefixIsCaseSensitive", "/Music/a.mp3\n", "/music/", {"/Music/a.mp3"}, "/Music/a.mp3\r\n"},
     {"EmptyPrefixChangesNothing", "/m/a.mp3\n", "", {"/m/a.mp3"}, "/m/a.mp3\r\n"},
-    {"LineThatIsThePrefixIsPassedOver", "/m/\n/m/a\n", "/m/", {"a"}, "\r\na\r\n"},
+    {"LineThatIsThePrefixIsItsFolder", "/m/\n/m/a\n", "/m/", {"./", "a"}, "./\r\na\r\n"},
     {"EmptyLinesArePassedOver", "\n\na\n", "", {"a"}, "\r\n\r\na\r\n"},
     {"HashPrefixUncomments", "#a\n##b\n", "#", {"a"}, "a\r\n#b\r\n"},
     {"HashAfterBlankIsAComment", " \t#a\n", "", {}, " \t#a\r\n"},

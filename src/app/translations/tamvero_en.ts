@@ -390,6 +390,20 @@ The manual: %1, and man tamvero.
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
+        <source>%n entries still begin with a folder separator once the path is removed, which makes them absolute: they hold a doubled separator</source>
+        <translation>
+            <numerusform>%n entry still begins with a folder separator once the path is removed, which makes it absolute: it holds a doubled separator</numerusform>
+            <numerusform>%n entries still begin with a folder separator once the path is removed, which makes them absolute: they hold a doubled separator</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</source>
+        <translation>
+            <numerusform>%n entry is the path to remove alone, and names its folder, not a track; it is written as &quot;.&quot;, that folder</numerusform>
+            <numerusform>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n relative entries name their files from the original playlist&apos;s folder, but the new playlist is saved in another</source>
         <translation>
             <numerusform>%n relative entry names its file from the original playlist&apos;s folder, but the new playlist is saved in another</numerusform>

@@ -88,11 +88,12 @@ struct InputLine {
     std::string_view Text;
     std::string_view AsWritten;  // the line as the input holds it, for the findings
     bool PrefixRemoved = false;
-    bool Entry = false;    // not empty and no comment: a media entry
-    bool Url = false;      // a stream or URI, left as it is
-    bool FileUri = false;  // a file: URI, decoded or not
-    bool Decoded = false;  // a file: URI read as its path
-    bool Escaped = false;  // the text is a URI's, its escapes read as the bytes they name
+    bool PrefixAlone = false;  // the line was the prefix and nothing else
+    bool Entry = false;        // not empty and no comment: a media entry
+    bool Url = false;          // a stream or URI, left as it is
+    bool FileUri = false;      // a file: URI, decoded or not
+    bool Decoded = false;      // a file: URI read as its path
+    bool Escaped = false;      // the text is a URI's, its escapes read as the bytes they name
 };
 
 // A line whose first byte other than space and tab is "#", as servers indent them. Told by its
@@ -102,6 +103,10 @@ inline bool IsComment(std::string_view text) {
     if (text.front() != ' ' && text.front() != '\t') return false;
     const std::size_t first = text.find_first_not_of(" \t");
     return first != std::string_view::npos && text[first] == '#';
+}
+
+bool EndsWithSeparator(std::string_view text) {
+    return !text.empty() && (text.back() == '/' || text.back() == '\\');
 }
 
 // A line without the spaces and tabs that begin it.
@@ -143,8 +148,16 @@ std::string_view WithoutIndent(std::string_view line) {
     if (!classified.Url && !cut(parameters.Prefix) && !rules.windowsPrefix.empty() &&
         !IsValidUtf8(classified.Text))
         cut(rules.windowsPrefix);
+    // The prefix alone names its folder: "." (or the new prefix put in its place), never an
+    // empty entry, which names nothing and is gone when the output is read again.
+    if (classified.PrefixRemoved && classified.Text.empty() && !IsComment(line)) [[unlikely]] {
+        classified.PrefixAlone = true;
+        if (parameters.NewPrefix.empty())
+            classified.Text = EndsWithSeparator(parameters.Prefix) ? "./" : ".";
+    }
     // An empty line names no file: it is passed over like a comment.
-    classified.Entry = !classified.Text.empty() && !IsComment(classified.Text);
+    classified.Entry =
+        classified.PrefixAlone || (!classified.Text.empty() && !IsComment(classified.Text));
     return classified;
 }
 
@@ -280,10 +293,6 @@ inline bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-bool EndsWithSeparator(std::string_view text) {
-    return !text.empty() && (text.back() == '/' || text.back() == '\\');
-}
-
 struct RunFiles {
     LineReader& input;
     LineWriter& document;
@@ -383,9 +392,16 @@ class EntrySteps : public TrackSink {
         }
         const InputLine& input = *line;
         NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
-        if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
+        // What the prefix left: an absolute entry, by a prefix without its final separator or
+        // a doubled one in the entry; or nothing at all.
+        if (input.PrefixRemoved && !input.Text.empty() &&
             (input.Text.front() == '/' || input.Text.front() == '\\'))
-            Note(findings_, FindingKind::SeparatorFirst, lineNumber, input.AsWritten);
+            Note(findings_,
+                 EndsWithSeparator(rules_.parameters.Prefix) ? FindingKind::SeparatorAfterPrefix
+                                                             : FindingKind::SeparatorFirst,
+                 lineNumber, input.AsWritten);
+        if (input.PrefixAlone)
+            Note(findings_, FindingKind::PrefixAlone, lineNumber, input.AsWritten);
         if (!IsBlank(input.Text) && seen_.Repeats(written.Entry.Text))
             Note(findings_, FindingKind::DuplicateEntries, lineNumber, input.AsWritten);
         const EntryNotes notes = writer_.Entry(written.Entry.Text, written.Scan, info);
@@ -408,7 +424,7 @@ class EntrySteps : public TrackSink {
             findings_.Note(FindingKind::NulEndedLines, lineNumber.Number(), entry);
         }
         InputLine input = ClassifyLine(entry, rules_, decoded_);
-        if (input.Text.empty()) return;
+        if (input.Text.empty() && !input.PrefixAlone) return;
         input.Entry = true;
         Finish(input, Prepare(input, std::nullopt), lineNumber, info);
     }
