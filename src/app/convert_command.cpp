@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -117,16 +116,21 @@ QString Unwritten(const RunOutput& output, bool failed) {
     return QStringLiteral("\n    ") + what;
 }
 
+// Why the music folder was not looked in.
+QString MusicFolderUnread(const std::string& folder, const QString& reason) {
+    return ConvertCommand::tr(
+               "The music folder %1, the fourth setting in Tamvero.ini, could not be opened: "
+               "%2. Tracks that are missing were not looked for.")
+        .arg(Display(folder), reason);
+}
+
 // The music folder, read afresh for each conversion so that what changed in it since is seen;
 // none where it cannot be read, which `unread` then tells: the conversion goes on without it.
 std::optional<LibraryIndex> ReadMusicFolder(const std::string& folder, QString& unread) {
     std::optional<FileFailure> failure;
     LibraryIndex library = LibraryIndex::Read({folder}, failure);
     if (!failure) return library;
-    unread = ConvertCommand::tr(
-                 "The music folder %1, the fourth setting in Tamvero.ini, could not be opened: "
-                 "%2. Tracks that are missing were not looked for.")
-                 .arg(Display(folder), Reason(*failure));
+    unread = MusicFolderUnread(folder, Reason(*failure));
     return std::nullopt;
 }
 
@@ -160,10 +164,13 @@ bool IsThere(const std::string& path) {
 
 }  // namespace
 
-ConvertCommand::ConvertCommand(TForm1& window)
-    : window_(window), startFolder_(QFile::encodeName(QDir::currentPath()).toStdString()) {
-    if (startFolder_.empty() || startFolder_.back() != kPathSeparator)
-        startFolder_ += kPathSeparator;
+ConvertCommand::ConvertCommand(TForm1& window) : window_(window) {
+    // Named once. One that cannot be named leaves relative names as they are, for the system
+    // to take from it, and no music folder is taken from it by its name alone.
+    if (SystemFileCalls().WorkingFolder(startFolder_) != 0) {
+        startFolderError_ = errno;
+        startFolder_.clear();
+    }
     auto dialog = [&](QFileDialog* made, const char* name, QFileDialog::AcceptMode mode,
                       QFileDialog::FileMode files) {
         made->setObjectName(QString::fromLatin1(name));
@@ -182,7 +189,7 @@ ConvertCommand::ConvertCommand(TForm1& window)
 }
 
 std::string ConvertCommand::Whole(const std::string& path) const {
-    return !path.empty() && path.front() == kPathSeparator ? path : startFolder_ + path;
+    return path.starts_with(kPathSeparator) ? path : startFolder_ + path;
 }
 
 void ConvertCommand::Run() {
@@ -270,8 +277,14 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.repaint();
     QString musicFolderUnread;
     std::optional<LibraryIndex> library;
-    if (!window_.MusicFolder().empty())
-        library = ReadMusicFolder(Whole(window_.MusicFolder()), musicFolderUnread);
+    // A relative music folder is taken from the start folder, which must be named for that.
+    const std::string musicFolder =
+        window_.MusicFolder().empty() ? std::string() : Whole(window_.MusicFolder());
+    if (!musicFolder.empty() && !musicFolder.starts_with(kPathSeparator))
+        musicFolderUnread = MusicFolderUnread(
+            musicFolder, QString::fromLocal8Bit(SystemReason(startFolderError_).c_str()));
+    else if (!musicFolder.empty())
+        library = ReadMusicFolder(musicFolder, musicFolderUnread);
     const RunParameters parameters{.InputPath = input,
                                    .OutputPath = output,
                                    .Prefix = window_.Prefix(),
@@ -279,6 +292,7 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
                                    .Library = library ? &*library : nullptr,
                                    .InputFormat = *from,
                                    .OutputFormat = to,
+                                   .WorkingFolder = startFolder_,
                                    .MayReplaceDocument = documentThere,
                                    .MayReplaceSideCopy = copyThere};
     const QScreen* screen = window_.screen();

@@ -57,9 +57,12 @@ class ConvertCommand : public RunObserver {
                         const std::string& keptCopy, const QString& musicFolderUnread);
 
     TForm1& window_;
-    std::string startFolder_;  // the folder the window was started in, ending in "/"
-    QFileDialog* VelgeFiler;   // the open dialog
-    SaveDialog* Lagrefil;      // the save dialog
+    // The folder the window was started in, ending in "/"; empty, with why, where it cannot be
+    // named.
+    std::string startFolder_;
+    int startFolderError_ = 0;
+    QFileDialog* VelgeFiler;  // the open dialog
+    SaveDialog* Lagrefil;     // the save dialog
     // While a run holds the window's thread: events other than input are let through once a
     // screen frame, with the count.
     bool converting_ = false;

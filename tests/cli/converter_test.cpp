@@ -498,6 +498,49 @@ TEST(ConvertCommandTest, RelativeEntryOfTheOutputsOwnFolderIsDot) {
     }
 }
 
+// A working folder past PATH_MAX is named all the same; one that is gone cannot be, and an
+// option that takes names from it is refused with why, never given "/" in its place.
+TEST(ConvertCommandTest, WorkingFolderIsNamedOrTheOptionsThatNeedItRefused) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8", folder.Path() + "/a.mp3\n");
+    const std::string started = std::filesystem::current_path().string();
+    ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
+    const std::string name(200, 'd');
+    std::string up;
+    for (int depth = 0; depth < 25; ++depth, up += "../")
+        ASSERT_TRUE(::mkdir(name.c_str(), 0755) == 0 && ::chdir(name.c_str()) == 0);
+    ASSERT_EQ(::mkdir("lib", 0755), 0);
+    const auto relative = RunProgram(
+        kProgram, {"-q", "--relative", "--to", "m3u8", "-o", "o.m3u8", folder / "in.m3u8"});
+    EXPECT_EQ(relative.exitCode, 0) << relative.err;
+    EXPECT_EQ(ReadFile("o.m3u8"), "#EXTM3U\r\n" + up + "a.mp3\r\n");
+    // Named, but too long to be opened by that name: the library is refused, not /lib read.
+    const auto relink = RunProgram(
+        kProgram, {"-q", "--relink", "lib", "--to", "m3u8", "-o", "r.m3u8", folder / "in.m3u8"});
+    EXPECT_EQ(relink.exitCode, 2) << relink.err;
+    EXPECT_EQ(relink.err, "tamvero-convert: 'lib': cannot open: File name too long\n");
+    ::unlink("o.m3u8");
+    ::rmdir("lib");
+    for (int depth = 0; depth < 25; ++depth)
+        ASSERT_TRUE(::chdir("..") == 0 && ::rmdir(name.c_str()) == 0);
+
+    ASSERT_TRUE(::mkdir("gone", 0755) == 0 && ::chdir("gone") == 0 &&
+                ::rmdir((folder / "gone").c_str()) == 0);
+    for (const auto& [option, words] : std::vector<std::pair<std::string, std::string>>{
+             {"--relative", "--relative with 'o.m3u8'"}, {"--relink", "--relink 'lib'"}}) {
+        std::vector<std::string> arguments{"-q", option};
+        if (option == "--relink") arguments.push_back("lib");
+        arguments.insert(arguments.end(), {"--to", "m3u8", "-o", "o.m3u8", folder / "in.m3u8"});
+        const auto gone = RunProgram(kProgram, arguments);
+        EXPECT_EQ(gone.exitCode, 2) << gone.err;
+        EXPECT_EQ(gone.err,
+                  "tamvero-convert: the working folder cannot be named: No such file "
+                  "or directory; " +
+                      words + " takes its names from it\n");
+    }
+    ASSERT_EQ(::chdir(started.c_str()), 0);
+}
+
 TEST(ConvertCommandTest, HelpAndVersion) {
     auto version = RunProgram(kProgram, {"--version"});
     EXPECT_EQ(version.exitCode, 0);

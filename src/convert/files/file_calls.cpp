@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace tamvero {
@@ -150,6 +151,21 @@ int FileCalls::Rename(const char* from, const char* to, bool replace) {
 }
 
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }
+
+int FileCalls::WorkingFolder(std::string& path) {
+    // Allocated as long as it is: glibc names a folder past PATH_MAX too.
+    char* named = ::getcwd(nullptr, 0);
+    if (!named) return -1;
+    path = named;
+    std::free(named);
+    if (path.empty() || path.front() != '/') {
+        // "(unreachable)/...": a folder outside this process's root.
+        errno = ENOENT;
+        return -1;
+    }
+    if (path.back() != '/') path += '/';
+    return 0;
+}
 
 // Don't retry close on EINTR: on Linux the descriptor is gone either way.
 int FileCalls::Close(int fd) { return ::close(fd); }

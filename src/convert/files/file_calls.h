@@ -53,6 +53,8 @@ class FileCalls {
     // where it has no hard links either, a plain rename once `to` is seen not to exist).
     virtual int Rename(const char* from, const char* to, bool replace = true);
     virtual int Unlink(const char* path);
+    // getcwd(3), of any length: the working folder's absolute path, ending in "/".
+    virtual int WorkingFolder(std::string& path);
     virtual int Close(int fd);
 };
 

@@ -1,8 +1,6 @@
 #include "convert/run/conversion_run.h"
 
-#include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -59,16 +57,15 @@ struct RunRules {
     bool locationsAreUris = false;
 };
 
-RunRules MakeRules(const RunParameters& parameters) {
+RunRules MakeRules(const RunParameters& parameters, FileCalls& calls) {
     RunRules rules{.parameters = parameters,
                    .locationsAreUris = parameters.InputFormat == PlaylistFormat::Xspf};
     const std::string& prefix = parameters.Prefix;
     if (AsciiPrefixLength(prefix) != prefix.size() && IsValidUtf8(prefix) &&
         !Utf8ToWindows1252(prefix, rules.windowsPrefix))
         rules.windowsPrefix.clear();
-    char working[PATH_MAX];
-    std::string workingFolder = ::getcwd(working, sizeof working) ? working : "/";
-    if (workingFolder.back() != kPathSeparator) workingFolder += kPathSeparator;
+    std::string workingFolder = parameters.WorkingFolder;
+    if (workingFolder.empty() && calls.WorkingFolder(workingFolder) != 0) workingFolder = "./";
     rules.inputFolder = AbsoluteFolder(parameters.InputPath, workingFolder);
     rules.documentFolder = AbsoluteFolder(parameters.OutputPath, workingFolder);
     rules.foldersDiffer = Rebased("x", rules.inputFolder, rules.documentFolder) != "x";
@@ -584,7 +581,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     files.document.OpenForWriting(parameters.OutputPath, parameters.MayReplaceDocument);
     // An input that cannot be opened replaces nothing: what follows is dropped.
     if (files.input.Failure()) files.document.Discard();
-    const RunRules rules = MakeRules(parameters);
+    const RunRules rules = MakeRules(parameters, *access.Calls);
     if (const LibraryIndex* library = parameters.Library; library && library->FoldersSkipped() > 0)
         findings.Set(FindingKind::LibraryFoldersSkipped, library->FoldersSkipped(), 0,
                      library->FirstFolderSkipped());
