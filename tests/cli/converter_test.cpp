@@ -312,17 +312,22 @@ TEST(ConvertCommandTest, WhatThePrefixLeavesIsTold) {
     TempFolder folder;
     WriteFile(folder / "Mix.m3u", "/m/a.mp3\n/m//e.mp3\n/m/\n");
     const std::string input = folder / "Mix.m3u";
-    auto result = RunProgram(kProgram, {"-q", "-p", "/m/", "--to", "m3u8", input});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(ReadFile(folder / "Mix.m3u8"), "#EXTM3U\r\na.mp3\r\n/e.mp3\r\n./\r\n");
-    EXPECT_EQ(result.err,
-              "tamvero-convert: warning: " + input +
-                  ": 1 entry still begins with a separator once the prefix is removed, which "
-                  "makes it absolute: it held a doubled separator (first on line 2)\n"
-                  "tamvero-convert: warning: " +
-                  input +
-                  ": 1 entry is the prefix alone and names its folder, not a track: written as "
-                  "\".\", or as the new prefix (first on line 3)\n");
+    for (const auto& [newPrefix, written] : std::vector<std::pair<std::string, std::string>>{
+             {"", "a.mp3\r\n/e.mp3\r\n./\r\n"}, {"N/", "N/a.mp3\r\nN//e.mp3\r\nN/\r\n"}}) {
+        std::vector<std::string> arguments{"-q", "-f", "-p", "/m/", "--to", "m3u8", input};
+        if (!newPrefix.empty()) arguments.insert(arguments.begin(), {"-r", newPrefix});
+        auto result = RunProgram(kProgram, arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadFile(folder / "Mix.m3u8"), "#EXTM3U\r\n" + written);
+        EXPECT_EQ(result.err,
+                  "tamvero-convert: warning: " + input +
+                      ": 1 entry still begins with a separator once the prefix is removed, which "
+                      "makes it absolute: it held a doubled separator (first on line 2)\n"
+                      "tamvero-convert: warning: " +
+                      input +
+                      ": 1 entry is the prefix alone and names its folder, not a track: written "
+                      "as \".\", or as the new prefix (first on line 3)\n");
+    }
 }
 
 TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {

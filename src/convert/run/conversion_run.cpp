@@ -301,7 +301,7 @@ struct RunFiles {
 void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
                const TrackLine& lineNumber, RunFindings& findings) {
     const RunParameters& parameters = rules.parameters;
-    if (IsBlank(input.Text)) {
+    if (IsBlank(input.Text) && !input.PrefixAlone) {
         Note(findings, FindingKind::BlankEntries, lineNumber, input.AsWritten);
         return;
     }
