@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -120,6 +119,14 @@ QString Unwritten(const RunOutput& output, bool failed) {
 // How many of the music folder's folders that could not be read are named.
 constexpr std::size_t kSkippedShown = 10;
 
+// Why the music folder was not looked in.
+QString MusicFolderUnread(const std::string& folder, const QString& reason) {
+    return ConvertCommand::tr(
+               "The music folder %1, the fourth setting in Tamvero.ini, could not be opened: "
+               "%2. Tracks that are missing were not looked for.")
+        .arg(Display(folder), reason);
+}
+
 // The music folder, read afresh for each conversion so that what changed in it since is seen;
 // none where it cannot be read, which `unread` then tells: the conversion goes on without it.
 // What of it could not be read is told in `unread` too, each with its reason.
@@ -144,10 +151,7 @@ std::optional<LibraryIndex> ReadMusicFolder(const std::string& folder, QString& 
         }
         return library;
     }
-    unread = ConvertCommand::tr(
-                 "The music folder %1, the fourth setting in Tamvero.ini, could not be opened: "
-                 "%2. Tracks that are missing were not looked for.")
-                 .arg(Display(folder), Reason(*failure));
+    unread = MusicFolderUnread(folder, Reason(*failure));
     return std::nullopt;
 }
 
@@ -173,12 +177,21 @@ QString OwnInput(const std::string& input, const std::string& output, bool sideC
     return {};
 }
 
+// A file, or anything else, is at the path: what the user is asked about before it is replaced.
+bool IsThere(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
 }  // namespace
 
-ConvertCommand::ConvertCommand(TForm1& window)
-    : window_(window), startFolder_(QFile::encodeName(QDir::currentPath()).toStdString()) {
-    if (startFolder_.empty() || startFolder_.back() != kPathSeparator)
-        startFolder_ += kPathSeparator;
+ConvertCommand::ConvertCommand(TForm1& window) : window_(window) {
+    // Named once. One that cannot be named leaves relative names as they are, for the system
+    // to take from it, and no music folder is taken from it by its name alone.
+    if (SystemFileCalls().WorkingFolder(startFolder_) != 0) {
+        startFolderError_ = errno;
+        startFolder_.clear();
+    }
     auto dialog = [&](QFileDialog* made, const char* name, QFileDialog::AcceptMode mode,
                       QFileDialog::FileMode files) {
         made->setObjectName(QString::fromLatin1(name));
@@ -197,7 +210,7 @@ ConvertCommand::ConvertCommand(TForm1& window)
 }
 
 std::string ConvertCommand::Whole(const std::string& path) const {
-    return !path.empty() && path.front() == kPathSeparator ? path : startFolder_ + path;
+    return path.starts_with(kPathSeparator) ? path : startFolder_ + path;
 }
 
 void ConvertCommand::Run() {
@@ -269,9 +282,12 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     bool wantSideCopy = WantsCopy(input, m3u, output, to);
     // The save dialog asked before its own file is replaced; the side copy's may be the user's
     // own playlist, so it is asked for too, before anything is written. Kept, the document is
-    // written without it.
+    // written without it. Consent covers the files there now: one that appears during the run
+    // is not replaced.
+    const bool documentThere = IsThere(output);
+    const bool copyThere = wantSideCopy && IsThere(SideCopyPath(output));
     std::string keptCopy;
-    if (wantSideCopy && !MayReplaceCopy(SideCopyPath(output))) {
+    if (copyThere && !MayReplaceCopy(SideCopyPath(output))) {
         keptCopy = SideCopyPath(output);
         wantSideCopy = false;
     }
@@ -282,15 +298,24 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.repaint();
     QString musicFolderUnread;
     std::optional<LibraryIndex> library;
-    if (!window_.MusicFolder().empty())
-        library = ReadMusicFolder(Whole(window_.MusicFolder()), musicFolderUnread);
+    // A relative music folder is taken from the start folder, which must be named for that.
+    const std::string musicFolder =
+        window_.MusicFolder().empty() ? std::string() : Whole(window_.MusicFolder());
+    if (!musicFolder.empty() && !musicFolder.starts_with(kPathSeparator))
+        musicFolderUnread = MusicFolderUnread(
+            musicFolder, QString::fromLocal8Bit(SystemReason(startFolderError_).c_str()));
+    else if (!musicFolder.empty())
+        library = ReadMusicFolder(musicFolder, musicFolderUnread);
     const RunParameters parameters{.InputPath = input,
                                    .OutputPath = output,
                                    .Prefix = window_.Prefix(),
                                    .WantSideCopy = wantSideCopy,
                                    .Library = library ? &*library : nullptr,
                                    .InputFormat = *from,
-                                   .OutputFormat = to};
+                                   .OutputFormat = to,
+                                   .WorkingFolder = startFolder_,
+                                   .MayReplaceDocument = documentThere,
+                                   .MayReplaceSideCopy = copyThere};
     const QScreen* screen = window_.screen();
     const qreal framesPerSecond = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
     frameNanoseconds_ = static_cast<qint64>(1e9 / framesPerSecond);
@@ -317,8 +342,6 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
 }
 
 bool ConvertCommand::MayReplaceCopy(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return true;
     const auto answer = QMessageBox::warning(
         &window_, ApplicationTitle(),
         tr("The ISO-8859-1 copy %1 already exists. Replace it?").arg(Display(FileNamePart(path))) +

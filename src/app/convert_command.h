@@ -45,7 +45,7 @@ class ConvertCommand : public RunObserver {
     void DrawCount();
     // The path, made whole against the folder the window was started in when it is relative.
     std::string Whole(const std::string& path) const;
-    // True when the side copy is not there, or the user agrees that it is replaced.
+    // True when the user agrees that the side copy there is replaced.
     bool MayReplaceCopy(const std::string& path);
     // A handed file that can be converted; for any other, a box says why.
     bool Convertible(const std::string& path);
@@ -57,9 +57,12 @@ class ConvertCommand : public RunObserver {
                         const std::string& keptCopy, const QString& musicFolderUnread);
 
     TForm1& window_;
-    std::string startFolder_;  // the folder the window was started in, ending in "/"
-    QFileDialog* VelgeFiler;   // the open dialog
-    SaveDialog* Lagrefil;      // the save dialog
+    // The folder the window was started in, ending in "/"; empty, with why, where it cannot be
+    // named.
+    std::string startFolder_;
+    int startFolderError_ = 0;
+    QFileDialog* VelgeFiler;  // the open dialog
+    SaveDialog* Lagrefil;     // the save dialog
     // While a run holds the window's thread: events other than input are let through once a
     // screen frame, with the count.
     bool converting_ = false;

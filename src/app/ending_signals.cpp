@@ -19,7 +19,9 @@ namespace {
 
 int pipeEnds[2] = {-1, -1};
 
+// Acted on from the event loop; until then, a run under way puts nothing in place.
 void Notify(int signal) {
+    NoteEndingSignal();
     const int saved = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
     // A full pipe already holds a signal to act on.

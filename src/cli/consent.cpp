@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -54,11 +55,17 @@ bool AskToReplace(const std::string& path) {
     return answer == "y" || answer == "yes";
 }
 
-RunConsent ConsentForRun(const RunParameters& run, const ConverterOptions& options) {
+RunConsent ConsentForRun(RunParameters& run, const ConverterOptions& options) {
     if (options.replace == ReplacePolicy::Force) return RunConsent::Go;
     // A document named with -o is consent to replace it, unless -n keeps every file.
-    const std::vector<std::string> existing =
-        OutputsToConsentTo(run, options.output && options.replace != ReplacePolicy::Keep);
+    const bool documentNamed = options.output && options.replace != ReplacePolicy::Keep;
+    const std::vector<std::string> existing = OutputsToConsentTo(run, documentNamed);
+    // Consent covers the files there now: one that appears later is not replaced.
+    auto asked = [&](const std::string& path) {
+        return std::find(existing.begin(), existing.end(), path) != existing.end();
+    };
+    run.MayReplaceDocument = documentNamed || asked(run.OutputPath);
+    run.MayReplaceSideCopy = run.WantSideCopy && asked(SideCopyPath(run.OutputPath));
     if (existing.empty()) return RunConsent::Go;
     const std::string input = Quoted(run.InputPath);
     if (options.replace == ReplacePolicy::Keep) {

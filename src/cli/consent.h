@@ -19,8 +19,9 @@ bool AskToReplace(const std::string& path);
 bool CanAsk();
 
 // What becomes of a run, by the policy and, where it asks, the user's answers. A run is
-// refused alike when the user answered no and when there was no one to ask.
+// refused alike when the user answered no and when there was no one to ask. The run is told
+// which of its outputs it may put over a file: those consented to, which were there.
 enum class RunConsent { Go, PassedOver, Refused };
-RunConsent ConsentForRun(const RunParameters& run, const ConverterOptions& options);
+RunConsent ConsentForRun(RunParameters& run, const ConverterOptions& options);
 
 }  // namespace tamvero

@@ -1,8 +1,5 @@
 #include "cli/converter.h"
 
-#include <limits.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -58,13 +55,29 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     return missing ? kTracksMissing : kConverted;
 }
 
+// The option that takes a relative name from the working folder, by its name alone, and that
+// name; none where every name it takes is absolute.
+std::optional<std::string> NeedsWorkingFolder(const ConverterOptions& options,
+                                              const std::vector<RunParameters>& runs) {
+    for (const std::string& folder : options.relink)
+        if (!folder.starts_with('/')) return "--relink " + Quoted(folder);
+    const char* option = options.rebase     ? "--rebase"
+                         : options.relative ? "--relative"
+                         : options.absolute ? "--absolute"
+                                            : nullptr;
+    if (!option) return std::nullopt;
+    for (const RunParameters& run : runs)
+        for (const std::string* path : {&run.InputPath, &run.OutputPath})
+            if (!path->starts_with('/')) return std::string(option) + " with " + Quoted(*path);
+    return std::nullopt;
+}
+
 // The folders of --relink, read once for the whole batch; none, said, where one cannot be read.
-std::optional<LibraryIndex> ReadLibrary(const ConverterOptions& options, StandardOutput& out) {
-    char working[PATH_MAX];
-    std::string workingFolder = ::getcwd(working, sizeof working) ? working : "/";
+std::optional<LibraryIndex> ReadLibrary(const ConverterOptions& options,
+                                        const std::string& workingFolder, StandardOutput& out) {
     std::vector<std::string> folders;
     for (const std::string& folder : options.relink)
-        folders.push_back(folder.starts_with('/') ? folder : workingFolder + "/" + folder);
+        folders.push_back(folder.starts_with('/') ? folder : workingFolder + folder);
     std::optional<FileFailure> failure;
     LibraryIndex library = LibraryIndex::Read(folders, failure);
     if (failure) {
@@ -95,17 +108,29 @@ int RunConverter(int argc, char** argv) {
         return kUsageError;
     }
     auto& runs = std::get<std::vector<RunParameters>>(plan);
+    // Named once, for every run; an option that takes names from it cannot go without it.
+    std::string workingFolder;
+    if (SystemFileCalls().WorkingFolder(workingFolder) != 0) {
+        const int error = errno;
+        workingFolder.clear();
+        if (const std::optional<std::string> option = NeedsWorkingFolder(options, runs)) {
+            Complain("the working folder cannot be named: " + SystemReason(error) + "; " + *option +
+                     " takes its names from it");
+            return kUsageError;
+        }
+    }
+    for (RunParameters& run : runs) run.WorkingFolder = workingFolder;
     StandardOutput out;
     std::optional<LibraryIndex> library;
     if (!options.relink.empty()) {
-        library = ReadLibrary(options, out);
+        library = ReadLibrary(options, workingFolder, out);
         if (!library) return kUsageError;
         for (RunParameters& run : runs) run.Library = &*library;
     }
 
     // Every question is asked before anything is written.
     std::vector<RunConsent> consents;
-    for (const RunParameters& run : runs) consents.push_back(ConsentForRun(run, options));
+    for (RunParameters& run : runs) consents.push_back(ConsentForRun(run, options));
 
     bool failed = false, refused = false, missing = false;
     for (std::size_t i = 0; i < runs.size(); ++i) {

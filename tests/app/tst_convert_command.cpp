@@ -937,6 +937,34 @@ class TestConvertCommand : public QObject {
                                     "/home/me/Bj\u00F6rk/a.mp3"));
     }
 
+    // What the prefix leaves of an entry is told: a separator first, though the prefix ends with
+    // one, and nothing at all, written as the prefix's folder rather than as an empty entry.
+    void whatThePrefixLeavesIsTold() {
+        QVERIFY(StartWindow());
+        WriteFile(in_ + "/Left.m3u", "/m/a.mp3\n/m//e.mp3\n/m/\n");
+        TypePrefix(QStringLiteral("/m/"));
+        int textWidth = 0;
+        QFontMetrics font(QApplication::font());
+        const QString text = ReadFindingsBox(in_ + "/Left.m3u", textWidth, font);
+        ExpectWindowsWords(text, textWidth, font);
+        QCOMPARE(ReadFile(out_ + "/Left.wpl"), ExpectedDocument("Left", {"a.mp3", "/e.mp3", "./"}));
+        QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+        paragraphs.removeFirst();
+        QCOMPARE(paragraphs.size(), 2);
+        QVERIFY2(paragraphs[0].endsWith(QStringLiteral(" 2: /m//e.mp3")),
+                 qPrintable(paragraphs[0]));
+        QVERIFY2(paragraphs[1].endsWith(QStringLiteral(" 3: /m/")), qPrintable(paragraphs[1]));
+        if (!Bokmal())
+            QCOMPARE(paragraphs,
+                     (QStringList{QStringLiteral("1 entry still begins with a folder separator "
+                                                 "once the path is removed, which makes it "
+                                                 "absolute: it holds a doubled separator.\nOn "
+                                                 "line 2: /m//e.mp3"),
+                                  QStringLiteral("1 entry is the path to remove alone, and names "
+                                                 "its folder, not a track; it is written as "
+                                                 "\".\", that folder.\nOn line 3: /m/")}));
+    }
+
     // Tracks of another machine, looked for in the music folder of the settings ("Music", from
     // the start folder): the one found is written as the file found, the prefix removed from
     // it; the others keep their paths, and the box tells of each.

@@ -265,7 +265,7 @@ class TestTForm1 : public QObject {
         };
         for (int operation = 0; operation <= static_cast<int>(FileOperation::Remove); ++operation)
             texts.emplace_back(WordsOf(static_cast<FileOperation>(operation)).Failed, -1);
-        for (int kind = 1; kind <= static_cast<int>(FailureKind::CannotReserve); ++kind)
+        for (int kind = 1; kind <= static_cast<int>(FailureKind::AppearedMeanwhile); ++kind)
             for (const bool writing : {false, true})
                 for (const std::uint64_t column : {0, 3})
                     take(ReasonText({.Kind = static_cast<FailureKind>(kind),

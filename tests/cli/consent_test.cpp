@@ -1,10 +1,15 @@
 // tamvero-convert replaces an existing file only with the user's consent: asked on a
 // terminal, given with --force or by naming the output with -o; --no-clobber keeps every file,
 // a named one too. A run left out for want of consent, asked or not, exits 2.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "case_name.h"
@@ -207,6 +212,46 @@ TEST(ConsentBatchTest, RefusedRunLeavesTheRestOfTheBatchToGoOn) {
     EXPECT_EQ(ReadFile(folder / "a.wpl"), kOldDocument);
     EXPECT_TRUE(test::FileExists(folder / "b.wpl"));
     EXPECT_EQ(result.out.find("a.m3u"), std::string::npos) << result.out;
+}
+
+// Consent is settled for the whole batch at its start: a file that another program makes at a
+// later playlist's output meanwhile was never agreed to, and stays, with nothing of that
+// playlist written.
+TEST(ConsentBatchTest, OutputThatAppearedMeanwhileIsNotReplaced) {
+    for (const std::string appears : {"b.m3u", "b.wpl"}) {
+        TempFolder folder;
+        ASSERT_EQ(::mkdir((folder / "out").c_str(), 0755), 0);
+        std::string input;
+        for (int i = 0; i < 1500000; ++i)
+            input += "/m/Some Artist/" + std::to_string(i) + ".flac\n";
+        WriteFile(folder / "long.m3u8", input);
+        WriteFile(folder / "b.m3u8", "/m/b.mp3\n");
+        const pid_t pid = test::StartProgram(
+            kProgram, {"-q", "-d", folder / "out", folder / "long.m3u8", folder / "b.m3u8"}, -1,
+            folder / "err");
+        // Once the first playlist's document is well under way.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto underWay = [&] {
+            for (const std::string& name : test::FolderEntries(folder / "out")) {
+                struct stat info {};
+                if (name.starts_with(".long.wpl.") &&
+                    ::stat((folder / "out/" + name).c_str(), &info) == 0 &&
+                    info.st_size > (1 << 20))
+                    return true;
+            }
+            return false;
+        };
+        while (!underWay() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        WriteFile(folder / ("out/" + appears), "another program's\n");
+        EXPECT_EQ(test::WaitForProgram(pid), 1) << ReadFile(folder / "err");
+        EXPECT_EQ(ReadFile(folder / ("out/" + appears)), "another program's\n");
+        EXPECT_EQ(test::FolderEntries(folder / "out"),
+                  (std::vector<std::string>{appears, "long.m3u", "long.wpl"}));
+        EXPECT_NE(ReadFile(folder / "err").find("the file appeared while the conversion ran"),
+                  std::string::npos)
+            << ReadFile(folder / "err");
+    }
 }
 
 }  // namespace

@@ -306,6 +306,30 @@ TEST(ConvertCommandTest, BlankEntriesAreToldAsBlankAlone) {
     }
 }
 
+// What the prefix leaves of an entry is told: a separator first, whatever the prefix ends
+// with, and nothing at all, which is written as the prefix's folder, never as an empty entry.
+TEST(ConvertCommandTest, WhatThePrefixLeavesIsTold) {
+    TempFolder folder;
+    WriteFile(folder / "Mix.m3u", "/m/a.mp3\n/m//e.mp3\n/m/\n");
+    const std::string input = folder / "Mix.m3u";
+    for (const auto& [newPrefix, written] : std::vector<std::pair<std::string, std::string>>{
+             {"", "a.mp3\r\n/e.mp3\r\n./\r\n"}, {"N/", "N/a.mp3\r\nN//e.mp3\r\nN/\r\n"}}) {
+        std::vector<std::string> arguments{"-q", "-f", "-p", "/m/", "--to", "m3u8", input};
+        if (!newPrefix.empty()) arguments.insert(arguments.begin(), {"-r", newPrefix});
+        auto result = RunProgram(kProgram, arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadFile(folder / "Mix.m3u8"), "#EXTM3U\r\n" + written);
+        EXPECT_EQ(result.err,
+                  "tamvero-convert: warning: " + input +
+                      ": 1 entry still begins with a separator once the prefix is removed, which "
+                      "makes it absolute: it held a doubled separator (first on line 2)\n"
+                      "tamvero-convert: warning: " +
+                      input +
+                      ": 1 entry is the prefix alone and names its folder, not a track: written "
+                      "as \".\", or as the new prefix (first on line 3)\n");
+    }
+}
+
 TEST(ConvertCommandTest, CheckReportsTracksThatAreNotThere) {
     TempFolder folder;
     ASSERT_EQ(::mkdir((folder / "Music").c_str(), 0755), 0);
@@ -456,6 +480,70 @@ TEST(ConvertCommandTest, PathStyleOptionsAreChecked) {
     EXPECT_EQ(RunProgram(kProgram, {"-r", "x:\\", folder / "a.m3u"}).exitCode, 2);  // needs -p
     EXPECT_EQ(RunProgram(kProgram, {"--separator", ":", folder / "a.m3u"}).exitCode, 2);
     EXPECT_FALSE(FileExists(folder / "a.wpl"));
+}
+
+// The output's own folder, named from the output, is "." (with its final "/" where it had one):
+// an empty entry would name nothing and vanish when the list is read again.
+TEST(ConvertCommandTest, RelativeEntryOfTheOutputsOwnFolderIsDot) {
+    TempFolder folder;
+    ::mkdir((folder / "out").c_str(), 0755);
+    const std::string d = folder.Path();
+    WriteFile(folder / "in.m3u8",
+              d + "/out\n" + d + "/out/\n" + d + "/out/sub/..\n" + d + "/out/a.mp3\n");
+    for (const auto& [to, written] : std::vector<std::pair<std::string, std::string>>{
+             {"m3u8", "#EXTM3U\r\n.\r\n./\r\n.\r\na.mp3\r\n"},
+             {"pls",
+              "[playlist]\r\nFile1=.\r\nFile2=./\r\nFile3=.\r\nFile4=a.mp3\r\n"
+              "NumberOfEntries=4\r\nVersion=2\r\n"}}) {
+        const std::string output = folder / ("out/o." + to);
+        auto result = RunProgram(
+            kProgram, {"-q", "--relative", "--to", to, "-o", output, folder / "in.m3u8"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadFile(output), written);
+    }
+}
+
+// A working folder past PATH_MAX is named all the same; one that is gone cannot be, and an
+// option that takes names from it is refused with why, never given "/" in its place.
+TEST(ConvertCommandTest, WorkingFolderIsNamedOrTheOptionsThatNeedItRefused) {
+    TempFolder folder;
+    WriteFile(folder / "in.m3u8", folder.Path() + "/a.mp3\n");
+    const std::string started = std::filesystem::current_path().string();
+    ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
+    const std::string name(200, 'd');
+    std::string up;
+    for (int depth = 0; depth < 25; ++depth, up += "../")
+        ASSERT_TRUE(::mkdir(name.c_str(), 0755) == 0 && ::chdir(name.c_str()) == 0);
+    ASSERT_EQ(::mkdir("lib", 0755), 0);
+    const auto relative = RunProgram(
+        kProgram, {"-q", "--relative", "--to", "m3u8", "-o", "o.m3u8", folder / "in.m3u8"});
+    EXPECT_EQ(relative.exitCode, 0) << relative.err;
+    EXPECT_EQ(ReadFile("o.m3u8"), "#EXTM3U\r\n" + up + "a.mp3\r\n");
+    // Named, but too long to be opened by that name: the library is refused, not /lib read.
+    const auto relink = RunProgram(
+        kProgram, {"-q", "--relink", "lib", "--to", "m3u8", "-o", "r.m3u8", folder / "in.m3u8"});
+    EXPECT_EQ(relink.exitCode, 2) << relink.err;
+    EXPECT_EQ(relink.err, "tamvero-convert: 'lib': cannot open: File name too long\n");
+    ::unlink("o.m3u8");
+    ::rmdir("lib");
+    for (int depth = 0; depth < 25; ++depth)
+        ASSERT_TRUE(::chdir("..") == 0 && ::rmdir(name.c_str()) == 0);
+
+    ASSERT_TRUE(::mkdir("gone", 0755) == 0 && ::chdir("gone") == 0 &&
+                ::rmdir((folder / "gone").c_str()) == 0);
+    for (const auto& [option, words] : std::vector<std::pair<std::string, std::string>>{
+             {"--relative", "--relative with 'o.m3u8'"}, {"--relink", "--relink 'lib'"}}) {
+        std::vector<std::string> arguments{"-q", option};
+        if (option == "--relink") arguments.push_back("lib");
+        arguments.insert(arguments.end(), {"--to", "m3u8", "-o", "o.m3u8", folder / "in.m3u8"});
+        const auto gone = RunProgram(kProgram, arguments);
+        EXPECT_EQ(gone.exitCode, 2) << gone.err;
+        EXPECT_EQ(gone.err,
+                  "tamvero-convert: the working folder cannot be named: No such file "
+                  "or directory; " +
+                      words + " takes its names from it\n");
+    }
+    ASSERT_EQ(::chdir(started.c_str()), 0);
 }
 
 TEST(ConvertCommandTest, HelpAndVersion) {

@@ -124,6 +124,27 @@ TEST_F(InterruptionTest, ConversionBetweenOtherFormatsLeavesTheOldPlaylist) {
     }
 }
 
+// What a kill left in $TMPDIR of a target written in place goes with the next conversion of
+// that target, in place or not; another target's stays.
+TEST(StaleTemporaryTest, NextConversionOfTheTargetSweepsTheTemporaryFolder) {
+    TempFolder folder;
+    ASSERT_EQ(::mkdir((folder / "tmp").c_str(), 0755), 0);
+    WriteFile(folder / "Mix.m3u8", "/m/a.mp3\n");
+    WriteFile(folder / "tmp/.Mix.wpl.k1ll3d.tamvero-tmp", std::string(1 << 20, 'x'));
+    WriteFile(folder / "tmp/.Other.wpl.k1ll3d.tamvero-tmp", "another target's");
+    const char* previous = std::getenv("TMPDIR");
+    const std::string previousFolder = previous ? previous : "";
+    ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
+    const auto result = test::RunProgram(kProgram, {"-q", "--no-copy", folder / "Mix.m3u8"});
+    if (previous)
+        ::setenv("TMPDIR", previousFolder.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(FolderEntries(folder / "tmp"),
+              (std::vector<std::string>{".Other.wpl.k1ll3d.tamvero-tmp"}));
+}
+
 // The one case written in place: a folder that takes no new file, with a WPL that may be
 // written. The new document is made whole in $TMPDIR first and only then copied in.
 class InPlaceInterruptionTest : public InterruptionTest {

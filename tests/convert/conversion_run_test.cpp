@@ -50,7 +50,7 @@ const RunCase kRunCases[] = {
      "a.mp3\r\n/music/b.mp3\r\nx/music/c.mp3\r\n"},
     {"PrefixIsCaseSensitive", "/Music/a.mp3\n", "/music/", {"/Music/a.mp3"}, "/Music/a.mp3\r\n"},
     {"EmptyPrefixChangesNothing", "/m/a.mp3\n", "", {"/m/a.mp3"}, "/m/a.mp3\r\n"},
-    {"LineThatIsThePrefixIsPassedOver", "/m/\n/m/a\n", "/m/", {"a"}, "\r\na\r\n"},
+    {"LineThatIsThePrefixIsItsFolder", "/m/\n/m/a\n", "/m/", {"./", "a"}, "./\r\na\r\n"},
     {"EmptyLinesArePassedOver", "\n\na\n", "", {"a"}, "\r\n\r\na\r\n"},
     {"HashPrefixUncomments", "#a\n##b\n", "#", {"a"}, "a\r\n#b\r\n"},
     {"HashAfterBlankIsAComment", " \t#a\n", "", {}, " \t#a\r\n"},
@@ -493,6 +493,41 @@ INSTANTIATE_TEST_SUITE_P(
         OneOutputFailsCase{"SideCopyNotRenamedOnceBothAreWhole", test::Call::Rename, 1, EIO,
                            "x.m3u"}),
     test::CaseName());
+
+// Another program makes a file at an output while the run goes on: no consent covers it, so it
+// stays as that program made it, and the run puts neither output in place.
+struct AppearingFileCalls : FileCalls {
+    std::string appears;
+    int renames = 0;
+    int Rename(const char* from, const char* to, bool replace) override {
+        if (++renames == 2) WriteFile(appears, "another program's\n");
+        return FileCalls::Rename(from, to, replace);
+    }
+};
+
+TEST(ConversionRunTest, OutputThatAppearedMeanwhileIsKeptAndTheOtherTakenBack) {
+    for (const bool atOpen : {true, false}) {
+        TempFolder folder;
+        WriteFile(folder / "in.m3u8", "a.mp3\nb.mp3\n");
+        AppearingFileCalls calls;
+        calls.appears = folder / "x.wpl";
+        // Made before the run opens it, or once the side copy is already in its place.
+        if (atOpen) WriteFile(calls.appears, "another program's\n");
+        RunParameters parameters{folder / "in.m3u8", folder / "x.wpl", "", true};
+        parameters.MayReplaceDocument = parameters.MayReplaceSideCopy = false;
+        RecordingObserver observer;
+        const RunResult result = ConversionRun(parameters, observer, {&calls, 128});
+        EXPECT_EQ(ReadFile(folder / "x.wpl"), "another program's\n") << atOpen;
+        EXPECT_EQ(test::FolderEntries(folder.Path()),
+                  (std::vector<std::string>{"in.m3u8", "x.wpl"}))
+            << atOpen;
+        ASSERT_EQ(result.Failures.size(), 1u) << atOpen;
+        EXPECT_EQ(result.Failures[0].Path, folder / "x.wpl");
+        EXPECT_EQ(result.Failures[0].Kind, FailureKind::AppearedMeanwhile);
+        EXPECT_EQ(UnwrittenCount(result), 2u) << atOpen;
+        EXPECT_TRUE(result.Document().Existed == atOpen);
+    }
+}
 
 TEST(ConversionRunTest, Utf16PlaylistIsConvertedFromItsDecodedText) {
     TempFolder folder;

@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         RebaseCase{"Beside", "A/1.mp3", "/R/lists/", "/R/other/", "../lists/A/1.mp3"},
         RebaseCase{"DotsResolved", "./A/../B/./1.mp3", "/R/", "/R/x/", "../B/1.mp3"},
         RebaseCase{"AboveTheRoot", "../../../a.mp3", "/R/", "/", "a.mp3"},
-        RebaseCase{"IntoTheOutputsFolder", "out/a.mp3", "/R/", "/R/out/", "a.mp3"}),
+        RebaseCase{"IntoTheOutputsFolder", "out/a.mp3", "/R/", "/R/out/", "a.mp3"},
+        // The output's own folder is no empty entry.
+        RebaseCase{"TheOutputsFolder", "out", "/R/", "/R/out/", "."},
+        RebaseCase{"TheOutputsFolderAsAFolder", "out/", "/R/", "/R/out/", "./"},
+        RebaseCase{"TheOutputsFolderAfterDots", "out/sub/..", "/R/", "/R/out/", "."}),
     test::CaseName());
 
 TEST(EntryPathsTest, AbsoluteFolderOfAPath) {

@@ -169,7 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t next = 0;
     while (!entries.AtEnd()) {
         const std::string line = entries.Read(std::string::npos);
-        const std::string_view text = AsRead(line, prefix, windowsPrefix);
+        std::string_view text = AsRead(line, prefix, windowsPrefix);
+        // The prefix alone names its folder.
+        if (text.empty() && !IsCommentOrEmpty(std::string_view(line).substr(0, line.find('\0'))))
+            text = prefix.back() == '/' || prefix.back() == '\\' ? "./" : ".";
         if (IsCommentOrEmpty(text)) continue;
         if (next >= read.sources.size() || read.sources[next++] != ExpectedSource(text))
             std::abort();

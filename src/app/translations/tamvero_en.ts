@@ -255,6 +255,10 @@ The manual: %1, and man tamvero.
         <source>it is a folder; the output must name a file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file appeared while the conversion ran, and replacing it was never agreed to</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
         <translation>
@@ -402,6 +406,20 @@ The manual: %1, and man tamvero.
     <message>
         <source>End the path in &quot;%1&quot; with the separator the entries use, such as &quot;/&quot;, and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries still begin with a folder separator once the path is removed, which makes them absolute: they hold a doubled separator</source>
+        <translation>
+            <numerusform>%n entry still begins with a folder separator once the path is removed, which makes it absolute: it holds a doubled separator</numerusform>
+            <numerusform>%n entries still begin with a folder separator once the path is removed, which makes them absolute: they hold a doubled separator</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</source>
+        <translation>
+            <numerusform>%n entry is the path to remove alone, and names its folder, not a track; it is written as &quot;.&quot;, that folder</numerusform>
+            <numerusform>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n relative entries name their files from the original playlist&apos;s folder, but the new playlist is saved in another</source>

@@ -266,6 +266,10 @@ Håndboka: %1, og man tamvero.
         <source>it is a folder; the output must name a file</source>
         <translation>dette er en mappe; utdata må være en fil</translation>
     </message>
+    <message>
+        <source>the file appeared while the conversion ran, and replacing it was never agreed to</source>
+        <translation>filen kom til mens konverteringen pågikk, og det ble aldri sagt ja til å erstatte den</translation>
+    </message>
     <message numerus="yes">
         <source>was written only in part: it holds the first %1 byte(s) of the new document, </source>
         <translation>
@@ -413,6 +417,20 @@ Håndboka: %1, og man tamvero.
     <message>
         <source>End the path in &quot;%1&quot; with the separator the entries use, such as &quot;/&quot;, and convert again; the third setting in Tamvero.ini is the path the box shows at start</source>
         <translation>Avslutt stien i «%1» med skilletegnet oppføringene bruker, for eksempel «/», og konverter på nytt; den tredje innstillingen i Tamvero.ini er stien boksen viser ved start</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries still begin with a folder separator once the path is removed, which makes them absolute: they hold a doubled separator</source>
+        <translation>
+            <numerusform>%n oppføring begynner fortsatt med et mappeskilletegn når stien er fjernet, og blir dermed absolutt: den har et doblet skilletegn</numerusform>
+            <numerusform>%n oppføringer begynner fortsatt med et mappeskilletegn når stien er fjernet, og blir dermed absolutte: de har et doblet skilletegn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</source>
+        <translation>
+            <numerusform>%n oppføring er bare stien som skal fjernes, og viser til mappen dens, ikke et spor; den er skrevet som «.», den mappen</numerusform>
+            <numerusform>%n oppføringer er bare stien som skal fjernes, og viser til mappen dens, ikke et spor; de er skrevet som «.», den mappen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n relative entries name their files from the original playlist&apos;s folder, but the new playlist is saved in another</source>

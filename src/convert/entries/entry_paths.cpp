@@ -307,8 +307,12 @@ std::string Rebased(std::string_view entry, std::string_view fromFolder,
         rebased += target[i];
         if (i + 1 < target.size()) rebased += '/';
     }
+    // The folder itself is ".": an empty entry names nothing, and is not read back at all.
+    // Pushed, not assigned: GCC 12 warns falsely of overlapping copies (-Wrestrict) on the
+    // literal assigned, which a Release build with -Werror fails on.
+    if (rebased.empty()) rebased.push_back('.');
     // An entry that named a folder keeps its final separator.
-    if (entry.ends_with('/') && !rebased.empty() && rebased.back() != '/') rebased += '/';
+    if (entry.ends_with('/') && rebased.back() != '/') rebased += '/';
     return rebased;
 }
 

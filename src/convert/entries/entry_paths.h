@@ -55,8 +55,9 @@ bool IsFileUri(std::string_view entry);
 bool IsAbsoluteEntry(std::string_view entry);
 
 // The relative `entry`, written for `fromFolder`, as it names the same file from `toFolder`:
-// "../" where needed, no "./", ".." resolved by the names alone, not through links. Both
-// folders are absolute, "/"-separated and end with "/".
+// "../" where needed, no "./" but for `toFolder` itself ("." or, for an entry that names a
+// folder, "./"), ".." resolved by the names alone, not through links. Both folders are
+// absolute, "/"-separated and end with "/".
 std::string Rebased(std::string_view entry, std::string_view fromFolder, std::string_view toFolder);
 
 // The local file that an entry of an output names as players read it back, into `path`: a

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace tamvero {
@@ -166,11 +167,39 @@ int FileCalls::Rename(const char* from, const char* to, bool replace) {
     if (!replace) {
         const int done = ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
         if (done == 0 || (errno != EINVAL && errno != ENOSYS)) return done;
+        // A file system without that rename: a second name, which no existing file yields to,
+        // then the first one gone (one left behind is a stale hidden file, swept by the next
+        // conversion).
+        if (::link(from, to) == 0) {
+            ::unlink(from);
+            return 0;
+        }
+        if (errno == EEXIST) return -1;
+        struct stat there {};
+        if (::lstat(to, &there) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
     }
     return ::rename(from, to);
 }
 
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }
+
+int FileCalls::WorkingFolder(std::string& path) {
+    // Allocated as long as it is: glibc names a folder past PATH_MAX too.
+    char* named = ::getcwd(nullptr, 0);
+    if (!named) return -1;
+    path = named;
+    std::free(named);
+    if (path.empty() || path.front() != '/') {
+        // "(unreachable)/...": a folder outside this process's root.
+        errno = ENOENT;
+        return -1;
+    }
+    if (path.back() != '/') path += '/';
+    return 0;
+}
 
 // Don't retry close on EINTR: on Linux the descriptor is gone either way.
 int FileCalls::Close(int fd) { return ::close(fd); }

@@ -64,9 +64,12 @@ class FileCalls {
     // posix_fadvise(2) with POSIX_FADV_DONTNEED: the system may let the file's cached pages go.
     virtual int DropCachedPages(int fd);
     // With `replace` false, fails with EEXIST when `to` exists (renameat2's RENAME_NOREPLACE;
-    // a plain rename where the file system has no such rename).
+    // where the file system has no such rename, a hard link and the old name removed, and
+    // where it has no hard links either, a plain rename once `to` is seen not to exist).
     virtual int Rename(const char* from, const char* to, bool replace = true);
     virtual int Unlink(const char* path);
+    // getcwd(3), of any length: the working folder's absolute path, ending in "/".
+    virtual int WorkingFolder(std::string& path);
     virtual int Close(int fd);
 };
 

@@ -19,6 +19,9 @@ enum class FailureKind {
     ReadOnly,        // an existing file that may not be written, left as it was
     Folder,          // a folder where a file was to be written
     CannotReserve,   // to be written in place, on a file system that cannot set space aside
+    // An output that was not there when consent to replace was settled, and was by the time
+    // it was to be written or put in place: made by another program, and left as it is.
+    AppearedMeanwhile,
 };
 
 // Why a document is not a playlist of its format: the kind of fault, whose words take the

@@ -54,9 +54,10 @@ void LineWriter::Fail(FileOperation operation, int error, FailureKind kind) {
             .Path = path_, .Operation = operation, .Kind = kind, .Error = error, .Writing = true};
 }
 
-void LineWriter::OpenForWriting(const std::string& path) {
+void LineWriter::OpenForWriting(const std::string& path, bool mayReplace) {
     if (mode_ != Mode::Closed) return;
     path_ = path;
+    mayReplace_ = mayReplace;
     int error = 0;
     if (!FollowLinks(calls_, path, target_, error)) {
         Fail(FileOperation::Create, error);
@@ -92,8 +93,21 @@ void LineWriter::OpenForWriting(const std::string& path) {
     }
     existed_ = existing.Fd >= 0;
     lockFd_ = existing.Fd;
+    if (existed_ && !mayReplace_) {
+        Fail(FileOperation::Replace, EEXIST, FailureKind::AppearedMeanwhile);
+        Release();
+        return;
+    }
+    // What a kill left of an earlier conversion of this target goes, wherever that one wrote:
+    // beside the target, and in the temporary folder of a target written in place, once this
+    // one's own new file is made and locked.
     const std::string_view folder = FolderPart(target_);
+    const std::string elsewhere = TemporaryFolder();
     RemoveStaleTemporaries(calls_, folder, target_);
+    auto sweepElsewhere = [&] {
+        if (elsewhere != (folder.empty() ? "./" : folder))
+            RemoveStaleTemporaries(calls_, elsewhere, target_, temporary_);
+    };
     if (CreateTemporary(folder)) {
         mode_ = Mode::Replacing;
         if (existed_) {
@@ -102,15 +116,15 @@ void LineWriter::OpenForWriting(const std::string& path) {
             // to take, instead of after the rename, when both would have been held. Only a hint.
             calls_.DropCachedPages(lockFd_);
         }
+        sweepElsewhere();
         return;
     }
     if (existed_ && (errno == EACCES || errno == EPERM)) {
         // The folder takes no new file but the file itself may be written: the new file is
         // made whole elsewhere and only then copied into it.
         failure_.reset();
-        const std::string elsewhere = TemporaryFolder();
-        RemoveStaleTemporaries(calls_, elsewhere, target_);
         if (CreateTemporary(elsewhere)) {
+            sweepElsewhere();
             mode_ = Mode::InPlace;
             inPlace_ = true;
             return;
@@ -158,6 +172,8 @@ bool LineWriter::CreateTemporary(std::string_view folder) {
             continue;
         }
         temporary_ = std::move(temporary);
+        newDevice_ = opened.st_dev;
+        newInode_ = opened.st_ino;
         RegisterTemporary(temporary_.c_str());
         fd_ = fd;
         return true;
@@ -317,7 +333,9 @@ void LineWriter::Commit() {
     // A target that was not there when it was opened replaces nothing: a file made meanwhile,
     // by another run or program, was never consented to.
     if (calls_.Rename(temporary_.c_str(), target_.c_str(), existed_) != 0) {
-        Fail(FileOperation::Replace, errno);
+        const int error = errno;
+        Fail(FileOperation::Replace, error,
+             !existed_ && error == EEXIST ? FailureKind::AppearedMeanwhile : FailureKind::System);
         Release();
         return;
     }
@@ -393,6 +411,16 @@ void LineWriter::CopyIntoTarget() {
 }
 
 void LineWriter::Discard() { Release(); }
+
+void LineWriter::Withdraw() {
+    if (!committed_ || existed_ || inPlace_ || newInode_ == 0) return;
+    struct stat there {};
+    if (calls_.StatPath(target_.c_str(), &there) != 0 || there.st_dev != newDevice_ ||
+        there.st_ino != newInode_)
+        return;
+    // One that cannot be removed stays, written, and is told as such.
+    if (calls_.Unlink(target_.c_str()) == 0) committed_ = false;
+}
 
 // Closes what is open, removes the new file if it is still there and ends the writer.
 void LineWriter::Release() {

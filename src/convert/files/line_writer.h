@@ -27,8 +27,12 @@ class LineWriter {
 
     // Locks the target (the file a symbolic link leads to) and creates the new file beside it.
     // A character device is written directly. A target whose folder takes no new file gets
-    // its new file in the temporary folder, copied into the target at the commit.
-    void OpenForWriting(const std::string& path);
+    // its new file in the temporary folder, copied into the target at the commit. Without
+    // `mayReplace` (no consent to replace a file, since none was there when it was settled), a
+    // file found at the target fails as one that appeared meanwhile, and the commit puts the
+    // new file in place only where still none is. The stale new files of the target, beside
+    // it and in the temporary folder, are removed.
+    void OpenForWriting(const std::string& path, bool mayReplace = true);
     // Adds the text's bytes and then CR LF.
     void WriteLine(std::string_view text) {
         Append(text);
@@ -66,6 +70,9 @@ class LineWriter {
     }
     // Ends without committing: the new file is removed and the target left as it was.
     void Discard();
+    // Takes back a commit that replaced nothing, when the other output of its run could not be
+    // put in place: the file it made is removed, if it is still the one there.
+    void Withdraw();
 
     // The first failure on this file, if any.
     const std::optional<FileFailure>& Failure() const { return failure_; }
@@ -107,6 +114,7 @@ class LineWriter {
     int lockFd_ = -1;  // the existing target, locked until it is replaced
     bool broken_ = false;
     bool existed_ = false;
+    bool mayReplace_ = true;
     bool prepared_ = false;
     bool committed_ = false;
     off_t oldSize_ = 0;  // of a target written in place, once prepared
@@ -115,6 +123,8 @@ class LineWriter {
     std::string path_;       // as the caller named it
     std::string target_;     // the file that is replaced
     std::string temporary_;  // the new file, while it exists
+    dev_t newDevice_ = 0;    // and its identity, once it is made
+    ino_t newInode_ = 0;
     std::optional<FileFailure> failure_;
 };
 

@@ -13,6 +13,8 @@ namespace {
 // A run writes two files at a time; a few more slots cost nothing.
 constexpr int kSlots = 16;
 std::atomic<const char*> registered[kSlots];
+std::atomic<bool> endingSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 }  // namespace
 
@@ -76,6 +78,10 @@ void RemoveTemporariesAndEnd(int signal) {
     ::raise(signal);
     ::_exit(128 + signal);  // not reached: the signal's default action ends the process
 }
+
+void NoteEndingSignal() { endingSignal.store(true); }
+
+bool EndingSignalNoted() { return endingSignal.load(); }
 
 EndingSignalsHeld::EndingSignalsHeld() {
     const sigset_t held = EndingSignalSet();

@@ -29,6 +29,11 @@ void RemoveTemporaries();
 // Async-signal-safe.
 [[noreturn]] void RemoveTemporariesAndEnd(int signal);
 
+// An ending signal that a front end acts on later, once the run returns, as the window does
+// from its event loop: from then on a run puts no output in place. Async-signal-safe.
+void NoteEndingSignal();
+bool EndingSignalNoted();
+
 // Holds every ending signal back on this thread for as long as it lives; one that came
 // meanwhile is acted on when it ends.
 class EndingSignalsHeld {

@@ -52,7 +52,8 @@ std::string TemporaryName(std::string_view folder, std::string_view target) {
     return name;
 }
 
-void RemoveStaleTemporaries(FileCalls& calls, std::string_view folder, std::string_view target) {
+void RemoveStaleTemporaries(FileCalls& calls, std::string_view folder, std::string_view target,
+                            std::string_view own) {
     const std::string folderPath = folder.empty() ? "." : std::string(folder);
     std::vector<std::string> entries;
     if (calls.ReadFolder(folderPath.c_str(), entries) != 0) return;
@@ -60,6 +61,7 @@ void RemoveStaleTemporaries(FileCalls& calls, std::string_view folder, std::stri
     for (const std::string& entry : entries) {
         if (!IsTemporaryOf(entry, name)) continue;
         const std::string path = std::string(folder) + entry;
+        if (path == own) continue;
         int fd = calls.Open(path.c_str(), O_RDONLY | O_NOFOLLOW, 0);
         if (fd < 0) continue;
         // A writer holds its new file locked from the moment it has it.

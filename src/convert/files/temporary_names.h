@@ -15,7 +15,8 @@ namespace tamvero {
 std::string TemporaryName(std::string_view folder, std::string_view target);
 
 // Removes the new files of `target` in `folder` that their writer left when it was killed:
-// those no one holds locked. Quiet: what cannot be removed stays.
-void RemoveStaleTemporaries(FileCalls& calls, std::string_view folder, std::string_view target);
+// those no one holds locked, and not `own`, the caller's. Quiet: what cannot be removed stays.
+void RemoveStaleTemporaries(FileCalls& calls, std::string_view folder, std::string_view target,
+                            std::string_view own = {});
 
 }  // namespace tamvero

@@ -167,6 +167,10 @@ FailureText ReasonText(const FileFailure& failure) {
         }
         case FailureKind::ReadOnly:
             return Worded(TAMVERO_TEXT("Failures", "the file is read-only"));
+        case FailureKind::AppearedMeanwhile:
+            return Worded(TAMVERO_TEXT("Failures",
+                                       "the file appeared while the conversion ran, and "
+                                       "replacing it was never agreed to"));
         case FailureKind::Folder:
             return Worded(TAMVERO_TEXT("Failures", "it is a folder; the output must name a file"));
     }

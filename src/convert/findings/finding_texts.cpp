@@ -125,6 +125,27 @@ constexpr std::array kRows{
                                             "third setting in Tamvero.ini is the path the box "
                                             "shows at start"),
                .ChangesPaths = true},
+    FindingRow{.Kind = FindingKind::SeparatorAfterPrefix,
+               .One = "%n entry still begins with a separator once the prefix is removed, which "
+                      "makes it absolute: it held a doubled separator (first on line %1)",
+               .Many = "%n entries still begin with a separator once the prefix is removed, "
+                       "which makes them absolute: they held a doubled separator (first on line "
+                       "%1)",
+               .Window = TAMVERO_COUNTED_TEXT("Findings",
+                                              "%n entries still begin with a folder separator "
+                                              "once the path is removed, which makes them "
+                                              "absolute: they hold a doubled separator"),
+               .ChangesPaths = true},
+    FindingRow{.Kind = FindingKind::PrefixAlone,
+               .One = "%n entry is the prefix alone and names its folder, not a track: written as "
+                      "\".\", or as the new prefix (first on line %1)",
+               .Many = "%n entries are the prefix alone and name its folder, not a track: written "
+                       "as \".\", or as the new prefix (first on line %1)",
+               .Window = TAMVERO_COUNTED_TEXT("Findings",
+                                              "%n entries are the path to remove alone, and name "
+                                              "its folder, not a track; they are written as "
+                                              "\".\", that folder"),
+               .ChangesPaths = true},
     FindingRow{
         .Kind = FindingKind::RelativeElsewhere,
         .One = "%n relative entry names its file from the playlist's folder, but the WPL "

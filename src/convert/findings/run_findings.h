@@ -20,6 +20,9 @@ enum class FindingKind : std::uint8_t {
     FileUris,          // file: URIs left as they are, without DecodeUris
     DecodedUris,       // file: URIs read as their paths
     SeparatorFirst,    // entries that begin with a separator once a prefix without one was cut
+    // Entries that begin with a separator once a prefix that ends with one was cut ("/m//e").
+    SeparatorAfterPrefix,
+    PrefixAlone,  // entries that were the prefix alone: they name its folder, written as "."
     // Relative entries of an input in another folder than the output, without Rebase.
     RelativeElsewhere,
     Relinked,            // entries that named no file, found again in the library

@@ -1,8 +1,6 @@
 #include "convert/run/conversion_run.h"
 
-#include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -59,16 +57,15 @@ struct RunRules {
     bool locationsAreUris = false;
 };
 
-RunRules MakeRules(const RunParameters& parameters) {
+RunRules MakeRules(const RunParameters& parameters, FileCalls& calls) {
     RunRules rules{.parameters = parameters,
                    .locationsAreUris = parameters.InputFormat == PlaylistFormat::Xspf};
     const std::string& prefix = parameters.Prefix;
     if (AsciiPrefixLength(prefix) != prefix.size() && IsValidUtf8(prefix) &&
         !Utf8ToWindows1252(prefix, rules.windowsPrefix))
         rules.windowsPrefix.clear();
-    char working[PATH_MAX];
-    std::string workingFolder = ::getcwd(working, sizeof working) ? working : "/";
-    if (workingFolder.back() != kPathSeparator) workingFolder += kPathSeparator;
+    std::string workingFolder = parameters.WorkingFolder;
+    if (workingFolder.empty() && calls.WorkingFolder(workingFolder) != 0) workingFolder = "./";
     rules.inputFolder = AbsoluteFolder(parameters.InputPath, workingFolder);
     rules.documentFolder = AbsoluteFolder(parameters.OutputPath, workingFolder);
     rules.foldersDiffer = Rebased("x", rules.inputFolder, rules.documentFolder) != "x";
@@ -88,12 +85,13 @@ struct InputLine {
     std::string_view Text;
     std::string_view AsWritten;  // the line as the input holds it, for the findings
     bool PrefixRemoved = false;
-    bool Entry = false;      // not empty and no comment: a media entry
-    bool Url = false;        // a stream or URI, left as it is
-    bool FileUri = false;    // a file: URI, decoded or not
-    bool Decoded = false;    // a file: URI read as its path
-    bool Escaped = false;    // the text is a URI's, its escapes read as the bytes they name
-    bool CutAtMark = false;  // cut where its escapes named byte 26
+    bool PrefixAlone = false;  // the line was the prefix and nothing else
+    bool Entry = false;        // not empty and no comment: a media entry
+    bool Url = false;          // a stream or URI, left as it is
+    bool FileUri = false;      // a file: URI, decoded or not
+    bool Decoded = false;      // a file: URI read as its path
+    bool Escaped = false;      // the text is a URI's, its escapes read as the bytes they name
+    bool CutAtMark = false;    // cut where its escapes named byte 26
 };
 
 // Where an entry ends as players read it: at a NUL, or at byte 26, where the readers of an M3U
@@ -113,6 +111,10 @@ inline bool IsComment(std::string_view text) {
     if (text.front() != ' ' && text.front() != '\t') return false;
     const std::size_t first = text.find_first_not_of(" \t");
     return first != std::string_view::npos && text[first] == '#';
+}
+
+bool EndsWithSeparator(std::string_view text) {
+    return !text.empty() && (text.back() == '/' || text.back() == '\\');
 }
 
 // A line without the spaces and tabs that begin it.
@@ -163,8 +165,16 @@ std::string_view WithoutIndent(std::string_view line) {
     if (!classified.Url && !cut(parameters.Prefix) && !rules.windowsPrefix.empty() &&
         !IsValidUtf8(classified.Text))
         cut(rules.windowsPrefix);
+    // The prefix alone names its folder: "." (or the new prefix put in its place), never an
+    // empty entry, which names nothing and is gone when the output is read again.
+    if (classified.PrefixRemoved && classified.Text.empty() && !IsComment(line)) [[unlikely]] {
+        classified.PrefixAlone = true;
+        if (parameters.NewPrefix.empty())
+            classified.Text = EndsWithSeparator(parameters.Prefix) ? "./" : ".";
+    }
     // An empty line names no file: it is passed over like a comment.
-    classified.Entry = !classified.Text.empty() && !IsComment(classified.Text);
+    classified.Entry =
+        classified.PrefixAlone || (!classified.Text.empty() && !IsComment(classified.Text));
     return classified;
 }
 
@@ -184,8 +194,10 @@ void ReplaceAll(std::string& text, char from, char to) {
 void Restyle(std::string& entry, PathStyle style, const RunRules& rules) {
     if (style == PathStyle::Relative && entry.starts_with('/') && !entry.starts_with("//"))
         entry = Rebased(entry, "", rules.documentFolder);
-    else if (style == PathStyle::Absolute && !IsAbsoluteEntry(entry))
-        entry = Rebased(entry, rules.inputFolder, "/").insert(0, 1, '/');
+    else if (style == PathStyle::Absolute && !IsAbsoluteEntry(entry)) {
+        const std::string within = Rebased(entry, rules.inputFolder, "/");
+        entry = within == "." || within == "./" ? "/" : "/" + within;
+    }
 }
 
 // An entry as the target machine wants it: the new prefix where the old one was removed, its
@@ -298,10 +310,6 @@ inline bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-bool EndsWithSeparator(std::string_view text) {
-    return !text.empty() && (text.back() == '/' || text.back() == '\\');
-}
-
 struct RunFiles {
     LineReader& input;
     LineWriter& document;
@@ -313,7 +321,7 @@ struct RunFiles {
 void NoteEntry(const InputLine& input, std::string_view written, const RunRules& rules,
                const TrackLine& lineNumber, RunFindings& findings) {
     const RunParameters& parameters = rules.parameters;
-    if (IsBlank(input.Text)) {
+    if (IsBlank(input.Text) && !input.PrefixAlone) {
         Note(findings, FindingKind::BlankEntries, lineNumber, input.AsWritten);
         return;
     }
@@ -396,9 +404,16 @@ class EntrySteps : public TrackSink {
         const InputLine& input = relinked ? relinked_ : given;
         if (!relinked) {
             NoteEntry(input, written.Entry.Text, rules_, lineNumber, findings_);
-            if (input.PrefixRemoved && !EndsWithSeparator(rules_.parameters.Prefix) &&
+            // What the prefix left: an absolute entry, by a prefix without its final separator
+            // or a doubled one in the entry; or nothing at all.
+            if (input.PrefixRemoved && !input.Text.empty() &&
                 (input.Text.front() == '/' || input.Text.front() == '\\'))
-                Note(findings_, FindingKind::SeparatorFirst, lineNumber, input.AsWritten);
+                Note(findings_,
+                     EndsWithSeparator(rules_.parameters.Prefix) ? FindingKind::SeparatorAfterPrefix
+                                                                 : FindingKind::SeparatorFirst,
+                     lineNumber, input.AsWritten);
+            if (input.PrefixAlone)
+                Note(findings_, FindingKind::PrefixAlone, lineNumber, input.AsWritten);
         }
         if (!IsBlank(input.Text) && seen_.Repeats(written.Entry.Text))
             Note(findings_, FindingKind::DuplicateEntries, lineNumber, input.AsWritten);
@@ -422,7 +437,7 @@ class EntrySteps : public TrackSink {
         InputLine input = ClassifyLine(entry, rules_, decoded_);
         if (input.CutAtMark)
             findings_.Note(FindingKind::EndOfTextEntries, lineNumber.Number(), input.AsWritten);
-        if (input.Text.empty()) return;
+        if (input.Text.empty() && !input.PrefixAlone) return;
         input.Entry = true;
         Finish(input, Prepare(input, std::nullopt), lineNumber, info);
     }
@@ -598,10 +613,10 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     files.input.OpenForReading(parameters.InputPath);
     // An XML document declares its own encoding, a byte-order mark among the ways.
     if (!IsXml(parameters.InputFormat)) files.input.HonourByteOrderMark();
-    files.document.OpenForWriting(parameters.OutputPath);
+    files.document.OpenForWriting(parameters.OutputPath, parameters.MayReplaceDocument);
     // An input that cannot be opened replaces nothing: what follows is dropped.
     if (files.input.Failure()) files.document.Discard();
-    const RunRules rules = MakeRules(parameters);
+    const RunRules rules = MakeRules(parameters, *access.Calls);
     const std::unique_ptr<PlaylistWriter> writer =
         MakePlaylistWriter(parameters.OutputFormat, files.document, parameters.InputFormat);
     EntrySteps steps(rules, observer, *writer, findings);
@@ -611,7 +626,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
         if (parameters.WantSideCopy) {
             std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
             observer.SideCopyNamed(sideCopyPath);
-            files.sideCopy.OpenForWriting(sideCopyPath);
+            files.sideCopy.OpenForWriting(sideCopyPath, parameters.MayReplaceSideCopy);
             if (files.input.Failure()) files.sideCopy.Discard();
         }
         notPlaylist = ReadM3u(parameters, rules, files, steps, findings, observer);
@@ -642,17 +657,27 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     for (LineWriter* output : {&files.sideCopy, &files.document})
         ready = ready && output->Prepare();
     if (ready) {
-        // Nothing cuts the commits apart. A copy into a target written in place is the one that
-        // may still fail on a good disk, and cannot be undone: it comes first, so that its
-        // failure leaves the other output's target as it was. What is left: a rename refused
-        // after the first commit, or, of two written in place, a disk error in the second copy.
+        // Nothing cuts the commits apart, and a signal told before them (one that the front end
+        // acts on once the run returns) stops them all. An output that replaces nothing comes
+        // first: it can be taken back. Then a copy into a target written in place, the one that
+        // may still fail on a good disk and cannot be undone; then a rename over an existing
+        // file. A failure takes back what went before it where it can. What is left: a rename
+        // over an existing file refused after one in place or another such rename, or, of two
+        // written in place, a disk error in the second copy.
         EndingSignalsHeld held;
         std::vector<LineWriter*> order{&files.sideCopy, &files.document};
-        std::stable_partition(order.begin(), order.end(),
-                              [](const LineWriter* output) { return output->WrittenInPlace(); });
-        for (LineWriter* output : order) {
-            output->Commit();
-            if (!output->Committed() && output->Failure()) break;
+        auto rank = [](const LineWriter* output) {
+            return !output->TargetExisted() ? 0 : output->WrittenInPlace() ? 1 : 2;
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](const LineWriter* one, const LineWriter* other) {
+                             return rank(one) < rank(other);
+                         });
+        for (std::size_t at = 0; at < order.size() && !EndingSignalNoted(); ++at) {
+            order[at]->Commit();
+            if (order[at]->Committed() || !order[at]->Failure()) continue;
+            for (std::size_t before = 0; before < at; ++before) order[before]->Withdraw();
+            break;
         }
     }
     for (LineWriter* output : {&files.sideCopy, &files.document}) output->Discard();

@@ -47,6 +47,16 @@ struct RunParameters {
     // side copy is written only of an M3U input to a WPL document.
     PlaylistFormat InputFormat = PlaylistFormat::M3u8;
     PlaylistFormat OutputFormat = PlaylistFormat::Wpl;
+    // The folder relative names are taken from, absolute and ending in "/", as the front end
+    // named it once; empty: the run names it through its file calls. One that cannot be named
+    // leaves the folders as relative names, which the front ends do not let the options that
+    // rewrite entries by their folders (--rebase, --relative, --absolute) meet.
+    std::string WorkingFolder;
+    // The consent of the front end to replace a file at each output, settled before the run.
+    // Without it, a file found there (one that appeared since) is left as it is and that output
+    // fails, and with it the run.
+    bool MayReplaceDocument = true;
+    bool MayReplaceSideCopy = true;
 };
 
 // What became of one output of a run, the document or its side copy.
