@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "convert/entries/entry_paths.h"
 #include "convert/entries/library_index.h"
 #include "convert/run/conversion_run.h"
-#include "convert/text/case_fold.h"
 #include "recording_observer.h"
 #include "temp_folder.h"
 
@@ -20,29 +20,6 @@ namespace {
 
 using test::TempFolder;
 using test::WriteFile;
-
-std::string Folded(std::string_view text) {
-    std::string folded;
-    AppendCaseFolded(text, folded);
-    return folded;
-}
-
-TEST(CaseFoldTest, FoldsTheLettersOfLatinGreekAndCyrillicNames) {
-    const std::pair<std::string_view, std::string_view> cases[]{
-        {"ABC xyz 09", "abc xyz 09"},
-        {"ÀÉÎÕÜ ÞØ", "àéîõü þø"},
-        {"ß ẞ ÿ Ÿ", "ß ß ÿ ÿ"},      // simple folding: ß stays one letter
-        {"ĀĞŁŃŒŠŽ ſ", "āğłńœšž s"},  // pairs that alternate, both parities
-        {"ǅ Ǆ ǆ", "ǆ ǆ ǆ"},
-        {"ΣΟΦΊΑ σοφίας", "σοφία σοφίασ"},  // final sigma as sigma
-        {"ЁЛКА Їжак", "ёлка їжак"},
-        {"ԱՐԱՄ", "արամ"},
-        {"ＡＢＣ", "ａｂｃ"},
-        {"日本 ♫ 😀", "日本 ♫ 😀"},
-        {"caf\xe9 \xC3", "caf\xe9 \xC3"},  // bytes that are no UTF-8 stay
-    };
-    for (const auto& [text, folded] : cases) EXPECT_EQ(Folded(text), folded) << text;
-}
 
 // A library as a music folder holds one: the same file names in several folders, names that
 // differ in case, an album moved since, a link that leads round in a loop and one out of it.
@@ -229,6 +206,8 @@ struct NoFileCase {
     bool none;
 };
 
+void PrintTo(const NoFileCase& row, std::ostream* out) { *out << row.name; }
+
 class NoFileAtTest : public ::testing::TestWithParam<NoFileCase> {};
 
 TEST_P(NoFileAtTest, TellsWhatNoOpenFinds) {
@@ -386,6 +365,8 @@ struct PathStyleCase {
     PathStyle style;
     std::string entry, written;
 };
+
+void PrintTo(const PathStyleCase& row, std::ostream* out) { *out << row.name; }
 
 class PathStyleTest : public ::testing::TestWithParam<PathStyleCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,8 @@ struct InPlaceFailureCase {
     off_t newBytes, oldBytes;  // what the target then holds, where it changed
     FailureKind kind = FailureKind::System;
 };
+
+void PrintTo(const InPlaceFailureCase& row, std::ostream* out) { *out << row.name; }
 
 struct InPlaceFailureTest : ::testing::TestWithParam<InPlaceFailureCase> {};
 

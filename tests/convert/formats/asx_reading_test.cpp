@@ -4,9 +4,9 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
-#include "convert/findings/failure_words.h"
 #include "convert/formats/asx_name_fold.h"
 #include "convert/formats/playlist_format.h"
 #include "convert/run/conversion_run.h"
@@ -206,8 +206,8 @@ TEST(AsxReferences, AreHeldInBoundedMemory) {
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
     ASSERT_EQ(result.Failures.size(), 1u);
-    EXPECT_EQ(English(FaultText(result.Failures[0].Fault, result.Failures[0].FaultNames)),
-              "the [Reference] list is longer than 4 MiB");
+    EXPECT_EQ(result.Failures[0].Fault, DocumentFaultCode::ReferencesTooLong);
+    EXPECT_EQ(result.Failures[0].FaultNames, std::vector<std::string>{"4"});
     EXPECT_GT(result.Failures[0].Line, 100'000u);
     EXPECT_LT(result.Failures[0].Line, 200'000u);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);

@@ -451,6 +451,8 @@ struct OneOutputFailsCase {
     const char* failing;  // the output that fails
 };
 
+void PrintTo(const OneOutputFailsCase& row, std::ostream* out) { *out << row.name; }
+
 struct OneOutputFailsTest : ::testing::TestWithParam<OneOutputFailsCase> {};
 
 TEST_P(OneOutputFailsTest, LeavesBothTargetsAsTheyWere) {
