@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <optional>
 
+#include "app/failure_phrases.h"
 #include "app/finding_paragraphs.h"
+#include "app/finding_words.h"
 #include "app/format_filters.h"
 #include "app/save_dialog.h"
 #include "app/tamvero_application.h"
@@ -90,7 +92,7 @@ QString Problem(const FileFailure& failure) {
     if (failure.Kind == FailureKind::NotAPlaylist)
         return ConvertCommand::tr("\n    %1.").arg(Reason(failure));
     const QString what =
-        QCoreApplication::translate(kFailuresContext, WordsOf(failure.Operation).Failed);
+        QCoreApplication::translate(kFailuresContext, FailedWords(failure.Operation));
     return ConvertCommand::tr("\n    %1: %2.").arg(what, Reason(failure));
 }
 
@@ -98,20 +100,21 @@ QString Problem(const FileFailure& failure) {
 // the file there holds.
 QString Unwritten(const RunOutput& output, bool failed) {
     if (failed && !output.Changed)
-        return output.Existed ? QStringLiteral("\n    ") + QCoreApplication::translate(
-                                                               kFailuresContext, kLeftUnchangedText)
-                              : QString();
+        return output.Existed
+                   ? QStringLiteral("\n    ") +
+                         QCoreApplication::translate(kFailuresContext, kLeftUnchangedWords)
+                   : QString();
     QString what;
-    for (const UnwrittenPiece& piece :
-         UnwrittenPieces(output.Changed, output.Existed, output.NewBytes, output.OldBytes)) {
+    for (const UnwrittenPhrase& piece :
+         UnwrittenPhrases(output.Changed, output.Existed, output.NewBytes, output.OldBytes)) {
         // Counts of bytes may pass what an int holds: the count only chooses the plural form.
         if (piece.Counted)
             what += QCoreApplication::translate(
-                        kFailuresContext, piece.Window, nullptr,
+                        kFailuresContext, piece.Text, nullptr,
                         static_cast<int>(std::min<std::uint64_t>(piece.Count, 2)))
                         .arg(piece.Count);
         else
-            what += QCoreApplication::translate(kFailuresContext, piece.Window);
+            what += QCoreApplication::translate(kFailuresContext, piece.Text);
     }
     return QStringLiteral("\n    ") + what;
 }
@@ -404,9 +407,10 @@ void ConvertCommand::ReportFindings(const std::string& input, const RunResult& r
         if (output.Written && output.InPlace)
             notes << QStringLiteral("%1: %2.").arg(
                 Display(FileNamePart(output.Path)),
-                QCoreApplication::translate(kFindingsContext, kWrittenInPlaceText));
-    for (const FindingText& finding : WindowFindingTexts(result.Findings, result.SideCopyWritten()))
-        notes << FindingParagraph(finding, window_.PrefixBoxName(), box.fontMetrics());
+                QCoreApplication::translate(kFindingsContext, kWrittenInPlaceWords));
+    for (const FindingKind kind : WindowOrder(result.Findings, result.SideCopyWritten()))
+        notes << FindingParagraph(result.Findings[kind], window_.PrefixBoxName(),
+                                  box.fontMetrics());
     if (notes.isEmpty()) return;
     box.setText(tr("%1 was converted, with these notes:").arg(Display(FileNamePart(input))) +
                 QStringLiteral("\n\n") + notes.join(QStringLiteral("\n\n")));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "app/finding_words.h"
 #include "convert/text/text_encoding.h"
 
 namespace tamvero {
@@ -35,36 +36,37 @@ QString Fitted(const QString& words, const QString& name, const QFontMetrics& fo
 
 }  // namespace
 
-QString FindingParagraph(const FindingText& finding, const QString& prefixBox,
+QString FindingParagraph(const Finding& finding, const QString& prefixBox,
                          const QFontMetrics& font) {
+    const FindingWords& words = WindowWords(finding.Kind);
     // A count past what Qt's plural forms take is far past any playlist's.
     const int count =
         static_cast<int>(std::min<std::uint64_t>(finding.Count, std::numeric_limits<int>::max()));
-    QString text = QCoreApplication::translate(kFindingsContext, finding.Window, nullptr,
-                                               finding.Counted ? count : -1);
-    const bool lineTold = std::strstr(finding.Window, "%1") != nullptr;
-    if (lineTold) text = text.arg(finding.Line);
+    QString text = QCoreApplication::translate(kFindingsContext, words.Text, nullptr,
+                                               std::strstr(words.Text, "%n") ? count : -1);
+    const bool lineTold = std::strstr(words.Text, "%1") != nullptr;
+    if (lineTold) text = text.arg(finding.FirstLine);
     text += u'.';
-    if (finding.WindowRemedy) {
-        QString remedy = QCoreApplication::translate(kFindingsContext, finding.WindowRemedy);
-        if (std::strstr(finding.WindowRemedy, "%1")) remedy = remedy.arg(prefixBox);
+    if (words.Remedy) {
+        QString remedy = QCoreApplication::translate(kFindingsContext, words.Remedy);
+        if (std::strstr(words.Remedy, "%1")) remedy = remedy.arg(prefixBox);
         text += u' ' + remedy + u'.';
     }
     // What is found of no line, such as the folders passed over, is named by its first.
-    if (finding.Line == 0 && finding.NamesEntry && !finding.FirstEntry.empty())
+    if (finding.FirstLine == 0 && words.NamesEntry && !finding.FirstEntry.empty())
         return text + u'\n' +
                Fitted(QCoreApplication::translate("Findings", "The first is %1", nullptr, count),
                       ShownEntry(finding.FirstEntry), font);
-    if (lineTold || finding.Line == 0) return text;
+    if (lineTold || finding.FirstLine == 0) return text;
     const QString entry = ShownEntry(finding.FirstEntry);
     if (entry.isEmpty())
         return text + u'\n' +
                QCoreApplication::translate("Findings", "First on line %1", nullptr, count)
-                   .arg(finding.Line);
+                   .arg(finding.FirstLine);
     // The line's number holds no place mark: the entry's place is the one left.
     text += u'\n' +
             Fitted(QCoreApplication::translate("Findings", "First on line %1: %2", nullptr, count)
-                       .arg(finding.Line),
+                       .arg(finding.FirstLine),
                    entry, font);
     // Of an entry that may name either of two files: both, each on a line of its own.
     if (!finding.FirstCandidate.empty())

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include "convert/findings/finding_texts.h"
+#include "convert/findings/run_findings.h"
 
 namespace tamvero {
 
@@ -12,7 +12,7 @@ namespace tamvero {
 // and on a line of its own where it was first found, with the entry there (or the first of
 // what is no line's, such as a folder), elided in the middle to fit a line of the box in
 // `font`; then each of two files the entry may name, on a line of its own.
-QString FindingParagraph(const FindingText& finding, const QString& prefixBox,
+QString FindingParagraph(const Finding& finding, const QString& prefixBox,
                          const QFontMetrics& font);
 
 }  // namespace tamvero

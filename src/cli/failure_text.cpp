@@ -1,5 +1,6 @@
 #include "cli/failure_text.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -18,16 +19,47 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-const char* OperationName(FileOperation operation) { return WordsOf(operation).Verb; }
+const char* OperationName(FileOperation operation) {
+    switch (operation) {
+        case FileOperation::Open:
+            return "open";
+        case FileOperation::Create:
+            return "create";
+        case FileOperation::Read:
+            return "read";
+        case FileOperation::Write:
+            return "write";
+        case FileOperation::Sync:
+            return "sync";
+        case FileOperation::Replace:
+            return "replace";
+        case FileOperation::Close:
+            return "close";
+        case FileOperation::Remove:
+            return "remove";
+    }
+    return "open";
+}
 
 std::string FailureReason(const FileFailure& failure) { return English(ReasonText(failure)); }
 
 std::string UnwrittenText(const RunOutput& output) {
-    std::string text;
-    for (const UnwrittenPiece& piece :
-         UnwrittenPieces(output.Changed, output.Existed, output.NewBytes, output.OldBytes))
-        text += English(piece);
-    return text;
+    // The bytes that a file written only in part holds: "%1 byte", "%1 bytes".
+    const auto bytes = [](std::uint64_t count, const char* one, const char* many) {
+        std::string text = count == 1 ? one : many;
+        text.replace(text.find("%1"), 2, std::to_string(count));
+        return text;
+    };
+    if (output.Changed)
+        return bytes(
+                   output.NewBytes,
+                   "was written only in part: it holds the first %1 byte of the new document, ",
+                   "was written only in part: it holds the first %1 bytes of the new document, ") +
+               (output.OldBytes > 0 ? bytes(output.OldBytes, "then the old file's last %1 byte",
+                                            "then the old file's last %1 bytes")
+                                    : std::string("and nothing of the old file"));
+    return output.Existed ? "was not written; the existing file was left unchanged"
+                          : "was not written";
 }
 
 std::string ShownName(const std::string& name) {

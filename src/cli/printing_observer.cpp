@@ -1,7 +1,7 @@
 #include "cli/printing_observer.h"
 
 #include "cli/failure_text.h"
-#include "convert/findings/finding_texts.h"
+#include "cli/finding_words.h"
 
 namespace tamvero {
 
@@ -33,9 +33,9 @@ void PrintResult(const RunResult& result, const RunParameters& run) {
         if (output.Written && output.InPlace) Warn(output.Path, kWrittenInPlaceText);
     // What was found of a document that was not written would tell of nothing there.
     if (!result.Document().Written) return;
-    for (const FindingText& finding : FindingTexts(result.Findings, result.SideCopyWritten(),
-                                                   run.OutputFormat == PlaylistFormat::Wpl))
-        Warn(run.InputPath, Worded(finding) + NamedAfter(finding, Quoted));
+    for (const std::string& sentence : FindingSentences(result.Findings, result.SideCopyWritten(),
+                                                        run.OutputFormat == PlaylistFormat::Wpl))
+        Warn(run.InputPath, sentence);
 }
 
 }  // namespace tamvero

@@ -14,11 +14,12 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 #include "app/arguments.h"
+#include "app/failure_phrases.h"
 #include "app/finding_paragraphs.h"
+#include "app/finding_words.h"
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "convert/findings/failure_words.h"
@@ -253,8 +254,8 @@ class TestTForm1 : public QObject {
                  bokmal ? QStringLiteral("&Ja") : QStringLiteral("&Yes"));
     }
 
-    // Every failure word the window may show, from the core's one table, in the user's
-    // language: none of them left in English in a Norwegian window.
+    // Every failure word the window may show, from the window's words and the core's reasons,
+    // in the user's language: none of them left in English in a Norwegian window.
     void failureWordsSpeakTheUsersLanguage() {
         StartWindow();
         using namespace tamvero;
@@ -264,7 +265,7 @@ class TestTForm1 : public QObject {
             for (const FailureText& argument : text.Arguments) self(argument, self);
         };
         for (int operation = 0; operation <= static_cast<int>(FileOperation::Remove); ++operation)
-            texts.emplace_back(WordsOf(static_cast<FileOperation>(operation)).Failed, -1);
+            texts.emplace_back(FailedWords(static_cast<FileOperation>(operation)), -1);
         for (int kind = 1; kind <= static_cast<int>(FailureKind::AppearedMeanwhile); ++kind)
             for (const bool writing : {false, true})
                 for (const std::uint64_t column : {0, 3})
@@ -278,9 +279,9 @@ class TestTForm1 : public QObject {
         for (const bool changed : {false, true})
             for (const bool existed : {false, true})
                 for (const std::uint64_t old : {0, 5})
-                    for (const UnwrittenPiece& piece : UnwrittenPieces(changed, existed, 5, old))
-                        texts.emplace_back(piece.Window, piece.Counted ? 2 : -1);
-        texts.emplace_back(kLeftUnchangedText, -1);
+                    for (const UnwrittenPhrase& piece : UnwrittenPhrases(changed, existed, 5, old))
+                        texts.emplace_back(piece.Text, piece.Counted ? 2 : -1);
+        texts.emplace_back(kLeftUnchangedWords, -1);
         QVERIFY(texts.size() > 40);
         for (const auto& [text, count] : texts) {
             const QString shown =
@@ -293,7 +294,7 @@ class TestTForm1 : public QObject {
         }
     }
 
-    // Every finding the window may tell, from the core's one table, in the window's words and
+    // Every finding the window may tell, from the window's table, in the window's words and
     // in the user's language: no option of the converter, the first line and entry shown, the
     // prefix box named where it mends the finding, the singular for one.
     void findingsSpeakTheUsersLanguage_data() {
@@ -307,46 +308,46 @@ class TestTForm1 : public QObject {
         const QString box = QStringLiteral("Prefix box");
         const QFontMetrics font(QApplication::font());
         const std::string entry = "/m/entry.mp3";
-        // A text refers to its findings, which are kept beside it.
         auto told = [&](RunFindings& found, int count) {
             for (int line = 4; line < 4 + count; ++line)
                 found.Note(static_cast<FindingKind>(kind), line, entry);
-            const std::vector<FindingText> texts = WindowFindingTexts(found, true);
-            return texts.size() == 1 ? std::optional(texts[0]) : std::nullopt;
+            return WindowOrder(found, true).size() == 1;
         };
         RunFindings foundOnce, foundThrice;
-        const std::optional<FindingText> one = told(foundOnce, 1), three = told(foundThrice, 3);
-        QVERIFY(one && three);  // told by the window, whatever the converter tells
-        const QString paragraph = FindingParagraph(*three, box, font);
+        QVERIFY(told(foundOnce, 1) && told(foundThrice, 3));  // whatever the converter tells
+        const FindingWords& three = WindowWords(static_cast<FindingKind>(kind));
+        const QString paragraph =
+            FindingParagraph(foundThrice[static_cast<FindingKind>(kind)], box, font);
         QVERIFY2(!paragraph.contains(QStringLiteral("tamvero-convert")), qPrintable(paragraph));
         QVERIFY2(!paragraph.contains(QStringLiteral("--")), qPrintable(paragraph));
         QVERIFY2(paragraph.contains(QStringLiteral(" 4")), qPrintable(paragraph));
         // Where the sentence tells the line, as of the end of the text, no entry is the finding's.
-        if (!std::strstr(three->Window, "%1"))
+        if (!std::strstr(three.Text, "%1"))
             QVERIFY2(paragraph.endsWith(QStringLiteral(" 4: /m/entry.mp3")), qPrintable(paragraph));
-        if (three->WindowRemedy && std::strstr(three->WindowRemedy, "%1"))
+        if (three.Remedy && std::strstr(three.Remedy, "%1"))
             QVERIFY2(paragraph.contains(box), qPrintable(paragraph));
-        QString english = QString::fromUtf8(three->Window);
+        QString english = QString::fromUtf8(three.Text);
         english.replace(QStringLiteral("%n"), QStringLiteral("3"))
             .replace(QStringLiteral("%1"), QStringLiteral("4"));
         if (Bokmal()) {
             QVERIFY2(!paragraph.startsWith(english), qPrintable(paragraph));
             QVERIFY2(!paragraph.contains(QStringLiteral("line")), qPrintable(paragraph));
-            if (three->WindowRemedy)
-                QVERIFY2(!paragraph.contains(QString::fromUtf8(three->WindowRemedy).arg(box)),
+            if (three.Remedy)
+                QVERIFY2(!paragraph.contains(QString::fromUtf8(three.Remedy).arg(box)),
                          qPrintable(paragraph));
             return;
         }
         QVERIFY2(paragraph.startsWith(english + u'.'), qPrintable(paragraph));
         // One is told in the singular: not the plural's words with a 1 put in.
-        const QString single = FindingParagraph(*one, box, font);
-        if (three->Counted) {
-            QString plural = QString::fromUtf8(three->Window);
+        const QString single =
+            FindingParagraph(foundOnce[static_cast<FindingKind>(kind)], box, font);
+        if (std::strstr(three.Text, "%n")) {
+            QString plural = QString::fromUtf8(three.Text);
             plural.replace(QStringLiteral("%n"), QStringLiteral("1"))
                 .replace(QStringLiteral("%1"), QStringLiteral("4"));
             QVERIFY2(!single.startsWith(plural), qPrintable(single));
         }
-        if (!std::strstr(three->Window, "%1"))
+        if (!std::strstr(three.Text, "%1"))
             QVERIFY2(single.endsWith(QStringLiteral("\nOn line 4: /m/entry.mp3")),
                      qPrintable(single));
     }

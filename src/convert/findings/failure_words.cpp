@@ -7,9 +7,6 @@
 
 namespace tamvero {
 
-const char* const kLeftUnchangedText =
-    TAMVERO_TEXT("Failures", "The existing file was left unchanged.");
-
 namespace {
 
 FailureText Value(std::string value) { return {.Value = std::move(value)}; }
@@ -106,30 +103,6 @@ std::string English(const FailureText& text) {
     return english;
 }
 
-OperationWords WordsOf(FileOperation operation) {
-    switch (operation) {
-        case FileOperation::Open:
-            return {"open", TAMVERO_TEXT("Failures", "could not be opened")};
-        case FileOperation::Create:
-            return {"create", TAMVERO_TEXT("Failures", "could not be created")};
-        case FileOperation::Read:
-            return {"read", TAMVERO_TEXT("Failures", "could not be read to its end")};
-        case FileOperation::Write:
-            return {"write", TAMVERO_TEXT("Failures", "could not be written")};
-        case FileOperation::Sync:
-            return {"sync", TAMVERO_TEXT("Failures", "could not be saved to the disk")};
-        case FileOperation::Replace:
-            return {"replace",
-                    TAMVERO_TEXT("Failures", "could not be put in the place of the existing file")};
-        case FileOperation::Close:
-            return {"close", TAMVERO_TEXT("Failures", "could not be closed")};
-        case FileOperation::Remove:
-            return {"remove",
-                    TAMVERO_TEXT("Failures", "is a temporary file that could not be removed")};
-    }
-    return WordsOf(FileOperation::Open);
-}
-
 FailureText ReasonText(const FileFailure& failure) {
     switch (failure.Kind) {
         case FailureKind::System:
@@ -185,47 +158,6 @@ FailureText FaultText(DocumentFaultCode code, const std::vector<std::string>& na
         arguments.push_back(Value(at < names.size() ? names[at] : std::string()));
     if (!row.Text) return arguments.at(0);
     return Worded(row.Text, std::move(arguments));
-}
-
-std::vector<UnwrittenPiece> UnwrittenPieces(bool changed, bool existed, std::uint64_t newBytes,
-                                            std::uint64_t oldBytes) {
-    if (changed) {
-        std::vector<UnwrittenPiece> pieces{
-            {.One = "was written only in part: it holds the first %1 byte of the new document, ",
-             .Many = "was written only in part: it holds the first %1 bytes of the new document, ",
-             .Window = TAMVERO_COUNTED_TEXT("Failures",
-                                            "was written only in part: it holds the first %1 "
-                                            "byte(s) of the new document, "),
-             .Counted = true,
-             .Count = newBytes}};
-        if (oldBytes > 0)
-            pieces.push_back(
-                {.One = "then the old file's last %1 byte",
-                 .Many = "then the old file's last %1 bytes",
-                 .Window = TAMVERO_COUNTED_TEXT("Failures", "then the old file's last %1 byte(s)."),
-                 .Counted = true,
-                 .Count = oldBytes});
-        else
-            pieces.push_back({.One = "and nothing of the old file",
-                              .Many = "and nothing of the old file",
-                              .Window = TAMVERO_TEXT("Failures", "and nothing of the old file.")});
-        return pieces;
-    }
-    if (existed)
-        return {{.One = "was not written; the existing file was left unchanged",
-                 .Many = "was not written; the existing file was left unchanged",
-                 .Window = TAMVERO_TEXT("Failures",
-                                        "was not written. The existing file was left unchanged.")}};
-    return {{.One = "was not written",
-             .Many = "was not written",
-             .Window = TAMVERO_TEXT("Failures", "was not written.")}};
-}
-
-std::string English(const UnwrittenPiece& piece) {
-    std::string text = piece.Count == 1 || !piece.Counted ? piece.One : piece.Many;
-    if (const std::size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(piece.Count));
-    return text;
 }
 
 }  // namespace tamvero

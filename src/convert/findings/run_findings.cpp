@@ -43,4 +43,15 @@ void RunFindings::NoteCandidates(FindingKind kind, std::uint64_t line, std::stri
     found.SecondCandidate.assign(second);
 }
 
+std::vector<FindingKind> FoundKinds(const RunFindings& found, bool sideCopyWritten) {
+    std::vector<FindingKind> kinds;
+    for (std::size_t at = 0; at < kFindingKinds; ++at) {
+        const auto kind = static_cast<FindingKind>(at);
+        if (found[kind].Count == 0) continue;
+        if (kind == FindingKind::LossyCopyLines && !sideCopyWritten) continue;
+        kinds.push_back(kind);
+    }
+    return kinds;
+}
+
 }  // namespace tamvero

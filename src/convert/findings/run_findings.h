@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamvero {
 
@@ -97,6 +98,11 @@ class RunFindings {
 
     std::array<Finding, kFindingKinds> found_;
 };
+
+// The kinds the run found, in the kinds' order: the lost characters of a side copy only when
+// the copy was written, as there are none otherwise. The front ends word each kind in their own
+// tables.
+std::vector<FindingKind> FoundKinds(const RunFindings& found, bool sideCopyWritten);
 
 // How many entries, from the first, are looked at for duplicates: the memory that takes stays
 // small, whatever the playlist's length.
