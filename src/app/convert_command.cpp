@@ -160,7 +160,7 @@ std::optional<LibraryIndex> ReadMusicFolder(const std::string& folder, QString& 
 
 // The side copy is of an M3U playlist whose path holds ".m3u8", beside a WPL document.
 bool WantsCopy(const std::string& input, bool m3u, const std::string& output, PlaylistFormat to) {
-    return m3u && to == PlaylistFormat::Wpl && CheckConversionNames(input, output).WantSideCopy;
+    return m3u && FactsOf(to).TakesSideCopy && CheckConversionNames(input, output).WantSideCopy;
 }
 
 // Why the output chosen may not be written: it, or the side copy beside it, is the input.
@@ -278,7 +278,7 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     const PlaylistFormat to = Lagrefil->Format();
     // A WPL document of an M3U playlist keeps its exact name tests; of another format, it takes
     // the converter's, in any case; the other formats take any name.
-    if (to == PlaylistFormat::Wpl &&
+    if (FactsOf(to).NamedToFirstExtension &&
         (m3u ? CheckConversionNames(input, output).Verdict != NamesVerdict::Convert
              : !EndsInFirstWplInAnyCase(output)))
         return true;

@@ -61,7 +61,7 @@ QStringList OpenFilters() {
 std::vector<SavePair> SavePairs() {
     std::vector<SavePair> pairs;
     for (const FormatFacts& facts : AllFormats())
-        if (facts.MakeWriter)
+        if (facts.Written())
             pairs.push_back({.Filter = Pair(facts.Title, Pattern(facts.Extension)),
                              .Format = facts.Format,
                              .Suffix = Latin1(facts.Extension)});

@@ -34,7 +34,8 @@ PlaylistFormat SaveDialog::Format() const { return Selected().Format; }
 void SaveDialog::accept() {
     const SavePair& pair = Selected();
     // Set before the chosen files are read, which take it.
-    setDefaultSuffix(pair.Format == PlaylistFormat::Wpl && wplAsTyped_ ? QString() : pair.Suffix);
+    setDefaultSuffix(FactsOf(pair.Format).NamedToFirstExtension && wplAsTyped_ ? QString()
+                                                                               : pair.Suffix);
     const QStringList files = selectedFiles();
     if (!files.isEmpty() && refusal_) {
         const QString why = refusal_(QFile::encodeName(files.first()).toStdString(), pair.Format);

@@ -9,9 +9,9 @@ namespace {
 bool Holds(FormatsListed which, const FormatFacts& facts) {
     switch (which) {
         case FormatsListed::Written:
-            return facts.MakeWriter != nullptr;
+            return facts.Written();
         case FormatsListed::ReadOnly:
-            return facts.MakeWriter == nullptr;
+            return !facts.Written();
         case FormatsListed::All:
             break;
     }

@@ -37,7 +37,7 @@ std::vector<std::string> ExtensionsNotM3u() {
 std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOptions& options) {
     if (options.output && options.inputs.size() != 1)
         return PlanRefusal{.Code = PlanRefusalCode::OutputForMany};
-    if (options.separator == '\\' && options.to == PlaylistFormat::Xspf)
+    if (options.separator == '\\' && !FactsOf(options.to).TakesBackslashSeparator)
         return PlanRefusal{.Code = PlanRefusalCode::BackslashForXspf};
     // Every name is checked before anything is written.
     std::vector<RunParameters> runs;
@@ -65,10 +65,10 @@ std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOp
                           .OutputFormat = options.to};
         const bool m3u = IsM3u(*from);
         // In any case, as the input's extension: "MUSIC.WPL".
-        if (options.to == PlaylistFormat::Wpl && !EndsInFirstWplInAnyCase(run.OutputPath))
+        if (FactsOf(options.to).NamedToFirstExtension && !EndsInFirstWplInAnyCase(run.OutputPath))
             return PlanRefusal{.Code = PlanRefusalCode::OutputNotWpl, .Path = run.OutputPath};
         // The copy is of M3U8 text, beside the WPL document.
-        run.WantSideCopy = options.to == PlaylistFormat::Wpl && m3u && !options.noCopy &&
+        run.WantSideCopy = FactsOf(options.to).TakesSideCopy && m3u && !options.noCopy &&
                            (WantsSideCopy(input) || *from == PlaylistFormat::M3u8);
         runs.push_back(std::move(run));
     }

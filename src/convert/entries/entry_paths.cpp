@@ -240,17 +240,30 @@ void AppendPercentDecoded(std::string_view text, std::string& into) {
 }
 
 void AppendPathAsUri(std::string_view path, std::string& into, Backslashes backslashes) {
-    // Kept as they are: what RFC 3986 leaves unreserved, and "/"; a drive's ":" as well.
-    static constexpr auto kKept = [] {
-        std::array<bool, 256> kept{};
+    // Each byte as the URI writes it, by whether "\\" is a separator: kept as it is, what RFC
+    // 3986 leaves unreserved and "/" (a drive's ":" as well, below), the others escaped. Four
+    // bytes a row, copied whole, and how many of them count: no branch a byte.
+    struct AsUri {
+        std::array<char, 3> Bytes;
+        unsigned char Size;
+    };
+    static constexpr auto kAsUri = [] {
+        constexpr char kHex[] = "0123456789ABCDEF";
+        std::array<std::array<AsUri, 256>, 2> rows{};
         for (int byte = 0; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
-            kept[static_cast<std::size_t>(byte)] = IsLetter(c) || IsDigit(c) || c == '-' ||
-                                                   c == '.' || c == '_' || c == '~' || c == '/';
+            const bool kept = IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' ||
+                              c == '~' || c == '/';
+            const AsUri escaped{{'%', kHex[byte >> 4], kHex[byte & 15]}, 3};
+            for (const bool separators : {false, true})
+                rows[separators][static_cast<std::size_t>(byte)] = kept ? AsUri{{c, 0, 0}, 1}
+                                                                   : separators && c == '\\'
+                                                                       ? AsUri{{'/', 0, 0}, 1}
+                                                                       : escaped;
         }
-        return kept;
+        return rows;
     }();
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static_assert(sizeof(AsUri) == 4);
     // A Windows path's "\\" are its separators, written as "/"; a UNC path's server is the
     // URI's host.
     bool windows = true;
@@ -269,22 +282,16 @@ void AppendPathAsUri(std::string_view path, std::string& into, Backslashes backs
                    path.find('/') == std::string_view::npos);
         if (path.starts_with('/')) into.append("file://");
     }
-    // Written into room for the longest it can be, each byte as three.
+    // Written into room for the longest it can be, each byte as three, and the fourth of the
+    // last row.
     const std::size_t start = into.size();
-    into.resize(start + 3 * path.size());
+    into.resize(start + 3 * path.size() + 1);
     char* out = into.data() + start;
+    const AsUri* const row = kAsUri[windows].data();
     for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (kKept[byte]) {
-            *out++ = c;
-        } else if (windows && c == '\\') {
-            *out++ = '/';
-        } else {
-            out[0] = '%';
-            out[1] = kHex[byte >> 4];
-            out[2] = kHex[byte & 15];
-            out += 3;
-        }
+        const AsUri& as = row[static_cast<unsigned char>(c)];
+        std::memcpy(out, &as, sizeof as);
+        out += as.Size;
     }
     into.resize(static_cast<std::size_t>(out - into.data()));
 }

@@ -15,7 +15,7 @@ constexpr std::string_view kAsxExtensions[]{"wax", "wvx", "wmx"};
 
 // The format table. Adding a format: its row here, its value in PlaylistFormat, and its reader
 // or writer in a file of its own, declared beside the others in playlist_reader.h or
-// playlist_writer.h.
+// playlist_writer.h. What the run and the front ends do by the format, they ask of its row.
 constexpr FormatFacts kFormats[]{
     {.Format = PlaylistFormat::M3u,
      .Extension = "m3u",
@@ -31,24 +31,27 @@ constexpr FormatFacts kFormats[]{
      .Extension = "wpl",
      .Title = "WPL",
      .Xml = true,
+     .HoldsTrackInfo = false,
+     .TitledAsDocument = true,
+     .NamedToFirstExtension = true,
+     .TakesSideCopy = true,
      .EntryBackslashes = Backslashes::Separators,
-     .MakeReader =
-         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Wpl, setup); },
+     .MakeReader = MakeWplReader,
      .MakeWriter = MakeWplWriter},
     {.Format = PlaylistFormat::Zpl,
      .Extension = "zpl",
      .Title = "ZPL",
      .Xml = true,
      .EntryBackslashes = Backslashes::Separators,
-     .MakeReader =
-         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Zpl, setup); }},
+     .MakeReader = MakeZplReader},
     {.Format = PlaylistFormat::Xspf,
      .Extension = "xspf",
      .Title = "XSPF",
      .Xml = true,
+     .LocationsAreUris = true,
+     .TakesBackslashSeparator = false,
      .EntryBackslashes = Backslashes::Names,
-     .MakeReader =
-         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Xspf, setup); },
+     .MakeReader = MakeXspfReader,
      .MakeWriter = MakeXspfWriter},
     {.Format = PlaylistFormat::Pls,
      .Extension = "pls",
@@ -61,8 +64,7 @@ constexpr FormatFacts kFormats[]{
      .Title = "ASX",
      .Xml = true,
      .EntryBackslashes = Backslashes::Separators,
-     .MakeReader =
-         [](const ReaderSetup& setup) { return MakeXmlReader(PlaylistFormat::Asx, setup); }},
+     .MakeReader = MakeAsxReader},
 };
 
 // The position of the "." that begins the file name's extension, or npos.
@@ -103,6 +105,11 @@ const FormatFacts& FactsOf(PlaylistFormat format) {
     for (const FormatFacts& facts : kFormats)
         if (facts.Format == format) return facts;
     return kFormats[0];
+}
+
+std::optional<WrittenFormat> WrittenFormat::Of(PlaylistFormat format) {
+    if (!FactsOf(format).Written()) return std::nullopt;
+    return WrittenFormat(format);
 }
 
 std::string_view FormatExtension(PlaylistFormat format) { return FactsOf(format).Extension; }

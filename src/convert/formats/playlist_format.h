@@ -33,6 +33,22 @@ struct FormatFacts {
     std::string_view Title;
     // Read as XML: the document declares its own encoding.
     bool Xml = false;
+    // Its entries are URIs: file: URIs and relative references are always read as the paths
+    // they name (XSPF).
+    bool LocationsAreUris = false;
+    // It holds a track's title, creator and duration; WPL holds its entries alone, so what
+    // would fill them is not looked for.
+    bool HoldsTrackInfo = true;
+    // Its entries may be written with "\\" as their folder separator: XSPF's, which are URIs,
+    // may not.
+    bool TakesBackslashSeparator = true;
+    // An output that its input gave no title is titled as a document of its name
+    // (DocumentTitle: WPL's), not as its file name without the extension.
+    bool TitledAsDocument = false;
+    // Its output's name must end in its first ".wpl", in any case, and of an M3U input it
+    // takes the ISO-8859-1 side copy, where the input's name asks for one (WPL).
+    bool NamedToFirstExtension = false;
+    bool TakesSideCopy = false;
     // What the "\\" of its relative entries are: separators in Windows' own formats, a name's in
     // XSPF, whose locations are URIs; in the others separators where the entry reads as a
     // Windows path.
@@ -42,6 +58,9 @@ struct FormatFacts {
     // Its writer, or null for a format that is only read.
     std::unique_ptr<PlaylistWriter> (*MakeWriter)(LineWriter& output,
                                                   const WriterSetup& setup) = nullptr;
+
+    // It is written, and a run may convert to it.
+    bool Written() const { return MakeWriter != nullptr; }
 };
 
 // The format table, in the order the formats are shown to the user.
@@ -49,6 +68,18 @@ std::span<const FormatFacts> AllFormats();
 
 // The format's row.
 const FormatFacts& FactsOf(PlaylistFormat format);
+
+// A format that is written: only such a format is made into one, so a writer is always there.
+class WrittenFormat {
+  public:
+    // The format, where it is written; none for a format that is only read (ZPL, ASX).
+    static std::optional<WrittenFormat> Of(PlaylistFormat format);
+    PlaylistFormat Format() const { return format_; }
+
+  private:
+    explicit WrittenFormat(PlaylistFormat format) : format_(format) {}
+    PlaylistFormat format_;
+};
 
 // The format a word names, in any case: "m3u", "m3u8", "wpl", "zpl", "xspf", "pls", "asx".
 std::optional<PlaylistFormat> FormatNamed(std::string_view word);

@@ -37,8 +37,12 @@ class PlaylistReader {
 // The reader of a format, from the format table; null for M3U, whose lines the run reads.
 std::unique_ptr<PlaylistReader> MakePlaylistReader(PlaylistFormat format, const ReaderSetup& setup);
 
-// The readers of each format, which the format table names.
-std::unique_ptr<PlaylistReader> MakeXmlReader(PlaylistFormat format, const ReaderSetup& setup);
+// The readers of each format, which the format table names; each XML vocabulary's in a file
+// of its own, beside the shared parser.
+std::unique_ptr<PlaylistReader> MakeWplReader(const ReaderSetup& setup);
+std::unique_ptr<PlaylistReader> MakeZplReader(const ReaderSetup& setup);
+std::unique_ptr<PlaylistReader> MakeXspfReader(const ReaderSetup& setup);
+std::unique_ptr<PlaylistReader> MakeAsxReader(const ReaderSetup& setup);
 std::unique_ptr<PlaylistReader> MakePlsReader(const ReaderSetup& setup);
 
 }  // namespace tamvero

@@ -2,9 +2,10 @@
 
 namespace tamvero {
 
-std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output,
+std::unique_ptr<PlaylistWriter> MakePlaylistWriter(WrittenFormat format, LineWriter& output,
                                                    PlaylistFormat from) {
-    return FactsOf(format).MakeWriter(output, {.EntryBackslashes = FactsOf(from).EntryBackslashes});
+    return FactsOf(format.Format())
+        .MakeWriter(output, {.EntryBackslashes = FactsOf(from).EntryBackslashes});
 }
 
 std::string DisplayTitle(const TrackInfo& info) {

@@ -47,7 +47,7 @@ struct WriterSetup {
 
 // The writer of a format that is written, from the format table, for entries read `from` a
 // playlist of that format.
-std::unique_ptr<PlaylistWriter> MakePlaylistWriter(PlaylistFormat format, LineWriter& output,
+std::unique_ptr<PlaylistWriter> MakePlaylistWriter(WrittenFormat format, LineWriter& output,
                                                    PlaylistFormat from);
 
 // The writers of each format, which the format table names.

@@ -35,9 +35,12 @@ class TrackSink {
     virtual ~TrackSink() = default;
     // The playlist's own title, when it has one; given before the first track, or not at all.
     virtual void PlaylistTitle(std::string_view title) = 0;
-    // One track: its entry as the format gives it (XML's escapes and a URI's already read), what
-    // else is known of it, and its line: an M3U entry's own, a PLS entry's FileN key's, an
-    // element's start tag's (<media>, <track>, <entry>, <entryref>).
+    // One track: its entry as the format gives it, XML's escapes read (and a location resolved
+    // against its base), but a URI's escapes as they are written: the run reads them where the
+    // format's row says its locations are URIs, and keeps the entry as written for what it
+    // tells of it and whether escapes named its bytes. Then what else is known of it, and its
+    // line: an M3U entry's own, a PLS entry's FileN key's, an element's start tag's (<media>,
+    // <track>, <entry>, <entryref>).
     virtual void Track(std::string_view entry, const TrackInfo& info, const TrackLine& line) = 0;
 };
 

@@ -28,33 +28,6 @@ namespace tamvero {
 
 namespace {
 
-// What an element is to the reader.
-enum class Role : unsigned char {
-    Other,
-    Root,
-    Head,
-    Title,  // of the playlist, or of a track
-    Body,
-    Seq,
-    TrackList,
-    Track,  // XSPF's <track>, ASX's <entry>
-    Location,
-    Creator,
-    Duration,
-    Ignored,  // XSPF's <extension> and all within it
-};
-
-// An element's name without its namespace prefix.
-std::string_view LocalName(const XML_Char* name) {
-    const XML_Char* local = name;
-    const XML_Char* at = name;
-    for (; *at; ++at)
-        if (*at == ':') local = at + 1;
-    return {local, static_cast<std::size_t>(at - local)};
-}
-
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 void TrimXmlSpace(std::string& text) {
     if (text.empty() || (!IsXmlSpace(text.front()) && !IsXmlSpace(text.back()))) return;
     std::size_t end = text.size();
@@ -62,15 +35,6 @@ void TrimXmlSpace(std::string& text) {
     std::size_t start = 0;
     while (start < end && IsXmlSpace(text[start])) ++start;
     text.erase(end).erase(0, start);
-}
-
-bool SameName(std::string_view name, std::string_view wanted, bool anyCase) {
-    if (name.size() != wanted.size()) return false;
-    if (anyCase) return StartsWithNoCase(name, wanted);
-    // Names are a few letters: compared here, without a call for each.
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (name[i] != wanted[i]) return false;
-    return true;
 }
 
 constexpr std::size_t kFeed = 1 << 20;
@@ -82,28 +46,6 @@ constexpr std::size_t kFirstKept = 2 * (kNameKept + 3);
 
 // A limit in MiB, as its fault names it.
 std::string MiB(std::uint64_t bytes) { return std::to_string(bytes >> 20); }
-
-// A UTF-16 document, by its first two bytes: its byte order mark, or "<" or a blank beside a
-// zero byte.
-bool IsUtf16(std::string_view start) {
-    if (start.starts_with("\xFE\xFF") || start.starts_with("\xFF\xFE")) return true;
-    if (start.size() < 2 || (start[0] == '\0') == (start[1] == '\0')) return false;
-    const char other = start[0] == '\0' ? start[1] : start[0];
-    return other == '<' || IsXmlSpace(other);
-}
-
-// The document's first byte other than blanks, after a UTF-8 byte order mark, is "<", or it has
-// none: what an XML document begins with. Otherwise the line that byte is on.
-std::optional<std::uint64_t> LineOfNoMarkup(std::string_view start) {
-    if (start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
-    std::uint64_t line = 1;
-    std::size_t at = 0;
-    // LF, CR LF and CR alone each end a line, as the parser counts them.
-    for (; at < start.size() && IsXmlSpace(start[at]); ++at)
-        if (start[at] == '\n' || (start[at] == '\r' && start.substr(at + 1, 1) != "\n")) ++line;
-    if (at == start.size() || start[at] == '<') return std::nullopt;
-    return line;
-}
 
 bool IsNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -153,15 +95,15 @@ DocumentFault MarkupTooLongFault(std::string_view bytes) {
         .Names = {start.substr(first, name - first), MiB(kLongestMarkup)}};
 }
 
-class XmlPlaylistReader {
+class XmlPlaylistReader final : XmlReading {
   public:
-    XmlPlaylistReader(PlaylistFormat format, TrackSink& sink, RunFindings& findings, bool wantInfo)
+    XmlPlaylistReader(PlaylistFormat format, MakeVocabulary vocabulary, TrackSink& sink,
+                      RunFindings& findings, bool wantInfo)
         : format_(format),
           sink_(sink),
           findings_(findings),
-          anyCase_(format == PlaylistFormat::Asx),
           wantInfo_(wantInfo),
-          vocabulary_(VocabularyOf(format)) {}
+          vocabulary_(vocabulary(*this)) {}
 
     std::optional<DocumentFault> Read(LineReader& input) {
         std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
@@ -201,22 +143,12 @@ class XmlPlaylistReader {
             }
             if (input.Failure()) return std::nullopt;
             const bool last = filled < wanted;
-            if (const std::string_view start(piece, filled);
-                fed == 0 && format_ == PlaylistFormat::Asx) {
-                if (BeginsReferences(start))
-                    return ReadAsxReferences(start, input, sink_, findings_);
-                if (IsUtf16(start)) {
-                    // Big-endian by its mark, or by a zero byte first.
-                    const bool big = start.starts_with("\xFE\xFF") || start.front() == '\0';
-                    fold_.emplace(big ? AsxNameFold::Units::Utf16Big
-                                      : AsxNameFold::Units::Utf16Little);
-                } else {
-                    if (const std::optional<std::uint64_t> line = LineOfNoMarkup(start))
-                        return DocumentFault{.Line = *line, .Code = DocumentFaultCode::NotAsx};
-                    fold_.emplace();
-                }
+            if (fed == 0) {
+                if (std::optional<XmlVocabulary::Ended> ended = vocabulary_->Begin(
+                        std::string_view(piece, filled), input, sink_, findings_))
+                    return std::move(ended->Fault);
             }
-            if (fold_) fold_->Fold(piece, filled);
+            vocabulary_->Fold(piece, filled);
             const std::uint64_t pieceStart = fed;
             fed += filled;
             const XML_Status status =
@@ -337,10 +269,6 @@ class XmlPlaylistReader {
         return {name.Bytes.data(), name.Size};
     }
 
-    bool Is(std::string_view name, std::string_view wanted) const {
-        return SameName(name, wanted, anyCase_);
-    }
-
     static bool HoldsText(Role role) {
         return role == Role::Title || role == Role::Location || role == Role::Creator ||
                role == Role::Duration;
@@ -348,150 +276,19 @@ class XmlPlaylistReader {
 
     Role Parent() const { return roles_.empty() ? Role::Other : roles_.back(); }
 
-    const XML_Char* Attribute(const XML_Char** attributes, std::string_view wanted) const {
-        for (; attributes[0]; attributes += 2)
-            if (Is(LocalName(attributes[0]), wanted)) return attributes[1];
-        return nullptr;
-    }
-
     Role RootRole(std::string_view name) {
-        std::string_view wanted;
-        switch (format_) {
-            case PlaylistFormat::Xspf:
-                wanted = "playlist";
-                break;
-            case PlaylistFormat::Asx:
-                wanted = "asx";
-                break;
-            default:
-                // ZPL is WPL's structure; either root is taken for either name.
-                if (Is(name, "smil") || Is(name, "zpl")) return Role::Root;
-                wanted = "smil";
-        }
-        if (Is(name, wanted)) return Role::Root;
+        if (vocabulary_->IsRoot(name)) return Role::Root;
+        const std::string_view wanted = vocabulary_->Root();
         Stop(DocumentFaultCode::WrongRoot,
              {std::string(FormatTitle(format_)), std::string(name), std::string(wanted)});
         return Role::Other;
-    }
-
-    // The role of an element within the root, by the document's vocabulary: chosen once, by
-    // its format.
-    using Vocabulary = Role (XmlPlaylistReader::*)(std::string_view name, Role parent,
-                                                   const XML_Char** attributes);
-    static Vocabulary VocabularyOf(PlaylistFormat format) {
-        switch (format) {
-            case PlaylistFormat::Xspf:
-                return &XmlPlaylistReader::XspfRole;
-            case PlaylistFormat::Asx:
-                return &XmlPlaylistReader::AsxRole;
-            default:
-                return &XmlPlaylistReader::WplRole;
-        }
     }
 
     Role RoleOf(std::string_view name, const XML_Char** attributes) {
         const Role parent = Parent();
         if (roles_.empty()) return RootRole(name);
         if (parent == Role::Ignored || parent == Role::Other) return parent;
-        return (this->*vocabulary_)(name, parent, attributes);
-    }
-
-    Role XspfRole(std::string_view name, Role parent, const XML_Char**) {
-        // Another program's, wherever it stands: nothing within it is the playlist's.
-        if (Is(name, "extension")) return Role::Ignored;
-        if (parent == Role::Root && Is(name, "title")) return Role::Title;
-        if (parent == Role::Root && Is(name, "trackList")) return Role::TrackList;
-        if (parent == Role::TrackList && Is(name, "track")) return Role::Track;
-        if (parent != Role::Track) return Role::Other;
-        if (Is(name, "location")) return location_.empty() ? Role::Location : Role::Other;
-        if (!wantInfo_) return Role::Other;
-        if (Is(name, "title")) return Role::Title;
-        if (Is(name, "creator")) return Role::Creator;
-        return Is(name, "duration") ? Role::Duration : Role::Other;
-    }
-
-    Role AsxRole(std::string_view name, Role parent, const XML_Char** attributes) {
-        if (parent == Role::Root && Is(name, "title")) return Role::Title;
-        // The base of the refs that follow, the <asx>'s, or of an <entry>'s own, within the
-        // <asx>'s, as Windows Media Player and totem read them.
-        if ((parent == Role::Root || parent == Role::Track) && Is(name, "base")) {
-            if (const XML_Char* href = Attribute(attributes, "href")) {
-                std::string base = Href(href);
-                if (parent == Role::Root)
-                    asxBase_.swap(base);
-                else
-                    entryBase_ = ResolvedReference(asxBase_, base);
-            }
-            return Role::Other;
-        }
-        // Entries may stand within <repeat>.
-        if ((parent == Role::Root || parent == Role::Seq) && Is(name, "repeat")) return Role::Seq;
-        if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entry")) return Role::Track;
-        // Another playlist, whose entries Windows Media Player plays there: written as an entry
-        // that names it, which is how that player opens it.
-        if ((parent == Role::Root || parent == Role::Seq) && Is(name, "entryref")) {
-            const XML_Char* href = Attribute(attributes, "href");
-            if (href && *href) {
-                Note(FindingKind::EntryReferences, 0, href);
-                TakeTitle();
-                sink_.Track(ResolvedReference(asxBase_, Href(href)), {}, parserLine_);
-            } else {
-                NoLocation();
-            }
-            return Role::Other;
-        }
-        if (parent != Role::Track) return Role::Other;
-        if (Is(name, "ref")) {
-            if (const XML_Char* href = Attribute(attributes, "href"); href && location_.empty())
-                location_ = Href(href);
-            return Role::Other;
-        }
-        if (!wantInfo_) return Role::Other;
-        if (Is(name, "duration")) {
-            if (const XML_Char* value = Attribute(attributes, "value"))
-                durationMs_ = ClockAsMs(value);
-            return Role::Other;
-        }
-        if (Is(name, "title")) return Role::Title;
-        return Is(name, "author") ? Role::Creator : Role::Other;
-    }
-
-    // An ASX href, its C1 controls read as Windows-1252's characters.
-    std::string Href(const XML_Char* href) {
-        std::string text(href);
-        C1AsWindows1252(text, XML_GetCurrentLineNumber(parser_));
-        return text;
-    }
-
-    // WPL's, and ZPL's, which has WPL's structure.
-    Role WplRole(std::string_view name, Role parent, const XML_Char** attributes) {
-        if (parent == Role::Root && Is(name, "head")) return Role::Head;
-        if (parent == Role::Head && Is(name, "title")) return Role::Title;
-        if (parent == Role::Root && Is(name, "body")) return Role::Body;
-        if ((parent == Role::Body || parent == Role::Seq) && Is(name, "seq")) return Role::Seq;
-        if (Is(name, "smartPlaylist")) Note(FindingKind::SmartPlaylists);
-        if (parent == Role::Seq && Is(name, "media")) {
-            const XML_Char* source = Attribute(attributes, "src");
-            if (!source || !*source) {
-                NoLocation();
-            } else {
-                // Zune's players write what they know of the track beside it.
-                const XML_Char* title = wantInfo_ ? Attribute(attributes, "trackTitle") : nullptr;
-                const XML_Char* artist = wantInfo_ ? Attribute(attributes, "trackArtist") : nullptr;
-                const XML_Char* duration = wantInfo_ ? Attribute(attributes, "duration") : nullptr;
-                location_ = source;
-                title_ = title ? title : "";
-                creator_ = artist ? artist : "";
-                for (std::string* text : {&location_, &title_, &creator_})
-                    C1AsWindows1252(*text, XML_GetCurrentLineNumber(parser_));
-                TrackInfo info{.Title = title_,
-                               .Creator = creator_,
-                               .DurationMs = duration ? MillisecondsAsMs(duration) : -1};
-                TakeTitle();
-                sink_.Track(location_, info, parserLine_);
-            }
-        }
-        return Role::Other;
+        return vocabulary_->RoleOf(name, parent, attributes);
     }
 
     void Opened(const XML_Char* name, const XML_Char** attributes) {
@@ -502,19 +299,13 @@ class XmlPlaylistReader {
         const std::string_view local = LocalName(name);
         const std::string_view full(name, static_cast<std::size_t>(local.end() - name));
         const Role role = RoleOf(local, attributes);
-        if (format_ == PlaylistFormat::Xspf) TakeBase(role, attributes);
+        vocabulary_->Opened(role, local, attributes);
         if (role == Role::Track) {
-            location_.clear();
-            entryBase_.clear();
-            title_.clear();
-            creator_.clear();
-            durationMs_ = -1;
+            track_.Location.clear();
+            track_.Title.clear();
+            track_.Creator.clear();
+            track_.DurationMs = -1;
             trackStart_ = XML_GetCurrentLineNumber(parser_);
-        } else if (format_ == PlaylistFormat::Xspf && role != Role::Ignored &&
-                   SameName(local, "track", true)) {
-            // VLC reads XSPF's names as they are written (totem in any case), and both read
-            // tracks only in the <trackList>: so does this reader, and it says so.
-            Note(FindingKind::UnreadTracks);
         }
         roles_.push_back(role);
         Name& kept = names_[roles_.size() - 1];
@@ -540,67 +331,36 @@ class XmlPlaylistReader {
         switch (role) {
             case Role::Title:
                 if (inTrack)
-                    title_.swap(text_);
+                    track_.Title.swap(text_);
                 else if (!titleGiven_)
                     playlistTitle_.swap(text_);
                 break;
             case Role::Location:
-                location_ = text_.empty() ? text_ : ResolvedReference(LocationBase(), text_);
+                track_.Location =
+                    text_.empty() ? text_ : ResolvedReference(vocabulary_->LocationBase(), text_);
                 break;
             case Role::Creator:
-                creator_.swap(text_);
+                track_.Creator.swap(text_);
                 break;
             case Role::Duration:
-                durationMs_ = MillisecondsAsMs(text_);
+                track_.DurationMs = MillisecondsAsMs(text_);
                 break;
             case Role::Track:
-                if (location_.empty()) {
-                    NoLocation(trackStart_);
+                if (track_.Location.empty()) {
+                    NoteAt(FindingKind::EntriesWithoutLocation, trackStart_);
                 } else {
-                    if (format_ == PlaylistFormat::Asx)
-                        location_ = ResolvedReference(entryBase_.empty() ? asxBase_ : entryBase_,
-                                                      location_);
+                    vocabulary_->Closing(track_.Location);
                     TakeTitle();
-                    sink_.Track(location_,
-                                {.Title = title_, .Creator = creator_, .DurationMs = durationMs_},
+                    sink_.Track(track_.Location,
+                                {.Title = track_.Title,
+                                 .Creator = track_.Creator,
+                                 .DurationMs = track_.DurationMs},
                                 KnownLine(trackStart_));
                 }
                 break;
             default:
                 break;
         }
-    }
-
-    // XSPF's xml:base, as XML Base reads it: an element's base is its own attribute resolved
-    // against its parent's base. Only the elements that hold a location are followed, one base
-    // each: <playlist>, <trackList>, <track> and <location>.
-    static int BaseIndex(Role role) {
-        switch (role) {
-            case Role::Root:
-                return 0;
-            case Role::TrackList:
-                return 1;
-            case Role::Track:
-                return 2;
-            case Role::Location:
-                return 3;
-            default:
-                return -1;
-        }
-    }
-
-    void TakeBase(Role role, const XML_Char** attributes) {
-        const int index = BaseIndex(role);
-        if (index < 0) return;
-        std::string& base = bases_[static_cast<std::size_t>(index)];
-        base = index == 0 ? std::string() : bases_[static_cast<std::size_t>(index - 1)];
-        for (; attributes[0]; attributes += 2)
-            if (std::strcmp(attributes[0], "xml:base") == 0)
-                base = ResolvedReference(base, attributes[1]);
-    }
-
-    std::string_view LocationBase() const {
-        return format_ == PlaylistFormat::Xspf ? std::string_view(bases_[3]) : std::string_view();
     }
 
     // The parser hands text only where it is kept: the blanks between elements cost nothing.
@@ -618,21 +378,32 @@ class XmlPlaylistReader {
         text_.append(text);
     }
 
-    // A finding's count, and its first line: the parser's, unless given.
-    void Note(FindingKind kind, std::uint64_t line = 0, std::string_view entry = {}) {
-        findings_.Note(kind, line ? line : XML_GetCurrentLineNumber(parser_), entry);
+    // A finding's count, and its first line.
+    void NoteAt(FindingKind kind, std::uint64_t line, std::string_view entry = {}) {
+        findings_.Note(kind, line, entry);
     }
 
-    // A C1 control is a character nobody means: it stands for the Windows-1252 character of
-    // its number, which Windows software wrote as a reference ("&#146;" for U+2019). The parser
-    // gives the character, not whether a reference made it, so a raw U+0092 in UTF-8 text is
-    // read the same way.
+    // Windows software wrote the Windows-1252 character of a C1 control's number as a
+    // reference ("&#146;" for U+2019). The parser gives the character, not whether a reference
+    // made it, so a raw U+0092 in UTF-8 text is read the same way.
     void C1AsWindows1252(std::string& text, std::uint64_t line) {
-        if (C1ControlsAsWindows1252(text) > 0) Note(FindingKind::C1Controls, line, text);
+        if (C1ControlsAsWindows1252(text) > 0) NoteAt(FindingKind::C1Controls, line, text);
     }
 
-    // An entry without a location, which no player can play, is left out.
-    void NoLocation(std::uint64_t line = 0) { Note(FindingKind::EntriesWithoutLocation, line); }
+    // What the vocabulary is given, at the parser's line.
+    bool WantInfo() const override { return wantInfo_; }
+    XmlTrack& Track() override { return track_; }
+    void Note(FindingKind kind, std::string_view entry) override {
+        NoteAt(kind, XML_GetCurrentLineNumber(parser_), entry);
+    }
+    void NoLocation() override { Note(FindingKind::EntriesWithoutLocation, {}); }
+    void HandTrack(std::string_view entry, const TrackInfo& info) override {
+        TakeTitle();
+        sink_.Track(entry, info, parserLine_);
+    }
+    void C1AsWindows1252(std::string& text) override {
+        C1AsWindows1252(text, XML_GetCurrentLineNumber(parser_));
+    }
 
     // The playlist's title goes to the sink before its first track, or not at all.
     void TakeTitle() {
@@ -644,11 +415,8 @@ class XmlPlaylistReader {
     PlaylistFormat format_;
     TrackSink& sink_;
     RunFindings& findings_;
-    bool anyCase_;
     bool wantInfo_;  // the output holds the tracks' titles and lengths
-    Vocabulary vocabulary_;
-    // ASX's names, folded to lower case before the parser sees them.
-    std::optional<AsxNameFold> fold_;
+    std::unique_ptr<XmlVocabulary> vocabulary_;
     XML_Parser parser_ = nullptr;
     std::vector<Role> roles_;
     // The names of the open elements, as far as kNameKept.
@@ -662,10 +430,7 @@ class XmlPlaylistReader {
     std::uint64_t textLine_ = 0;  // where the element of `text_` begins
     std::string playlistTitle_;
     bool titleGiven_ = false;
-    std::string location_, title_, creator_;
-    std::array<std::string, 4> bases_;  // by BaseIndex
-    std::string asxBase_, entryBase_;   // ASX's <base href>s
-    std::int64_t durationMs_ = -1;
+    XmlTrack track_;
     std::uint64_t trackStart_ = 0;  // the line of the track's start tag
     // The line of the event the parser is at.
     struct ParserLine : TrackLine {
@@ -681,34 +446,27 @@ class XmlPlaylistReader {
     std::exception_ptr thrown_;
 };
 
-}  // namespace
-
-std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& input,
-                                             TrackSink& sink, RunFindings& findings,
-                                             bool wantInfo) {
-    return XmlPlaylistReader(format, sink, findings, wantInfo).Read(input);
-}
-
-namespace {
-
 class XmlReader : public PlaylistReader {
   public:
-    XmlReader(PlaylistFormat format, bool wantInfo) : format_(format), wantInfo_(wantInfo) {}
+    XmlReader(PlaylistFormat format, MakeVocabulary vocabulary, bool wantInfo)
+        : format_(format), vocabulary_(vocabulary), wantInfo_(wantInfo) {}
 
     std::optional<DocumentFault> Read(LineReader& input, TrackSink& sink,
                                       RunFindings& findings) override {
-        return ReadXmlPlaylist(format_, input, sink, findings, wantInfo_);
+        return XmlPlaylistReader(format_, vocabulary_, sink, findings, wantInfo_).Read(input);
     }
 
   private:
     PlaylistFormat format_;
+    MakeVocabulary vocabulary_;
     bool wantInfo_;
 };
 
 }  // namespace
 
-std::unique_ptr<PlaylistReader> MakeXmlReader(PlaylistFormat format, const ReaderSetup& setup) {
-    return std::make_unique<XmlReader>(format, setup.WantInfo);
+std::unique_ptr<PlaylistReader> MakeXmlReader(PlaylistFormat format, MakeVocabulary vocabulary,
+                                              const ReaderSetup& setup) {
+    return std::make_unique<XmlReader>(format, vocabulary, setup.WantInfo);
 }
 
 }  // namespace tamvero

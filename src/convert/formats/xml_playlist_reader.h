@@ -1,11 +1,12 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 
-#include "convert/files/line_reader.h"
-#include "convert/findings/run_findings.h"
 #include "convert/formats/playlist_format.h"
-#include "convert/formats/track_sink.h"
+#include "convert/formats/playlist_reader.h"
+#include "convert/formats/xml_vocabulary.h"
 
 namespace tamvero {
 
@@ -20,21 +21,20 @@ inline constexpr std::uint64_t kLongestMarkup = std::uint64_t{4} << 20;
 // is no playlist's.
 inline constexpr std::size_t kLongestText = std::size_t{4} << 20;
 
-// Reads a WPL, ZPL, XSPF or ASX playlist from `input`, whose bytes it takes as they are (the
-// document declares its encoding), a block at a time, and hands its tracks to `sink`: WPL's and
-// ZPL's <media src> in every <seq>, XSPF's <track> with its <location>, <title>, <creator> and
-// <duration>, ASX's <entry> with its first <ref href>, <title>, <author> and <duration>, and
-// its <entryref href> as an entry (each href read against the <base href> of its <entry> or of
-// the <asx>), element and attribute names in any case, end tags too, as
-// Windows Media Player reads them; an ASX file in the [Reference] form is read as that form, and
-// one that is neither that nor XML is not an ASX playlist. Entries without a location, <entryref>s
-// and XSPF <track>s that are not read go into the findings, with the line of their start tag. No
-// piece of markup longer than kLongestMarkup is read, nor a kept text longer than kLongestText. No
-// document type declaration with a subset or an external part is read, and no entity declared. The
-// fault when the document is not well-formed, or not that format; nothing when it was read whole or
-// the input failed (the input's own failure). Without `wantInfo` the tracks' titles, creators
-// and lengths are not looked for: the output holds none.
-std::optional<DocumentFault> ReadXmlPlaylist(PlaylistFormat format, LineReader& input,
-                                             TrackSink& sink, RunFindings& findings, bool wantInfo);
+// The function that makes a vocabulary for the reading it is given.
+using MakeVocabulary = std::unique_ptr<XmlVocabulary> (*)(XmlReading& reading);
+
+// The reader of an XML playlist of `format` (whose title its faults name), by the vocabulary
+// that `vocabulary` makes: it takes the document's bytes as they are (the document declares
+// its encoding), a block at a time, and hands its tracks to the sink. Entries without a
+// location, and elements that are not read where a player would look for them, go into the
+// findings, with the line of their start tag. No piece of markup longer than kLongestMarkup is
+// read, nor a kept text longer than kLongestText. No document type declaration with a subset
+// or an external part is read, and no entity declared. The fault when the document is not
+// well-formed, or not that format; nothing when it was read whole or the input failed (the
+// input's own failure). Without the setup's WantInfo the tracks' titles, creators and lengths
+// are not looked for: the output holds none.
+std::unique_ptr<PlaylistReader> MakeXmlReader(PlaylistFormat format, MakeVocabulary vocabulary,
+                                              const ReaderSetup& setup);
 
 }  // namespace tamvero

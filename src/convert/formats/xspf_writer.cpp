@@ -1,3 +1,6 @@
+#include <charconv>
+#include <iterator>
+
 #include "convert/entries/entry_paths.h"
 #include "convert/formats/playlist_writer.h"
 #include "convert/text/document_text.h"
@@ -38,15 +41,19 @@ class XspfWriter : public PlaylistWriter {
         } else {
             location_.clear();
             AppendPathAsUri(path, location_, backslashes_);
-            WriteDocumentText(output_, location_, ScanText(location_), work_);
+            // Of unreserved bytes, "/", a drive's ":" and escapes alone: no markup to look for.
+            output_.Append(location_);
             notes.Read = path;
         }
         output_.Append("</location>");
         notes.Unfit = Element("title", info.Title) || notes.Unfit;
         notes.Unfit = Element("creator", info.Creator) || notes.Unfit;
         if (info.DurationMs >= 0) {
+            // Its digits made in place: no string a track.
+            char digits[24];
+            const auto made = std::to_chars(std::begin(digits), std::end(digits), info.DurationMs);
             output_.Append("<duration>");
-            output_.Append(std::to_string(info.DurationMs));
+            output_.Append(std::string_view(digits, static_cast<std::size_t>(made.ptr - digits)));
             output_.Append("</duration>");
         }
         output_.WriteLine("</track>");

@@ -59,7 +59,7 @@ struct RunRules {
 
 RunRules MakeRules(const RunParameters& parameters, FileCalls& calls) {
     RunRules rules{.parameters = parameters,
-                   .locationsAreUris = parameters.InputFormat == PlaylistFormat::Xspf};
+                   .locationsAreUris = FactsOf(parameters.InputFormat).LocationsAreUris};
     const std::string& prefix = parameters.Prefix;
     if (AsciiPrefixLength(prefix) != prefix.size() && IsValidUtf8(prefix) &&
         !Utf8ToWindows1252(prefix, rules.windowsPrefix))
@@ -342,7 +342,7 @@ void NoteEntry(const InputLine& input, std::string_view written, const RunRules&
 
 // A title for an output whose input gave none: its file name without the extension.
 std::string FallbackTitle(const RunParameters& parameters) {
-    if (parameters.OutputFormat == PlaylistFormat::Wpl)
+    if (FactsOf(parameters.OutputFormat).TitledAsDocument)
         return std::string(DocumentTitle(parameters.OutputPath));
     const std::string_view name = FileNamePart(parameters.OutputPath);
     const std::size_t dot = name.rfind('.');
@@ -538,8 +538,8 @@ std::string_view CopyEntryAsRead(std::string_view text, const TextScan& scan, bo
 std::optional<DocumentFault> ReadM3u(const RunParameters& parameters, const RunRules& rules,
                                      RunFiles files, EntrySteps& steps, RunFindings& findings,
                                      RunObserver& observer) {
-    // What a WPL document cannot hold is not looked for.
-    const bool wantInfo = parameters.OutputFormat != PlaylistFormat::Wpl;
+    // What the output cannot hold is not looked for.
+    const bool wantInfo = FactsOf(parameters.OutputFormat).HoldsTrackInfo;
     std::string line, decoded, target, work, info, copyRead;
     const bool copyEntries = parameters.WantSideCopy && observer.WantsCopyEntries();
     TrackInfo track;
@@ -603,13 +603,22 @@ std::optional<DocumentFault> ReadM3u(const RunParameters& parameters, const RunR
 
 void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
              RunFindings& findings, std::optional<FileFailure>& fault, const FileAccess& access) {
+    // A format that is only read has no writer: refused before any file is opened.
+    const std::optional<WrittenFormat> outputFormat = WrittenFormat::Of(parameters.OutputFormat);
+    if (!outputFormat) {
+        fault = FileFailure{.Path = parameters.OutputPath,
+                            .Operation = FileOperation::Create,
+                            .Error = ENOTSUP,
+                            .Writing = true};
+        return;
+    }
     // M3U has no reader: its lines go to the side copy too, and its steps stay inlined into the
     // run's own loop, which the hot path needs (see ClassifyLine).
     const std::unique_ptr<PlaylistReader> reader = MakePlaylistReader(
         parameters.InputFormat, {.Calls = *access.Calls,
                                  .BlockSize = access.BlockSize,
                                  .Path = parameters.InputPath,
-                                 .WantInfo = parameters.OutputFormat != PlaylistFormat::Wpl});
+                                 .WantInfo = FactsOf(parameters.OutputFormat).HoldsTrackInfo});
     files.input.OpenForReading(parameters.InputPath);
     // An XML document declares its own encoding, a byte-order mark among the ways.
     if (!IsXml(parameters.InputFormat)) files.input.HonourByteOrderMark();
@@ -618,7 +627,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     if (files.input.Failure()) files.document.Discard();
     const RunRules rules = MakeRules(parameters, *access.Calls);
     const std::unique_ptr<PlaylistWriter> writer =
-        MakePlaylistWriter(parameters.OutputFormat, files.document, parameters.InputFormat);
+        MakePlaylistWriter(*outputFormat, files.document, parameters.InputFormat);
     EntrySteps steps(rules, observer, *writer, findings);
     std::optional<DocumentFault> notPlaylist;
     if (!reader) {
