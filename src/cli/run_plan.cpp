@@ -6,8 +6,8 @@
 
 #include "cli/failure_text.h"
 #include "cli/format_lists.h"
-#include "convert/entries/playlist_names.h"
 #include "convert/files/file_failure.h"
+#include "convert/run/conversion_plan.h"
 #include "convert/text/path_parts.h"
 
 namespace tamvero {
@@ -63,13 +63,15 @@ std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOp
                                                       : PathStyle::AsWritten,
                           .InputFormat = *from,
                           .OutputFormat = options.to};
-        const bool m3u = IsM3u(*from);
-        // In any case, as the input's extension: "MUSIC.WPL".
-        if (options.to == PlaylistFormat::Wpl && !EndsInFirstWplInAnyCase(run.OutputPath))
+        const ConversionPlan plan =
+            PlanConversion(NameRules::Converter, {.Input = input,
+                                                  .From = *from,
+                                                  .Output = run.OutputPath,
+                                                  .To = options.to,
+                                                  .NoSideCopy = options.noCopy});
+        if (plan.Verdict != NamesVerdict::Convert)
             return PlanRefusal{.Code = PlanRefusalCode::OutputNotWpl, .Path = run.OutputPath};
-        // The copy is of M3U8 text, beside the WPL document.
-        run.WantSideCopy = options.to == PlaylistFormat::Wpl && m3u && !options.noCopy &&
-                           (WantsSideCopy(input) || *from == PlaylistFormat::M3u8);
+        run.WantSideCopy = plan.WantSideCopy;
         runs.push_back(std::move(run));
     }
     if (std::optional<BatchConflict> conflict = FindBatchConflict(runs))
