@@ -37,7 +37,7 @@ std::vector<std::string> ExtensionsNotM3u() {
 std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOptions& options) {
     if (options.output && options.inputs.size() != 1)
         return PlanRefusal{.Code = PlanRefusalCode::OutputForMany};
-    if (options.separator == '\\' && options.to == PlaylistFormat::Xspf)
+    if (options.run.Separator == '\\' && options.to == PlaylistFormat::Xspf)
         return PlanRefusal{.Code = PlanRefusalCode::BackslashForXspf};
     // Every name is checked before anything is written.
     std::vector<RunParameters> runs;
@@ -51,18 +51,11 @@ std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOp
         const std::optional<PlaylistFormat> from =
             options.from ? options.from : FormatOfPath(input);
         if (!from) return PlanRefusal{.Code = PlanRefusalCode::InputFormatUnknown, .Path = input};
-        RunParameters run{.InputPath = input,
-                          .OutputPath = OutputPath(options, input, *from),
-                          .Prefix = options.prefix,
-                          .NewPrefix = options.newPrefix,
-                          .Separator = options.separator,
-                          .DecodeUris = options.decodeUris,
-                          .Rebase = options.rebase,
-                          .Paths = options.relative   ? PathStyle::Relative
-                                   : options.absolute ? PathStyle::Absolute
-                                                      : PathStyle::AsWritten,
-                          .InputFormat = *from,
-                          .OutputFormat = options.to};
+        RunParameters run = options.run;
+        run.InputPath = input;
+        run.OutputPath = OutputPath(options, input, *from);
+        run.InputFormat = *from;
+        run.OutputFormat = options.to;
         const ConversionPlan plan =
             PlanConversion(NameRules::Converter, {.Input = input,
                                                   .From = *from,
