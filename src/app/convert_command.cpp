@@ -18,10 +18,10 @@
 #include "app/tamvero_application.h"
 #include "app/tform1.h"
 #include "convert/entries/library_index.h"
-#include "convert/entries/playlist_names.h"
 #include "convert/files/block_size.h"
 #include "convert/files/file_identity.h"
 #include "convert/findings/failure_words.h"
+#include "convert/run/conversion_plan.h"
 #include "convert/text/path_parts.h"
 #include "convert/text/text_transforms.h"
 
@@ -158,13 +158,15 @@ std::optional<LibraryIndex> ReadMusicFolder(const std::string& folder, QString& 
     return std::nullopt;
 }
 
-// The side copy is of an M3U playlist whose path holds ".m3u8", beside a WPL document.
-bool WantsCopy(const std::string& input, bool m3u, const std::string& output, PlaylistFormat to) {
-    return m3u && FactsOf(to).TakesSideCopy && CheckConversionNames(input, output).WantSideCopy;
+// The window's plan of the conversion of `input` into `output`.
+ConversionPlan WindowPlan(const std::string& input, PlaylistFormat from, const std::string& output,
+                          PlaylistFormat to) {
+    return PlanConversion(NameRules::Window,
+                          {.Input = input, .From = from, .Output = output, .To = to});
 }
 
 // Why the output chosen may not be written: it, or the side copy beside it, is the input.
-QString OwnInput(const std::string& input, const std::string& output, bool sideCopy) {
+QString OwnInput(const std::string& input, const std::string& output, const ConversionPlan& plan) {
     FileCalls& calls = SystemFileCalls();
     const FileIdentity read = IdentifyFile(calls, input);
     if (IdentifyFile(calls, output) == read)
@@ -172,11 +174,11 @@ QString OwnInput(const std::string& input, const std::string& output, bool sideC
                    "%1 is the playlist being converted, so it cannot also be the "
                    "converted playlist. Choose another name.")
             .arg(Display(FileNamePart(output)));
-    if (sideCopy && IdentifyFile(calls, SideCopyPath(output)) == read)
+    if (plan.WantSideCopy && IdentifyFile(calls, plan.SideCopyPath) == read)
         return ConvertCommand::tr(
                    "The ISO-8859-1 copy written beside %1 would be %2, the playlist "
                    "being converted. Choose another name or folder.")
-            .arg(Display(FileNamePart(output)), Display(FileNamePart(SideCopyPath(output))));
+            .arg(Display(FileNamePart(output)), Display(FileNamePart(plan.SideCopyPath)));
     return {};
 }
 
@@ -260,65 +262,80 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     window_.ClearStatus();
     const std::optional<PlaylistFormat> from = InputFormat(input);
     if (!from) return true;
-    const bool m3u = IsM3u(*from);
-    // M3U into WPL, as it always was; any other format out of it, into M3U8.
-    const PlaylistFormat proposed = m3u ? PlaylistFormat::Wpl : PlaylistFormat::M3u8;
-    const std::string proposal =
-        Whole(window_.OutputFolder() + ProposedOutputName(input, *from, proposed));
-    // Held by the dialog: its own copies of what it tests with; the name tested as the run
-    // takes it.
-    Lagrefil->Prepare(proposed, m3u,
-                      [input, m3u, proposal](const std::string& typed, PlaylistFormat to) {
-                          const std::string output =
-                              Taken(QFile::decodeName(QByteArray::fromStdString(typed)), proposal);
-                          return OwnInput(input, output, WantsCopy(input, m3u, output, to));
-                      });
     std::string output;
-    if (!ChooseFile(Lagrefil, proposal, output)) return false;
+    if (!ChooseOutput(input, *from, output)) return false;
     const PlaylistFormat to = Lagrefil->Format();
-    // A WPL document of an M3U playlist keeps its exact name tests; of another format, it takes
-    // the converter's, in any case; the other formats take any name.
-    if (FactsOf(to).NamedToFirstExtension &&
-        (m3u ? CheckConversionNames(input, output).Verdict != NamesVerdict::Convert
-             : !EndsInFirstWplInAnyCase(output)))
-        return true;
-    bool wantSideCopy = WantsCopy(input, m3u, output, to);
-    // The save dialog asked before its own file is replaced; the side copy's may be the user's
-    // own playlist, so it is asked for too, before anything is written. Kept, the document is
-    // written without it. Consent covers the files there now: one that appears during the run
-    // is not replaced.
-    const bool documentThere = IsThere(output);
-    const bool copyThere = wantSideCopy && IsThere(SideCopyPath(output));
-    std::string keptCopy;
-    if (copyThere && !MayReplaceCopy(SideCopyPath(output))) {
-        keptCopy = SideCopyPath(output);
-        wantSideCopy = false;
-    }
+    ConversionPlan plan = WindowPlan(input, *from, output, to);
+    if (plan.Verdict != NamesVerdict::Convert) return true;
+    const Consent consent = AskConsent(output, plan);
 
     window_.ShowFiles(Display(input), Display(output));
     // What the closed dialog covered is drawn before the music folder and the run hold the
     // thread.
     window_.repaint();
     QString musicFolderUnread;
-    std::optional<LibraryIndex> library;
+    const std::optional<LibraryIndex> library = ReadLibrary(musicFolderUnread);
+    const RunResult result = RunShowingCount({.InputPath = input,
+                                              .OutputPath = output,
+                                              .Prefix = window_.Prefix(),
+                                              .WantSideCopy = plan.WantSideCopy,
+                                              .Library = library ? &*library : nullptr,
+                                              .InputFormat = *from,
+                                              .OutputFormat = to,
+                                              .WorkingFolder = startFolder_,
+                                              .MayReplaceDocument = consent.DocumentThere,
+                                              .MayReplaceSideCopy = consent.CopyThere});
+    Report(input, result, consent.KeptCopy, musicFolderUnread);
+    return true;
+}
+
+bool ConvertCommand::ChooseOutput(const std::string& input, PlaylistFormat from,
+                                  std::string& output) {
+    const bool m3u = IsM3u(from);
+    // M3U into WPL, as it always was; any other format out of it, into M3U8.
+    const PlaylistFormat proposed = m3u ? PlaylistFormat::Wpl : PlaylistFormat::M3u8;
+    const std::string proposal =
+        Whole(window_.OutputFolder() + ProposedOutputName(input, from, proposed));
+    // Held by the dialog: its own copies of what it tests with; the name tested as the run
+    // takes it.
+    Lagrefil->Prepare(proposed, m3u,
+                      [input, from, proposal](const std::string& typed, PlaylistFormat to) {
+                          const std::string named =
+                              Taken(QFile::decodeName(QByteArray::fromStdString(typed)), proposal);
+                          return OwnInput(input, named, WindowPlan(input, from, named, to));
+                      });
+    return ChooseFile(Lagrefil, proposal, output);
+}
+
+ConvertCommand::Consent ConvertCommand::AskConsent(const std::string& output,
+                                                   ConversionPlan& plan) {
+    // The save dialog asked before its own file is replaced; the side copy's may be the user's
+    // own playlist, so it is asked for too, before anything is written. Kept, the document is
+    // written without it. Consent covers the files there now: one that appears during the run
+    // is not replaced.
+    Consent consent{.DocumentThere = IsThere(output),
+                    .CopyThere = plan.WantSideCopy && IsThere(plan.SideCopyPath)};
+    if (consent.CopyThere && !MayReplaceCopy(plan.SideCopyPath)) {
+        consent.KeptCopy = plan.SideCopyPath;
+        plan.WantSideCopy = false;
+    }
+    return consent;
+}
+
+std::optional<LibraryIndex> ConvertCommand::ReadLibrary(QString& unread) const {
     // A relative music folder is taken from the start folder, which must be named for that.
     const std::string musicFolder =
         window_.MusicFolder().empty() ? std::string() : Whole(window_.MusicFolder());
-    if (!musicFolder.empty() && !musicFolder.starts_with(kPathSeparator))
-        musicFolderUnread = MusicFolderUnread(
-            musicFolder, QString::fromLocal8Bit(SystemReason(startFolderError_).c_str()));
-    else if (!musicFolder.empty())
-        library = ReadMusicFolder(musicFolder, musicFolderUnread);
-    const RunParameters parameters{.InputPath = input,
-                                   .OutputPath = output,
-                                   .Prefix = window_.Prefix(),
-                                   .WantSideCopy = wantSideCopy,
-                                   .Library = library ? &*library : nullptr,
-                                   .InputFormat = *from,
-                                   .OutputFormat = to,
-                                   .WorkingFolder = startFolder_,
-                                   .MayReplaceDocument = documentThere,
-                                   .MayReplaceSideCopy = copyThere};
+    if (musicFolder.empty()) return std::nullopt;
+    if (!musicFolder.starts_with(kPathSeparator)) {
+        unread = MusicFolderUnread(musicFolder,
+                                   QString::fromLocal8Bit(SystemReason(startFolderError_).c_str()));
+        return std::nullopt;
+    }
+    return ReadMusicFolder(musicFolder, unread);
+}
+
+RunResult ConvertCommand::RunShowingCount(const RunParameters& parameters) {
     const QScreen* screen = window_.screen();
     const qreal framesPerSecond = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
     frameNanoseconds_ = static_cast<qint64>(1e9 / framesPerSecond);
@@ -331,7 +348,11 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     }();
     converting_ = false;
     if (count_ != countDrawn_) DrawCount();
+    return result;
+}
 
+void ConvertCommand::Report(const std::string& input, const RunResult& result,
+                            const std::string& keptCopy, const QString& musicFolderUnread) {
     for (const RunOutput& written : result.Outputs)
         if (!written.Written) window_.ShowNotWritten(written.Role == OutputRole::SideCopy);
     if (!keptCopy.empty()) {
@@ -341,7 +362,6 @@ bool ConvertCommand::ConvertChosen(const std::string& input) {
     ReportFailures(result);
     // What was found of a document that was not written would tell of nothing there.
     if (result.Document().Written) ReportFindings(input, result, keptCopy, musicFolderUnread);
-    return true;
 }
 
 bool ConvertCommand::MayReplaceCopy(const std::string& path) {

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "convert/entries/library_index.h"
+#include "convert/run/conversion_plan.h"
 #include "convert/run/conversion_run.h"
 
 namespace tamvero {
@@ -39,8 +42,28 @@ class ConvertCommand : public RunObserver {
   private:
     void SideCopyNamed(const std::string& path) override;
     void TrackConverted(std::int32_t count) override;
+    // What the user agreed to of the files there before the run: the document's file, which
+    // the save dialog asked about, and the side copy's, unless kept (`KeptCopy` names it then).
+    struct Consent {
+        bool DocumentThere = false;
+        bool CopyThere = false;
+        std::string KeptCopy;
+    };
+
     // The command from its second step, for a chosen input; false when the user cancelled.
     bool ConvertChosen(const std::string& input);
+    // Its steps, in order. The save dialog, its name proposed and tested; false when cancelled.
+    bool ChooseOutput(const std::string& input, PlaylistFormat from, std::string& output);
+    // Asks before the side copy's file is replaced; kept, the plan wants no side copy.
+    Consent AskConsent(const std::string& output, ConversionPlan& plan);
+    // The music folder of the settings, read afresh; none, with why in `unread`, where it
+    // cannot be (the conversion goes on without it) or where there is none.
+    std::optional<LibraryIndex> ReadLibrary(QString& unread) const;
+    // The run, which holds the window's thread, the count drawn as it goes.
+    RunResult RunShowingCount(const RunParameters& parameters);
+    // The rows' ends, the failures and the findings.
+    void Report(const std::string& input, const RunResult& result, const std::string& keptCopy,
+                const QString& musicFolderUnread);
     // The count of tracks on the window, at most once a screen frame while the run goes on.
     void DrawCount();
     // The path, made whole against the folder the window was started in when it is relative.

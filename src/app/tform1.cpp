@@ -51,6 +51,19 @@ Control* Named(Control* control, const char* name) {
 }  // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
+    SetUpFrame();
+    MakeControls();
+    NameControls();
+    setTabOrder(Start, Avslutt);
+    setTabOrder(Avslutt, AbsPath);
+    setTabOrder(AbsPath, WebLink);
+    setTabOrder(WebLink, Start);
+    command_ = std::make_unique<ConvertCommand>(*this);
+    ConnectControls();
+    OnCreate();
+}
+
+void TForm1::SetUpFrame() {
     // Once for the program: Qt keeps every factory it is given.
     static std::once_flag frameRole;
     std::call_once(frameRole, [] { QAccessible::installFactory(WindowAsFrame); });
@@ -68,7 +81,9 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     setPalette(colours);
     setAutoFillBackground(true);
     setAcceptDrops(true);
+}
 
+void TForm1::MakeControls() {
     Label6 = Named(new TLabel(this, {18, 92, 615, 16},
                               tr("If input is a .m3u8 file (utf-8 encoded) a .m3u "
                                  "file (ansi encoded) will also be created ")),
@@ -112,7 +127,9 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A playlist dropped on the prefix box is converted, a folder becomes the prefix; no text.
     AbsPath->installEventFilter(this);
+}
 
+void TForm1::NameControls() {
     // Names that say what each control is for, as a screen reader speaks them; a row's label
     // tells what it shows in its description, which ShowStatus keeps up to date.
     Label7->setBuddy(AbsPath);
@@ -130,14 +147,9 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     WebLink->setAccessibleName(tr("Manual (README)"));
     WebLink->setAccessibleDescription(tr("Opens Tamvero's manual, %1").arg(kManual));
     WebLink->setToolTip(kManual);
+}
 
-    setTabOrder(Start, Avslutt);
-    setTabOrder(Avslutt, AbsPath);
-    setTabOrder(AbsPath, WebLink);
-    setTabOrder(WebLink, Start);
-
-    command_ = std::make_unique<ConvertCommand>(*this);
-
+void TForm1::ConnectControls() {
     connect(Start, &QPushButton::clicked, this, &TForm1::KonverterFil);
     connect(Avslutt, &QPushButton::clicked, this, &TForm1::AvsluttProg);
     connect(WebLink, &TLink::clicked, this, &TForm1::OnWebLinkClick);
@@ -148,8 +160,6 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     connect(escape, &QShortcut::activated, this, [this] {
         if (Avslutt->isVisible() && Avslutt->isEnabled()) Avslutt->click();
     });
-
-    OnCreate();
 }
 
 TForm1::~TForm1() = default;

@@ -103,6 +103,12 @@ class TForm1 : public QWidget {
     TLabel* UtFil2Title;
     TLabel* UtFil2Navn;
 
+    // The construction's steps, in order: the frame (flags, size, font, colours), the controls
+    // in their places, their names for screen readers, then the commands wired to them.
+    void SetUpFrame();
+    void MakeControls();
+    void NameControls();
+    void ConnectControls();
     void OnCreate();
     void SetPrefix(std::string bytes);
     // The program ends once the run has: "Exit" shows, pressed down, that it was heard.

@@ -80,11 +80,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
     app.footer(Footer());
     std::string separator, from, to = "wpl";
     std::string output;
-    bool force = false, noClobber = false;
-    auto* prefixOption =
-        app.add_option("-p,--prefix", options.prefix, "remove PREFIX from the start of each line")
-            ->type_name("PREFIX");
-    app.add_option("-r,--replace-prefix", options.newPrefix,
+    bool force = false, noClobber = false, relative = false, absolute = false;
+    auto* prefixOption = app.add_option("-p,--prefix", options.run.Prefix,
+                                        "remove PREFIX from the start of each line")
+                             ->type_name("PREFIX");
+    app.add_option("-r,--replace-prefix", options.run.NewPrefix,
                    "put NEW where PREFIX was removed (a root the player wants)")
         ->type_name("NEW")
         ->needs(prefixOption);
@@ -92,9 +92,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
                    "write every folder separator of an entry as / or as \\ (streams excepted)")
         ->type_name("/|\\")
         ->check(CLI::IsMember({"/", "\\"}));
-    app.add_flag("--decode-uris", options.decodeUris,
+    app.add_flag("--decode-uris", options.run.DecodeUris,
                  "read file: URIs as the paths they name, before the prefix is removed");
-    app.add_flag("--rebase", options.rebase,
+    app.add_flag("--rebase", options.run.Rebase,
                  "rewrite relative entries to name the same files from the output's folder");
     app.add_option("--relink", options.relink,
                    "look for each track whose file is missing under FOLDER (any number of times), "
@@ -102,10 +102,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
         ->type_name("FOLDER")
         ->type_size(1)
         ->allow_extra_args(false);
-    app.add_flag("--relative", options.relative,
+    app.add_flag("--relative", relative,
                  "write every absolute entry relative to the output's folder (one on another "
                  "Windows drive or share excepted)");
-    app.add_flag("--absolute", options.absolute,
+    app.add_flag("--absolute", absolute,
                  "write every relative entry absolute, resolved against the input's folder");
     app.add_flag("--check", options.check,
                  "after writing, report the tracks whose files are not where the entries say");
@@ -150,18 +150,21 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ConverterOptions& opt
         return UsageError(
             "-f and -n cannot be given together: -f replaces existing files, -n keeps every "
             "one\nRun with --help for more information.");
-    if (options.relative && options.absolute)
+    if (relative && absolute)
         return UsageError(
             "--relative and --absolute cannot be given together: --relative writes absolute "
             "entries relative, --absolute relative ones absolute\nRun with --help for more "
             "information.");
-    if (options.absolute && options.rebase)
+    if (absolute && options.run.Rebase)
         return UsageError(
             "--absolute and --rebase cannot be given together: --absolute writes every relative "
             "entry absolute, --rebase keeps them relative for the output's folder\nRun with "
             "--help for more information.");
     if (outputOption->count() > 0) options.output = output;
-    options.separator = separator.empty() ? '\0' : separator.front();
+    options.run.Separator = separator.empty() ? '\0' : separator.front();
+    options.run.Paths = relative   ? PathStyle::Relative
+                        : absolute ? PathStyle::Absolute
+                                   : PathStyle::AsWritten;
     if (!from.empty()) options.from = FormatNamed(from);
     options.to = FormatNamed(to).value_or(PlaylistFormat::Wpl);
     options.replace = force       ? ReplacePolicy::Force

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convert/formats/playlist_format.h"
+#include "convert/run/conversion_run.h"
 
 namespace tamvero {
 
@@ -17,14 +18,10 @@ enum class ReplacePolicy {
 
 // What the command line asks of tamvero-convert.
 struct ConverterOptions {
-    std::string prefix;
-    std::string newPrefix;
-    char separator = 0;  // 0: entries keep their separators
-    bool decodeUris = false;
-    bool rebase = false;
-    std::vector<std::string> relink;  // library folders, each --relink
-    bool relative = false;
-    bool absolute = false;
+    // What each run is handed of the options as they are (how its entries are rewritten); the
+    // plan adds each run's files and formats. An option of the run's goes here alone.
+    RunParameters run;
+    std::vector<std::string> relink;    // library folders, each --relink
     std::optional<std::string> output;  // -o
     std::string folder;                 // -d
     ReplacePolicy replace = ReplacePolicy::Ask;

@@ -32,9 +32,9 @@ int Convert(const RunParameters& run, const ConverterOptions& options, StandardO
     // Each output is checked as a player reads it: the document, and the side copy too.
     std::optional<TrackCheck> tracks, copyTracks;
     if (options.check) {
-        tracks.emplace(run.OutputPath, options.separator == '\\');
+        tracks.emplace(run.OutputPath, run.Separator == '\\');
         if (run.WantSideCopy)
-            copyTracks.emplace(SideCopyPath(run.OutputPath), options.separator == '\\');
+            copyTracks.emplace(SideCopyPath(run.OutputPath), run.Separator == '\\');
     }
     PrintingObserver observer(out, options.quiet, tracks ? &*tracks : nullptr,
                               copyTracks ? &*copyTracks : nullptr);
@@ -61,10 +61,10 @@ std::optional<std::string> NeedsWorkingFolder(const ConverterOptions& options,
                                               const std::vector<RunParameters>& runs) {
     for (const std::string& folder : options.relink)
         if (!folder.starts_with('/')) return "--relink " + Quoted(folder);
-    const char* option = options.rebase     ? "--rebase"
-                         : options.relative ? "--relative"
-                         : options.absolute ? "--absolute"
-                                            : nullptr;
+    const char* option = options.run.Rebase                         ? "--rebase"
+                         : options.run.Paths == PathStyle::Relative ? "--relative"
+                         : options.run.Paths == PathStyle::Absolute ? "--absolute"
+                                                                    : nullptr;
     if (!option) return std::nullopt;
     for (const RunParameters& run : runs)
         for (const std::string* path : {&run.InputPath, &run.OutputPath})

@@ -6,8 +6,8 @@
 
 #include "cli/failure_text.h"
 #include "cli/format_lists.h"
-#include "convert/entries/playlist_names.h"
 #include "convert/files/file_failure.h"
+#include "convert/run/conversion_plan.h"
 #include "convert/text/path_parts.h"
 
 namespace tamvero {
@@ -37,7 +37,7 @@ std::vector<std::string> ExtensionsNotM3u() {
 std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOptions& options) {
     if (options.output && options.inputs.size() != 1)
         return PlanRefusal{.Code = PlanRefusalCode::OutputForMany};
-    if (options.separator == '\\' && !FactsOf(options.to).TakesBackslashSeparator)
+    if (options.run.Separator == '\\' && !FactsOf(options.to).TakesBackslashSeparator)
         return PlanRefusal{.Code = PlanRefusalCode::BackslashForXspf};
     // Every name is checked before anything is written.
     std::vector<RunParameters> runs;
@@ -51,25 +51,20 @@ std::variant<std::vector<RunParameters>, PlanRefusal> PlanRuns(const ConverterOp
         const std::optional<PlaylistFormat> from =
             options.from ? options.from : FormatOfPath(input);
         if (!from) return PlanRefusal{.Code = PlanRefusalCode::InputFormatUnknown, .Path = input};
-        RunParameters run{.InputPath = input,
-                          .OutputPath = OutputPath(options, input, *from),
-                          .Prefix = options.prefix,
-                          .NewPrefix = options.newPrefix,
-                          .Separator = options.separator,
-                          .DecodeUris = options.decodeUris,
-                          .Rebase = options.rebase,
-                          .Paths = options.relative   ? PathStyle::Relative
-                                   : options.absolute ? PathStyle::Absolute
-                                                      : PathStyle::AsWritten,
-                          .InputFormat = *from,
-                          .OutputFormat = options.to};
-        const bool m3u = IsM3u(*from);
-        // In any case, as the input's extension: "MUSIC.WPL".
-        if (FactsOf(options.to).NamedToFirstExtension && !EndsInFirstWplInAnyCase(run.OutputPath))
+        RunParameters run = options.run;
+        run.InputPath = input;
+        run.OutputPath = OutputPath(options, input, *from);
+        run.InputFormat = *from;
+        run.OutputFormat = options.to;
+        const ConversionPlan plan =
+            PlanConversion(NameRules::Converter, {.Input = input,
+                                                  .From = *from,
+                                                  .Output = run.OutputPath,
+                                                  .To = options.to,
+                                                  .NoSideCopy = options.noCopy});
+        if (plan.Verdict != NamesVerdict::Convert)
             return PlanRefusal{.Code = PlanRefusalCode::OutputNotWpl, .Path = run.OutputPath};
-        // The copy is of M3U8 text, beside the WPL document.
-        run.WantSideCopy = FactsOf(options.to).TakesSideCopy && m3u && !options.noCopy &&
-                           (WantsSideCopy(input) || *from == PlaylistFormat::M3u8);
+        run.WantSideCopy = plan.WantSideCopy;
         runs.push_back(std::move(run));
     }
     if (std::optional<BatchConflict> conflict = FindBatchConflict(runs))

@@ -55,7 +55,7 @@ TEST_P(RunPlanTest, NamesEachOutputAsTheWindowWould) {
     if (!row.output.empty()) options.output = folder / row.output;
     if (!row.folder.empty()) options.folder = folder / row.folder;
     options.noCopy = row.noCopy;
-    options.separator = row.separator;
+    options.run.Separator = row.separator;
     options.to = row.to;
 
     auto plan = PlanRuns(options);

@@ -9,7 +9,7 @@ bool NamesPlaylist(std::string_view inputPath) {
     return inputPath.find(".m3u") != std::string_view::npos;
 }
 
-bool WantsSideCopy(std::string_view inputPath) {
+bool NamesM3u8(std::string_view inputPath) {
     return inputPath.find(".m3u8") != std::string_view::npos;
 }
 
@@ -31,12 +31,6 @@ bool EndsInFirstWplInAnyCase(std::string_view outputPath) {
          at = outputPath.find('.', at + 1))
         if (StartsWithNoCase(outputPath.substr(at), ".wpl")) return at + 4 == outputPath.size();
     return false;
-}
-
-ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath) {
-    if (!NamesPlaylist(inputPath)) return {NamesVerdict::InputNamesNoPlaylist, false};
-    if (!EndsInFirstWpl(outputPath)) return {NamesVerdict::OutputNotEndingInFirstWpl, false};
-    return {NamesVerdict::Convert, WantsSideCopy(inputPath)};
 }
 
 std::string SideCopyPath(std::string_view outputPath) {

@@ -8,8 +8,9 @@ namespace tamvero {
 // True when ".m3u" occurs anywhere in the path: it may be converted.
 bool NamesPlaylist(std::string_view inputPath);
 
-// True when ".m3u8" occurs anywhere in the path: the side copy is wanted.
-bool WantsSideCopy(std::string_view inputPath);
+// True when ".m3u8" occurs anywhere in the path: an M3U input's text is M3U8, of which a side
+// copy may be wanted (PlanConversion).
+bool NamesM3u8(std::string_view inputPath);
 
 // The file name proposed for the document: the input's file-name part up to and including the
 // "." of its first ".m3u", then "wpl" (just "wpl" when the file-name part has no ".m3u"), or
@@ -21,18 +22,6 @@ bool EndsInFirstWpl(std::string_view outputPath);
 
 // The same with ".wpl" in any case, as the converter compares extensions: "MUSIC.WPL".
 bool EndsInFirstWplInAnyCase(std::string_view outputPath);
-
-// What the names of one conversion allow, tested in this order.
-enum class NamesVerdict {
-    Convert,
-    InputNamesNoPlaylist,       // ".m3u" occurs nowhere in the input's path
-    OutputNotEndingInFirstWpl,  // the output's first ".wpl" is not its last four bytes
-};
-struct ConversionNames {
-    NamesVerdict Verdict;
-    bool WantSideCopy;  // when it is converted
-};
-ConversionNames CheckConversionNames(std::string_view inputPath, std::string_view outputPath);
 
 // The document path with the "wpl" it ends in, in any case, replaced by "m3u": where its first
 // ".wpl" is its last four bytes, the path up to and including that ".", then "m3u".

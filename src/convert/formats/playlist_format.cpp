@@ -95,7 +95,7 @@ std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
                     return known.Format;
     }
     if (NamesPlaylist(path))
-        return WantsSideCopy(path) ? PlaylistFormat::M3u8 : PlaylistFormat::M3u;
+        return NamesM3u8(path) ? PlaylistFormat::M3u8 : PlaylistFormat::M3u;
     return std::nullopt;
 }
 
