@@ -79,12 +79,12 @@ constexpr std::array kRows{
             "%n entries still begin with a folder separator once the path is removed, which "
             "makes them absolute: they hold a doubled separator"),
         .ChangesPaths = true},
-    FindingWords{
-        .Kind = FindingKind::PrefixAlone,
-        .Text = QT_TRANSLATE_N_NOOP("Findings",
-                                    "%n entries are the path to remove alone, and name its folder, "
-                                    "not a track; they are written as \".\", that folder"),
-        .ChangesPaths = true},
+    FindingWords{.Kind = FindingKind::PrefixAlone,
+                 .Text = QT_TRANSLATE_N_NOOP(
+                     "Findings",
+                     "%n entries are the path to remove alone, and name its folder, "
+                     "not a track; they are written as \".\" or \"./\", that folder"),
+                 .ChangesPaths = true},
     FindingWords{
         .Kind = FindingKind::RelativeElsewhere,
         .Text = QT_TRANSLATE_N_NOOP("Findings",

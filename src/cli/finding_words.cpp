@@ -76,9 +76,9 @@ constexpr std::array kRows{
                 "them absolute: they held a doubled separator (first on line %1)"},
     ConverterRow{.Kind = FindingKind::PrefixAlone,
                  .One = "%n entry is the prefix alone and names its folder, not a track: written "
-                        "as \".\", or as the new prefix (first on line %1)",
+                        "as \".\" or \"./\", or as the new prefix (first on line %1)",
                  .Many = "%n entries are the prefix alone and name its folder, not a track: "
-                         "written as \".\", or as the new prefix (first on line %1)"},
+                         "written as \".\" or \"./\", or as the new prefix (first on line %1)"},
     ConverterRow{.Kind = FindingKind::RelativeElsewhere,
                  .One = "%n relative entry names its file from the playlist's folder, but the WPL "
                         "playlist is in another",

@@ -955,14 +955,15 @@ class TestConvertCommand : public QObject {
                  qPrintable(paragraphs[0]));
         QVERIFY2(paragraphs[1].endsWith(QStringLiteral(" 3: /m/")), qPrintable(paragraphs[1]));
         if (!Bokmal())
-            QCOMPARE(paragraphs,
-                     (QStringList{QStringLiteral("1 entry still begins with a folder separator "
-                                                 "once the path is removed, which makes it "
-                                                 "absolute: it holds a doubled separator.\nOn "
-                                                 "line 2: /m//e.mp3"),
-                                  QStringLiteral("1 entry is the path to remove alone, and names "
-                                                 "its folder, not a track; it is written as "
-                                                 "\".\", that folder.\nOn line 3: /m/")}));
+            QCOMPARE(
+                paragraphs,
+                (QStringList{QStringLiteral("1 entry still begins with a folder separator "
+                                            "once the path is removed, which makes it "
+                                            "absolute: it holds a doubled separator.\nOn "
+                                            "line 2: /m//e.mp3"),
+                             QStringLiteral("1 entry is the path to remove alone, and names "
+                                            "its folder, not a track; it is written as "
+                                            "\".\" or \"./\", that folder.\nOn line 3: /m/")}));
     }
 
     // Tracks of another machine, looked for in the music folder of the settings ("Music", from

@@ -326,7 +326,7 @@ TEST(ConvertCommandTest, WhatThePrefixLeavesIsTold) {
                       "tamvero-convert: warning: " +
                       input +
                       ": 1 entry is the prefix alone and names its folder, not a track: written "
-                      "as \".\", or as the new prefix (first on line 3)\n");
+                      "as \".\" or \"./\", or as the new prefix (first on line 3)\n");
     }
 }
 

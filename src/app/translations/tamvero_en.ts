@@ -415,10 +415,10 @@ The manual: %1, and man tamvero.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</source>
+        <source>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot; or &quot;./&quot;, that folder</source>
         <translation>
-            <numerusform>%n entry is the path to remove alone, and names its folder, not a track; it is written as &quot;.&quot;, that folder</numerusform>
-            <numerusform>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</numerusform>
+            <numerusform>%n entry is the path to remove alone, and names its folder, not a track; it is written as &quot;.&quot; or &quot;./&quot;, that folder</numerusform>
+            <numerusform>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot; or &quot;./&quot;, that folder</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -426,10 +426,10 @@ Håndboka: %1, og man tamvero.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot;, that folder</source>
+        <source>%n entries are the path to remove alone, and name its folder, not a track; they are written as &quot;.&quot; or &quot;./&quot;, that folder</source>
         <translation>
-            <numerusform>%n oppføring er bare stien som skal fjernes, og viser til mappen dens, ikke et spor; den er skrevet som «.», den mappen</numerusform>
-            <numerusform>%n oppføringer er bare stien som skal fjernes, og viser til mappen dens, ikke et spor; de er skrevet som «.», den mappen</numerusform>
+            <numerusform>%n oppføring er bare stien som skal fjernes, og viser til mappen dens, ikke et spor; den er skrevet som «.» eller «./», den mappen</numerusform>
+            <numerusform>%n oppføringer er bare stien som skal fjernes, og viser til mappen dens, ikke et spor; de er skrevet som «.» eller «./», den mappen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
