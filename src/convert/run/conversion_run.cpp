@@ -21,6 +21,7 @@
 #include "convert/files/temporary_files.h"
 #include "convert/findings/entry_findings.h"
 #include "convert/findings/seen_entries.h"
+#include "convert/formats/m3u_reader.h"
 #include "convert/formats/playlist_reader.h"
 #include "convert/formats/playlist_writer.h"
 #include "convert/formats/track_sink.h"
@@ -34,12 +35,6 @@
 namespace tamvero {
 
 namespace {
-
-// A buffer that grew for one very long line gives its memory back.
-void Release(std::string& buffer) {
-    constexpr std::size_t kKeep = 1 << 20;
-    if (buffer.capacity() > kKeep) std::string().swap(buffer);
-}
 
 // What the formats' own rules make of a run, told here alone. XSPF's locations are URIs.
 bool LocationsAreUris(PlaylistFormat input) { return input == PlaylistFormat::Xspf; }
@@ -64,21 +59,6 @@ EntryRules EntryRulesOf(const RunParameters& parameters, FileCalls& calls) {
     return rules;
 }
 
-// A line without the spaces and tabs that begin it.
-std::string_view WithoutIndent(std::string_view line) {
-    if (line.empty() || (line.front() != ' ' && line.front() != '\t')) return line;
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first == std::string_view::npos ? std::string_view() : line.substr(first);
-}
-
-// True for a line without a byte-order mark that reads like UTF-16: a NUL in every other byte.
-bool LooksLikeUtf16(std::string_view line) {
-    if (line.size() < 4) return false;
-    bool even = true, odd = true;
-    for (std::size_t at = 0; at < line.size(); ++at) (at % 2 ? odd : even) &= line[at] == '\0';
-    return even != odd;
-}
-
 struct RunFiles {
     LineReader& input;
     LineWriter& document;
@@ -96,7 +76,7 @@ std::string FallbackTitle(const RunParameters& parameters) {
 
 // The steps of every entry, whatever the formats: its paths for the target, what it tells of
 // the playlist, the observer's reports and the output's entry.
-class EntrySteps : public TrackSink {
+class EntrySteps {
   public:
     EntrySteps(const RunParameters& parameters, const EntryRules& rules, RunObserver& observer,
                PlaylistWriter& writer, RunFindings& findings, FileCalls& calls)
@@ -165,21 +145,7 @@ class EntrySteps : public TrackSink {
         observer_.TrackConverted(count_);
     }
 
-    // A track of a format other than M3U, which knows no comments.
-    void Track(std::string_view entry, const TrackInfo& info,
-               const TrackLine& lineNumber) override {
-        Begin();
-        // No name holds a NUL or byte 26, in any format.
-        if (const std::optional<FindingKind> ended = CutAtEntryEnd(entry))
-            findings_.Note(*ended, lineNumber.Number(), entry);
-        InputLine input = ClassifyLine(entry, rules_, decoded_);
-        if (input.CutAtMark)
-            findings_.Note(FindingKind::EndOfTextEntries, lineNumber.Number(), input.AsWritten);
-        if (input.Text.empty() && !input.PrefixAlone) return;
-        input.Entry = true;
-        Finish(input, Prepare(input, std::nullopt), lineNumber, info);
-    }
-    void PlaylistTitle(std::string_view title) override { title_.emplace(title); }
+    void Title(std::string_view title) { title_.emplace(title); }
 
   private:
     // The scan of a file found, as written: the bytes of its name, in no other encoding.
@@ -251,7 +217,7 @@ class EntrySteps : public TrackSink {
     SeenEntries seen_;
     std::int32_t count_ = 0;
     // Reused from entry to entry, so that plain entries cost no allocation once they have grown.
-    std::string decoded_, target_;
+    std::string target_;
     FileCalls& calls_;  // which tell whether an entry's file is there
     // Where missing files are looked for, or null; what it told of the entry under way, and
     // the entry it gave.
@@ -264,91 +230,159 @@ class EntrySteps : public TrackSink {
     std::string_view relinkedText_;  // the file found, as it is written
 };
 
-// A side copy's entry as a player reads it back: the text in UTF-8, with the "?" of what
-// ISO-8859-1 could not hold.
-std::string_view CopyEntryAsRead(std::string_view text, const TextScan& scan, bool lost,
-                                 std::string& work) {
-    if (!lost) return AsUtf8(text, scan, work);
-    work = Latin1ToUtf8(Utf8ToLatin1(AsUtf8(text, scan, work)));
-    return work;
+// The tracks of a format other than M3U, which knows no comments, to the entry steps.
+class TrackSteps : public TrackSink {
+  public:
+    TrackSteps(const EntryRules& rules, EntrySteps& steps, RunFindings& findings)
+        : rules_(rules), steps_(steps), findings_(findings) {}
+
+    void Track(std::string_view entry, const TrackInfo& info,
+               const TrackLine& lineNumber) override {
+        steps_.Begin();
+        // No name holds a NUL or byte 26, in any format.
+        if (const std::optional<FindingKind> ended = CutAtEntryEnd(entry))
+            findings_.Note(*ended, lineNumber.Number(), entry);
+        InputLine input = ClassifyLine(entry, rules_, decoded_);
+        if (input.CutAtMark)
+            findings_.Note(FindingKind::EndOfTextEntries, lineNumber.Number(), input.AsWritten);
+        if (input.Text.empty() && !input.PrefixAlone) return;
+        input.Entry = true;
+        steps_.Finish(input, steps_.Prepare(input, std::nullopt), lineNumber, info);
+    }
+    void PlaylistTitle(std::string_view title) override { steps_.Title(title); }
+
+  private:
+    const EntryRules& rules_;
+    EntrySteps& steps_;
+    RunFindings& findings_;
+    std::string decoded_;  // reused from track to track
+};
+
+// The side copy's step: each line of an M3U input in ISO-8859-1, its entries as they are
+// written for the target.
+class SideCopy {
+  public:
+    SideCopy(LineWriter& file, const EntryRules& rules, RunObserver& observer,
+             RunFindings& findings)
+        : file_(file),
+          rules_(rules),
+          observer_(observer),
+          findings_(findings),
+          copyEntries_(observer.WantsCopyEntries()) {}
+
+    void Comment(const InputLine& input, bool known, std::uint64_t lineNumber) {
+        ReleaseGrown(target_);
+        const WrittenText comment = CommentForTarget(input, rules_, target_);
+        // The copy asks only what encoding the comment is in.
+        const bool ascii =
+            (known && comment.Unchanged) || AsciiPrefixLength(comment.Text) == comment.Text.size();
+        const TextScan scan{.Ascii = ascii, .Utf8 = ascii || IsValidUtf8(comment.Text)};
+        if (WriteLatin1Line(file_, comment.Text, scan, work_))
+            findings_.Note(FindingKind::LossyCopyLines, lineNumber, input.AsWritten);
+    }
+    void Entry(const InputLine& input, const EntrySteps::Written& written,
+               std::uint64_t lineNumber) {
+        const bool lost = WriteLatin1Line(file_, written.Entry.Text, written.Scan, work_);
+        if (lost) findings_.Note(FindingKind::LossyCopyLines, lineNumber, input.AsWritten);
+        if (copyEntries_)
+            observer_.CopyEntryFound(EntryAsRead(written.Entry.Text, written.Scan, lost),
+                                     input.Url);
+    }
+
+  private:
+    // A copy's entry as a player reads it back: the text in UTF-8, with the "?" of what
+    // ISO-8859-1 could not hold.
+    std::string_view EntryAsRead(std::string_view text, const TextScan& scan, bool lost) {
+        if (!lost) return AsUtf8(text, scan, read_);
+        read_ = Latin1ToUtf8(Utf8ToLatin1(AsUtf8(text, scan, read_)));
+        return read_;
+    }
+
+    LineWriter& file_;
+    const EntryRules& rules_;
+    RunObserver& observer_;
+    RunFindings& findings_;
+    const bool copyEntries_;
+    std::string target_, work_, read_;  // reused from line to line
+};
+
+// The lines of an M3U input to the entry steps and, where one is wanted, the side copy.
+class M3uSteps {
+  public:
+    M3uSteps(EntrySteps& steps, SideCopy* copy) : steps_(steps), copy_(copy) {}
+
+    void Comment(const InputLine& input, bool known, std::uint64_t lineNumber) {
+        if (copy_) copy_->Comment(input, known, lineNumber);
+    }
+    [[gnu::always_inline]] void Entry(const InputLine& input, const std::optional<TextScan>& known,
+                                      std::uint64_t lineNumber, const TrackInfo& info) {
+        const EntrySteps::Written written = steps_.Prepare(input, known);
+        if (copy_) copy_->Entry(input, written, lineNumber);
+        steps_.Finish(input, written, KnownLine(lineNumber), info);
+    }
+
+  private:
+    EntrySteps& steps_;
+    SideCopy* copy_;
+};
+
+// The input, read by its format's reader into the entry steps; an M3U input's lines go to the
+// side copy too, which is opened first. The fault when it is not a playlist of its format.
+std::optional<DocumentFault> ReadInput(const RunParameters& parameters, const EntryRules& rules,
+                                       RunFiles files, EntrySteps& steps, RunFindings& findings,
+                                       RunObserver& observer, const FileAccess& access) {
+    const bool wantInfo = HoldsTrackInfo(parameters.OutputFormat);
+    if (const std::unique_ptr<PlaylistReader> reader =
+            MakePlaylistReader(parameters.InputFormat, {.Calls = *access.Calls,
+                                                        .BlockSize = access.BlockSize,
+                                                        .Path = parameters.InputPath,
+                                                        .WantInfo = wantInfo})) {
+        TrackSteps tracks(rules, steps, findings);
+        return reader->Read(files.input, tracks, findings);
+    }
+    steps.Begin();
+    std::optional<SideCopy> copy;
+    if (parameters.WantSideCopy) {
+        std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
+        observer.SideCopyNamed(sideCopyPath);
+        files.sideCopy.OpenForWriting(sideCopyPath, parameters.MayReplaceSideCopy);
+        if (files.input.Failure()) files.sideCopy.Discard();
+        copy.emplace(files.sideCopy, rules, observer, findings);
+    }
+    M3uSteps lines(steps, copy ? &*copy : nullptr);
+    return ReadM3u(files.input, rules, wantInfo, lines, findings);
 }
 
-// The lines of an M3U input: its entries, with what its "#EXTINF:" lines tell of them, and the
-// side copy of every line. The fault of an HLS playlist, where its first such tag stands.
-std::optional<DocumentFault> ReadM3u(const RunParameters& parameters, const EntryRules& rules,
-                                     RunFiles files, EntrySteps& steps, RunFindings& findings,
-                                     RunObserver& observer) {
-    const bool wantInfo = HoldsTrackInfo(parameters.OutputFormat);
-    std::string line, decoded, target, work, info, copyRead;
-    const bool copyEntries = parameters.WantSideCopy && observer.WantsCopyEntries();
-    TrackInfo track;
-    std::uint64_t hlsTag = 0;  // its line
-    while (!files.input.AtEnd()) {
-        Release(line);
-        Release(target);
-        std::optional<TextScan> known;
-        std::string_view read = files.input.ReadFullLineView(line, known);
-        const std::uint64_t lineNumber = files.input.LinesRead();
-        if (lineNumber == 1 && !files.input.HadByteOrderMark() && LooksLikeUtf16(read))
-            findings.Note(FindingKind::LooksLikeUtf16, lineNumber);
-        // No name holds a NUL: players read the line up to it. A plain line holds none.
-        if (!(known && known->Plain)) {
-            if (const std::size_t nul = read.find('\0'); nul != std::string_view::npos) {
-                read = read.substr(0, nul);
-                known.reset();
-                findings.Note(FindingKind::NulEndedLines, lineNumber, read);
-            }
-        }
-        const InputLine input = ClassifyLine(read, rules, decoded);
-        if (input.CutAtMark) findings.Note(FindingKind::EndOfTextEntries, lineNumber, read);
-        if (!input.Entry) {
-            const std::string_view tag = WithoutIndent(read);
-            // Told apart from #EXTINF and the other tags at its fifth byte.
-            if (tag.size() > 4 && tag[4] == '-' && IsHlsTag(tag)) {
-                hlsTag = lineNumber;
-                break;
-            }
-            if (wantInfo) {
-                if (std::optional<TrackInfo> extinf = ParseExtinf(tag)) {
-                    info.assign(extinf->Title);
-                    track = {.Title = info, .DurationMs = extinf->DurationMs};
-                }
-            }
-            if (!parameters.WantSideCopy) continue;
-            const WrittenText comment = CommentForTarget(input, rules, target);
-            // The copy asks only what encoding the comment is in.
-            const bool ascii = (known && comment.Unchanged) ||
-                               AsciiPrefixLength(comment.Text) == comment.Text.size();
-            const TextScan scan{.Ascii = ascii, .Utf8 = ascii || IsValidUtf8(comment.Text)};
-            if (WriteLatin1Line(files.sideCopy, comment.Text, scan, work))
-                findings.Note(FindingKind::LossyCopyLines, lineNumber, read);
-            continue;
-        }
-        const EntrySteps::Written written = steps.Prepare(input, known);
-        if (parameters.WantSideCopy) {
-            const bool lost =
-                WriteLatin1Line(files.sideCopy, written.Entry.Text, written.Scan, work);
-            if (lost) findings.Note(FindingKind::LossyCopyLines, lineNumber, read);
-            if (copyEntries)
-                observer.CopyEntryFound(
-                    CopyEntryAsRead(written.Entry.Text, written.Scan, lost, copyRead), input.Url);
-        }
-        steps.Finish(input, written, KnownLine(lineNumber), track);
-        track = {};
+// The outputs replace their targets together: both are written, synced and, for one written
+// in place, given its space first, and only then put in their places.
+void CommitTogether(LineWriter& sideCopy, LineWriter& document) {
+    for (LineWriter* output : {&sideCopy, &document})
+        if (!output->Prepare()) return;
+    // Nothing cuts the commits apart, and a signal told before them (one that the front end acts
+    // on once the run returns) stops them all. An output that replaces nothing comes first: it
+    // can be taken back. Then a copy into a target written in place, the one that may still fail
+    // on a good disk and cannot be undone; then a rename over an existing file. A failure takes
+    // back what went before it where it can. What is left: a rename over an existing file
+    // refused after one in place or another such rename, or, of two written in place, a disk
+    // error in the second copy.
+    EndingSignalsHeld held;
+    std::vector<LineWriter*> order{&sideCopy, &document};
+    auto rank = [](const LineWriter* output) {
+        return !output->TargetExisted() ? 0 : output->WrittenInPlace() ? 1 : 2;
+    };
+    std::stable_sort(
+        order.begin(), order.end(),
+        [&](const LineWriter* one, const LineWriter* other) { return rank(one) < rank(other); });
+    for (std::size_t at = 0; at < order.size() && !EndingSignalNoted(); ++at) {
+        order[at]->Commit();
+        if (order[at]->Committed() || !order[at]->Failure()) continue;
+        for (std::size_t before = 0; before < at; ++before) order[before]->Withdraw();
+        break;
     }
-    if (hlsTag) return DocumentFault{.Line = hlsTag, .Code = DocumentFaultCode::HlsStream};
-    return std::nullopt;
 }
 
 void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles files,
              RunFindings& findings, std::optional<FileFailure>& fault, const FileAccess& access) {
-    // M3U has no reader: its lines go to the side copy too, and its steps stay inlined into the
-    // run's own loop, which the hot path needs (see ClassifyLine).
-    const std::unique_ptr<PlaylistReader> reader = MakePlaylistReader(
-        parameters.InputFormat, {.Calls = *access.Calls,
-                                 .BlockSize = access.BlockSize,
-                                 .Path = parameters.InputPath,
-                                 .WantInfo = HoldsTrackInfo(parameters.OutputFormat)});
     files.input.OpenForReading(parameters.InputPath);
     // An XML document declares its own encoding, a byte-order mark among the ways.
     if (!IsXml(parameters.InputFormat)) files.input.HonourByteOrderMark();
@@ -359,19 +393,8 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
     const std::unique_ptr<PlaylistWriter> writer =
         MakePlaylistWriter(parameters.OutputFormat, files.document, parameters.InputFormat);
     EntrySteps steps(parameters, rules, observer, *writer, findings, *access.Calls);
-    std::optional<DocumentFault> notPlaylist;
-    if (!reader) {
-        steps.Begin();
-        if (parameters.WantSideCopy) {
-            std::string sideCopyPath = SideCopyPath(parameters.OutputPath);
-            observer.SideCopyNamed(sideCopyPath);
-            files.sideCopy.OpenForWriting(sideCopyPath, parameters.MayReplaceSideCopy);
-            if (files.input.Failure()) files.sideCopy.Discard();
-        }
-        notPlaylist = ReadM3u(parameters, rules, files, steps, findings, observer);
-    } else {
-        notPlaylist = reader->Read(files.input, steps, findings);
-    }
+    const std::optional<DocumentFault> notPlaylist =
+        ReadInput(parameters, rules, files, steps, findings, observer, access);
     if (notPlaylist) {
         fault = FileFailure{.Path = parameters.InputPath,
                             .Operation = FileOperation::Read,
@@ -379,7 +402,7 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
                             .Line = notPlaylist->Line,
                             .Column = notPlaylist->Column,
                             .Fault = notPlaylist->Code,
-                            .FaultNames = std::move(notPlaylist->Names)};
+                            .FaultNames = notPlaylist->Names};
     }
     steps.End();
     if (std::optional<LineReader::EarlyEnd> end = files.input.EndedEarly()) {
@@ -389,36 +412,9 @@ void Convert(const RunParameters& parameters, RunObserver& observer, RunFiles fi
                  files.input.FirstStrayCarriageReturnLine());
 
     // An input that was not read whole, or changed meanwhile, or not a playlist, replaces
-    // nothing. The outputs replace their targets together: both are written, synced and, for
-    // one written in place, given its space first, and only then put in their places.
+    // nothing.
     files.input.CheckUnchanged();
-    bool ready = !files.input.Failure() && !fault;
-    for (LineWriter* output : {&files.sideCopy, &files.document})
-        ready = ready && output->Prepare();
-    if (ready) {
-        // Nothing cuts the commits apart, and a signal told before them (one that the front end
-        // acts on once the run returns) stops them all. An output that replaces nothing comes
-        // first: it can be taken back. Then a copy into a target written in place, the one that
-        // may still fail on a good disk and cannot be undone; then a rename over an existing
-        // file. A failure takes back what went before it where it can. What is left: a rename
-        // over an existing file refused after one in place or another such rename, or, of two
-        // written in place, a disk error in the second copy.
-        EndingSignalsHeld held;
-        std::vector<LineWriter*> order{&files.sideCopy, &files.document};
-        auto rank = [](const LineWriter* output) {
-            return !output->TargetExisted() ? 0 : output->WrittenInPlace() ? 1 : 2;
-        };
-        std::stable_sort(order.begin(), order.end(),
-                         [&](const LineWriter* one, const LineWriter* other) {
-                             return rank(one) < rank(other);
-                         });
-        for (std::size_t at = 0; at < order.size() && !EndingSignalNoted(); ++at) {
-            order[at]->Commit();
-            if (order[at]->Committed() || !order[at]->Failure()) continue;
-            for (std::size_t before = 0; before < at; ++before) order[before]->Withdraw();
-            break;
-        }
-    }
+    if (!files.input.Failure() && !fault) CommitTogether(files.sideCopy, files.document);
     for (LineWriter* output : {&files.sideCopy, &files.document}) output->Discard();
     files.input.CloseFile();
 }
