@@ -6,6 +6,7 @@
 #include "convert/entries/entry_paths.h"
 #include "convert/entries/entry_rules.h"
 #include "convert/files/line_reader.h"
+#include "convert/text/ascii.h"
 #include "convert/text/text_encoding.h"
 #include "convert/text/text_transforms.h"
 
@@ -141,6 +142,18 @@ void Restyle(std::string& entry, const EntryRules& rules);
 
 // A comment (or an empty line) as the side copy writes it: it keeps its "/", and a line that
 // names the file's encoding names the copy's.
-WrittenText CommentForTarget(const InputLine& line, const EntryRules& rules, std::string& work);
+inline WrittenText CommentForTarget(const InputLine& line, const EntryRules& rules,
+                                    std::string& work) {
+    constexpr std::string_view kEncoding = "#extenc:";
+    // Told apart from the other #EXT lines, #EXTINF above all, at its fifth byte.
+    if (line.Text.size() > 4 && (line.Text[4] == 'E' || line.Text[4] == 'e') &&
+        StartsWithNoCase(line.Text, kEncoding)) {
+        work.assign(line.Text.substr(0, kEncoding.size())).append("ISO-8859-1");
+        return {.Text = work, .Unchanged = false};
+    }
+    if (!line.PrefixRemoved || rules.NewPrefix.empty()) return {.Text = line.Text};
+    work.assign(rules.NewPrefix).append(line.Text);
+    return {.Text = work, .Unchanged = false};
+}
 
 }  // namespace tamvero

@@ -31,8 +31,26 @@ inline void Note(RunFindings& findings, FindingKind kind, const TrackLine& line,
 
 // What an entry, `written` as it is for the target, tells of the playlist by its paths. A blank
 // entry names no path: it is told as blank alone.
-void NoteEntry(const InputLine& input, std::string_view written, const EntryRules& rules,
-               const TrackLine& line, RunFindings& findings);
+inline void NoteEntry(const InputLine& input, std::string_view written, const EntryRules& rules,
+                      const TrackLine& line, RunFindings& findings) {
+    if (IsBlank(input.Text) && !input.PrefixAlone) {
+        Note(findings, FindingKind::BlankEntries, line, input.AsWritten);
+        return;
+    }
+    if (input.FileUri && !input.Decoded)
+        Note(findings, FindingKind::FileUris, line, input.AsWritten);
+    if (input.Decoded) Note(findings, FindingKind::DecodedUris, line, input.AsWritten);
+    if (!rules.Prefix.empty() && !input.PrefixRemoved && !input.Url)
+        Note(findings, FindingKind::UnprefixedEntries, line, input.AsWritten);
+    if (rules.Prefix.empty() && !input.Url && IsAbsoluteEntry(written))
+        Note(findings, FindingKind::AbsoluteEntries, line, input.AsWritten);
+    // An entry made relative by the prefix names its file from where the prefix led, not from
+    // the playlist's folder: that is what the user asked for; one made relative from an
+    // absolute one names it from the output's.
+    if (!rules.Rebase && rules.OtherFolder && !input.Url && !input.PrefixRemoved &&
+        !IsAbsoluteEntry(written) && !IsAbsoluteEntry(input.Text))
+        Note(findings, FindingKind::RelativeElsewhere, line, input.AsWritten);
+}
 
 // What the prefix left of an entry: an absolute one, by a prefix without its final separator or
 // a doubled one in the entry; or nothing at all.
