@@ -24,7 +24,7 @@ void TrackCheck::Check(std::string_view entry, bool url) {
         ++streams_;
         return;
     }
-    if (!NoFileAt(path)) return;
+    if (!NoFileAt(SystemFileCalls(), path)) return;
     if (shown_.size() < kMissingShown) shown_.push_back(std::move(path));
     ++missing_;
 }

@@ -334,10 +334,10 @@ bool LocalFileOf(std::string_view entry, bool url, bool backslashes, std::string
     return true;
 }
 
-bool NoFileAt(const std::string& path) {
+bool NoFileAt(FileCalls& calls, const std::string& path) {
     struct stat info {};
     return path.find('\0') != std::string::npos ||
-           (::stat(path.c_str(), &info) != 0 &&
+           (calls.StatPath(path.c_str(), &info) != 0 &&
             (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP));
 }
 

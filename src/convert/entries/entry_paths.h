@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "convert/files/file_calls.h"
+
 namespace tamvero {
 
 // The path rules of a playlist's entries: which are streams, which are absolute, how a file:
@@ -70,7 +72,7 @@ bool LocalFileOf(std::string_view entry, bool url, bool backslashes, std::string
 // No file is at the path: it, or a folder on the way to it, is not there, or no open() takes
 // the path (a name or the whole too long, links that loop). A name that holds a NUL byte names
 // no file.
-bool NoFileAt(const std::string& path);
+bool NoFileAt(FileCalls& calls, const std::string& path);
 
 // The folder a path's file is in, as an absolute path that ends with "/": relative paths are
 // taken from `workingFolder` (absolute, ending with "/").

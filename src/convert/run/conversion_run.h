@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/entries/entry_rules.h"
 #include "convert/entries/library_index.h"
 #include "convert/files/block_size.h"
 #include "convert/files/file_calls.h"
@@ -15,13 +16,6 @@
 #include "convert/formats/playlist_format.h"
 
 namespace tamvero {
-
-// How the local entries of the output name their files.
-enum class PathStyle {
-    AsWritten,
-    Relative,  // every absolute one from the output's folder, but one on another Windows drive
-    Absolute,  // every relative one resolved against the input's folder
-};
 
 // What a caller hands a conversion run.
 struct RunParameters {

@@ -363,13 +363,15 @@ TEST(ConversionRunFailureTest, UnwritableDocumentStillCountsEveryEntry) {
 }
 
 TEST(ConversionRunFailureTest, ReadOnlyFolderIsReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     WriteFile(folder / "in.m3u", "a\n");
-    ASSERT_EQ(::mkdir((folder / "ro").c_str(), 0555), 0);
+    ASSERT_EQ(::mkdir((folder / "ro").c_str(), 0755), 0);
+    // A folder that takes no new file, as a read-only one does for all but root.
+    test::FaultyFileCalls calls;
+    calls.RefuseNewFilesIn(folder / "ro/");
     RecordingObserver observer;
     const RunResult result =
-        ConversionRun({folder / "in.m3u", folder / "ro/x.wpl", "", false}, observer);
+        ConversionRun({folder / "in.m3u", folder / "ro/x.wpl", "", false}, observer, {&calls});
     ASSERT_EQ(result.Failures.size(), 1u);
     EXPECT_EQ(result.Failures[0].Error, EACCES);
 }

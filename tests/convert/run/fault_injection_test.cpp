@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/run/conversion_run.h"
@@ -53,6 +54,24 @@ struct FaultCase {
     std::size_t nth;
     FaultyFileCalls::Fault fault;
     Targets targets;
+    bool folderStat = false;  // a stat of the input's or the document's folder
+};
+
+// Counts the calls, and tells which stats are of folders (their paths end in "/").
+class CountingFileCalls : public FaultyFileCalls {
+  public:
+    int StatPath(const char* path, struct stat* info) override {
+        ++stats_;
+        if (std::string_view(path).ends_with('/')) folderStats_.push_back(stats_);
+        return FaultyFileCalls::StatPath(path, info);
+    }
+    bool FolderStat(std::size_t nth) const {
+        return std::find(folderStats_.begin(), folderStats_.end(), nth) != folderStats_.end();
+    }
+
+  private:
+    std::size_t stats_ = 0;
+    std::vector<std::size_t> folderStats_;
 };
 
 const char* TargetsName(Targets targets) {
@@ -88,7 +107,7 @@ class FaultInjectionTest : public ::testing::Test {
             const std::string runFolder = folder / TargetsName(targets);
             ASSERT_EQ(::mkdir(runFolder.c_str(), 0755), 0);
             if (targets != Targets::New) PlaceOldOutputs(runFolder);
-            FaultyFileCalls counting;
+            CountingFileCalls counting;
             if (targets == Targets::InPlace) counting.RefuseNewFilesIn(runFolder + "/");
             RecordingObserver observer;
             const RunResult result =
@@ -99,7 +118,8 @@ class FaultInjectionTest : public ::testing::Test {
             sideCopy = ReadFile(runFolder + "/x.m3u");
             for (Call kind : test::kEveryCall) {
                 for (std::size_t n = 1; n <= counting.Count(kind); ++n) {
-                    cases.push_back({kind, n, FaultyFileCalls::Fault::Error, targets});
+                    cases.push_back({kind, n, FaultyFileCalls::Fault::Error, targets,
+                                     kind == Call::StatPath && counting.FolderStat(n)});
                     if (kind == Call::Read || kind == Call::Write)
                         cases.push_back({kind, n, FaultyFileCalls::Fault::ShortCount, targets});
                 }
@@ -209,8 +229,9 @@ TEST_F(FaultInjectionTest, EveryOutputIsOldOrWholeAndEveryFailureIsReported) {
                       std::size_t(gotSideCopy != sideCopy || changed(sideCopyPath)));
 
         // Only what the system may refuse is quiet: a change of owner, extended attributes, a
-        // hint, the sweep for files a killed conversion left.
-        const bool quiet = fault.fault == FaultyFileCalls::Fault::ShortCount ||
+        // hint, the sweep for files a killed conversion left, the stat that tells whether the
+        // input's folder is the document's (their names tell without it).
+        const bool quiet = fault.fault == FaultyFileCalls::Fault::ShortCount || fault.folderStat ||
                            fault.kind == Call::ChangeOwner || fault.kind == Call::DropCachedPages ||
                            fault.kind == Call::ReadFolder || fault.kind == Call::ListAttributes ||
                            fault.kind == Call::GetAttribute || fault.kind == Call::SetAttribute;

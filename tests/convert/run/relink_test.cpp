@@ -217,7 +217,7 @@ TEST_P(NoFileAtTest, TellsWhatNoOpenFinds) {
     std::string path = GetParam().path;
     if (const std::size_t at = path.find('@'); at != std::string::npos)
         path.replace(at, 1, folder.Path());
-    EXPECT_EQ(NoFileAt(path), GetParam().none);
+    EXPECT_EQ(NoFileAt(SystemFileCalls(), path), GetParam().none);
 }
 
 INSTANTIATE_TEST_SUITE_P(
