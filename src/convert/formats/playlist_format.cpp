@@ -94,8 +94,7 @@ std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
                 if (extension.size() == other.size() && StartsWithNoCase(extension, other))
                     return known.Format;
     }
-    if (NamesPlaylist(path))
-        return NamesM3u8(path) ? PlaylistFormat::M3u8 : PlaylistFormat::M3u;
+    if (NamesPlaylist(path)) return NamesM3u8(path) ? PlaylistFormat::M3u8 : PlaylistFormat::M3u;
     return std::nullopt;
 }
 

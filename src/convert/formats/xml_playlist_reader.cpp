@@ -375,6 +375,9 @@ class XmlPlaylistReader final : XmlReading {
             Stop(DocumentFaultCode::TextTooLong, {OpenName(), MiB(kLongestText)}, textLine_);
             return;
         }
+        // Grown at most to the limit, never past it by doubling.
+        if (const std::size_t needed = text_.size() + text.size(); needed > text_.capacity())
+            text_.reserve(std::min(kLongestText, std::max(needed, 2 * text_.capacity())));
         text_.append(text);
     }
 
