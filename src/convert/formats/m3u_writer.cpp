@@ -29,20 +29,15 @@ class M3uWriter : public PlaylistWriter {
         const TextScan textScan = text.data() == entry.data() ? scan : ScanText(text);
         const bool lost = Line(text, textScan);
         notes.Lost = lost || notes.Lost;
-        // As a player reads the line: ISO-8859-1 as such, "?" where characters were lost.
-        const std::string_view utf8 = AsUtf8(text, textScan, read_);
-        notes.Read = lost ? (read_ = Latin1ToUtf8(Utf8ToLatin1(utf8))) : utf8;
+        notes.Read = ReadBack(text, textScan, lost, read_);
         return notes;
     }
 
     std::string_view EntryAsRead(std::string_view entry, const TextScan& scan) override {
         bool broken = false;
         const std::string_view text = AsLine(entry, asReadLine_, asReadMarked_, broken);
-        const std::string_view utf8 =
-            AsUtf8(text, text.data() == entry.data() ? scan : ScanText(text), asRead_);
-        if (!latin1_) return utf8;
-        asRead_ = Latin1ToUtf8(Utf8ToLatin1(utf8));
-        return asRead_;
+        return ReadBack(text, text.data() == entry.data() ? scan : ScanText(text), latin1_,
+                        asRead_);
     }
 
     void End(std::uint64_t) override {}
@@ -60,6 +55,15 @@ class M3uWriter : public PlaylistWriter {
             return marked;
         }
         return text;
+    }
+
+    // A line as a player reads it back: UTF-8, with ISO-8859-1's "?" where characters were lost.
+    static std::string_view ReadBack(std::string_view text, const TextScan& scan, bool lost,
+                                     std::string& work) {
+        const std::string_view utf8 = AsUtf8(text, scan, work);
+        if (!lost) return utf8;
+        work = Latin1ToUtf8(Utf8ToLatin1(utf8));
+        return work;
     }
 
     // True when characters were lost.
